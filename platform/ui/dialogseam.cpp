@@ -1,0 +1,148 @@
+#include "platform/ui/dialogseam.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+
+namespace DialogSeam {
+
+namespace {
+
+struct Handlers
+{
+    std::function<QMessageBox::StandardButton(const Message &)> message;
+    std::function<QStringList(const FileRequest &, bool)> file;
+    std::function<QString(const QString &, const QString &)> directory;
+    std::function<int(QDialog *)> exec;
+    std::function<void()> beep;
+};
+
+Handlers &handlers()
+{
+    static Handlers h;
+    return h;
+}
+
+QFileDialog *makeFileDialog(QWidget *parent, const FileRequest &request)
+{
+    auto *dialog = new QFileDialog(parent, request.caption);
+    const QFileInfo info(request.directory);
+    if (!request.directory.isEmpty() && info.isDir()) {
+        dialog->setDirectory(request.directory);
+    } else if (!request.directory.isEmpty()) {
+        dialog->setDirectory(info.absolutePath());
+        dialog->selectFile(info.fileName());
+    }
+    if (!request.filter.isEmpty()) {
+        const QStringList filters = request.filter.split(QStringLiteral(";;"));
+        dialog->setNameFilters(filters);
+        if (request.filterIndex >= 0 && request.filterIndex < filters.size())
+            dialog->selectNameFilter(filters.at(request.filterIndex));
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.overwritePrompt)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    return dialog;
+}
+
+QStringList runFileDialog(QWidget *parent, const FileRequest &request, QFileDialog::FileMode mode,
+                          QFileDialog::AcceptMode accept)
+{
+    QFileDialog *dialog = makeFileDialog(parent, request);
+    dialog->setFileMode(mode);
+    dialog->setAcceptMode(accept);
+    QStringList result;
+    if (dialog->exec() == QDialog::Accepted)
+        result = dialog->selectedFiles();
+    delete dialog;
+    return result;
+}
+
+} // namespace
+
+QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message)
+{
+    if (handlers().message)
+        return handlers().message(message);
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, parent);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    const int result = box.exec();
+    return static_cast<QMessageBox::StandardButton>(result);
+}
+
+QStringList getOpenFileNames(QWidget *parent, const FileRequest &request)
+{
+    if (handlers().file)
+        return handlers().file(request, false);
+    return runFileDialog(parent, request, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
+}
+
+QString getOpenFileName(QWidget *parent, const FileRequest &request)
+{
+    const QStringList files = handlers().file
+            ? handlers().file(request, false)
+            : runFileDialog(parent, request, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+    return files.value(0);
+}
+
+QString getSaveFileName(QWidget *parent, const FileRequest &request)
+{
+    const QStringList files = handlers().file
+            ? handlers().file(request, true)
+            : runFileDialog(parent, request, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    return files.value(0);
+}
+
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    if (handlers().directory)
+        return handlers().directory(caption, directory);
+    return QFileDialog::getExistingDirectory(parent, caption, directory);
+}
+
+int execDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (handlers().exec)
+        return handlers().exec(dialog);
+    return dialog->exec();
+}
+
+void beep()
+{
+    if (handlers().beep) {
+        handlers().beep();
+        return;
+    }
+    QApplication::beep();
+}
+
+void setMessageHandler(std::function<QMessageBox::StandardButton(const Message &)> handler)
+{
+    handlers().message = std::move(handler);
+}
+
+void setFileHandler(std::function<QStringList(const FileRequest &, bool save)> handler)
+{
+    handlers().file = std::move(handler);
+}
+
+void setDirectoryHandler(std::function<QString(const QString &caption, const QString &directory)> handler)
+{
+    handlers().directory = std::move(handler);
+}
+
+void setExecHandler(std::function<int(QDialog *)> handler)
+{
+    handlers().exec = std::move(handler);
+}
+
+void setBeepHandler(std::function<void()> handler)
+{
+    handlers().beep = std::move(handler);
+}
+
+} // namespace DialogSeam
