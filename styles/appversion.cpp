@@ -1,0 +1,6 @@
+#include "styles/appversion.h"
+
+QString GetAppFileVersion()
+{
+    return QStringLiteral(TARNEL_VERSION);
+}
