@@ -1,0 +1,353 @@
+#include "platform/editorcontrol/synsearchreplace.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c.category() == QChar::Mark_NonSpacing;
+}
+
+} // namespace
+
+bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool matchCase, bool wholeWord)
+{
+    m_pattern = pattern;
+    m_regex = regex;
+    m_matchCase = matchCase;
+    m_wholeWord = wholeWord;
+    m_valid = true;
+    m_error.clear();
+    m_re = QRegularExpression();
+    if (!regex || pattern.isEmpty())
+        return true;
+
+    // ANYCRLF: documents keep CR LF breaks, and $ must match before the CR as well.
+    static const QString prefix = QStringLiteral("(*ANYCRLF)");
+    QString full = prefix;
+    if (wholeWord)
+        full += QStringLiteral("(?<![\\w])(?:") + pattern + QStringLiteral(")(?![\\w])");
+    else
+        full += pattern;
+    QRegularExpression::PatternOptions opts = QRegularExpression::MultilineOption
+                                              | QRegularExpression::UseUnicodePropertiesOption;
+    if (!matchCase)
+        opts |= QRegularExpression::CaseInsensitiveOption;
+    m_re.setPattern(full);
+    m_re.setPatternOptions(opts);
+    if (!m_re.isValid()) {
+        qsizetype offset = m_re.patternErrorOffset() - prefix.size() - (wholeWord ? 12 : 0);
+        offset = std::clamp<qsizetype>(offset, 0, pattern.size());
+        m_error = QStringLiteral("Invalid regular expression \"%1\": %2 at position %3.")
+                      .arg(pattern, m_re.errorString())
+                      .arg(offset + 1);
+        m_valid = false;
+        return false;
+    }
+    m_re.optimize();
+    return true;
+}
+
+bool TSynSearchEngine::isWordBoundaryMatch(const QString &text, qsizetype start, qsizetype end) const
+{
+    if (start > 0 && isWordChar(text.at(start - 1)))
+        return false;
+    if (end < text.size() && isWordChar(text.at(end)))
+        return false;
+    return true;
+}
+
+qsizetype TSynSearchEngine::plainIndexOf(const QString &text, qsizetype from, qsizetype to) const
+{
+    const Qt::CaseSensitivity cs = m_matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QStringView scope = QStringView(text).first(to);
+    while (from <= to - m_pattern.size()) {
+        const qsizetype at = scope.indexOf(m_pattern, from, cs);
+        if (at < 0)
+            return -1;
+        if (!m_wholeWord || isWordBoundaryMatch(text, at, at + m_pattern.size()))
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+void TSynSearchEngine::forEachMatch(const QString &text, qsizetype from, qsizetype to,
+                                    const std::function<bool(const Match &)> &found) const
+{
+    if (m_pattern.isEmpty() || !m_valid)
+        return;
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    to = std::clamp<qsizetype>(to, from, text.size());
+    if (!m_regex) {
+        const qsizetype len = m_pattern.size();
+        for (qsizetype at = plainIndexOf(text, from, to); at >= 0; at = plainIndexOf(text, at + len, to)) {
+            if (!found(Match{at, len}))
+                return;
+        }
+        return;
+    }
+    QRegularExpressionMatchIterator it = m_re.globalMatch(text, from);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype s = m.capturedStart(0);
+        const qsizetype e = m.capturedEnd(0);
+        if (e > to) {
+            if (s >= to)
+                return;
+            continue;
+        }
+        if (!found(Match{s, e - s}))
+            return;
+    }
+}
+
+bool TSynSearchEngine::findFirst(const QString &text, qsizetype from, qsizetype to, Match &match) const
+{
+    bool any = false;
+    forEachMatch(text, from, to, [&](const Match &m) {
+        match = m;
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const
+{
+    if (m_pattern.isEmpty() || !m_valid)
+        return false;
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    to = std::clamp<qsizetype>(to, from, text.size());
+    if (!m_regex) {
+        const Qt::CaseSensitivity cs = m_matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const qsizetype len = m_pattern.size();
+        const QStringView scope = QStringView(text).first(to);
+        qsizetype start = to - len;
+        while (start >= from) {
+            const qsizetype at = scope.lastIndexOf(m_pattern, start, cs);
+            if (at < from)
+                return false;
+            if (!m_wholeWord || isWordBoundaryMatch(text, at, at + len)) {
+                match = Match{at, len};
+                return true;
+            }
+            start = at - 1;
+        }
+        return false;
+    }
+    // A regular expression cannot run backwards: keep the last of the forward matches.
+    bool any = false;
+    forEachMatch(text, from, to, [&](const Match &m) {
+        match = m;
+        any = true;
+        return true;
+    });
+    return any;
+}
+
+void TSynSearchEngine::setReplacement(const QString &replacement)
+{
+    m_replacement = replacement;
+    m_pieces.clear();
+    m_replacementUsesGroups = false;
+    if (!m_regex) {
+        m_pieces.append(Piece{-1, replacement});
+        return;
+    }
+    QString literal;
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar c = replacement.at(i);
+        if (c != u'\\' || i + 1 == replacement.size()) {
+            literal += c;
+            continue;
+        }
+        const QChar n = replacement.at(++i);
+        if (n.isDigit() && n.unicode() <= '9') {
+            if (!literal.isEmpty())
+                m_pieces.append(Piece{-1, literal});
+            literal.clear();
+            m_pieces.append(Piece{n.unicode() - '0', {}});
+            m_replacementUsesGroups = true;
+        } else if (n == u'n') {
+            literal += u'\n';
+        } else if (n == u'r') {
+            literal += u'\r';
+        } else if (n == u't') {
+            literal += u'\t';
+        } else {
+            literal += n; // \\ and any other escaped character stand for themselves
+        }
+    }
+    if (!literal.isEmpty() || m_pieces.isEmpty())
+        m_pieces.append(Piece{-1, literal});
+}
+
+void TSynSearchEngine::appendReplacement(QString &out, const QString &text, const Match &match) const
+{
+    if (!m_replacementUsesGroups) {
+        for (const Piece &p : m_pieces)
+            out += p.text;
+        return;
+    }
+    // Groups are taken from the same match again, anchored where it was found.
+    const QRegularExpressionMatch m = m_re.match(text, match.start, QRegularExpression::NormalMatch,
+                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+    for (const Piece &p : m_pieces) {
+        if (p.group < 0)
+            out += p.text;
+        else if (m.hasMatch() && p.group <= m.lastCapturedIndex())
+            out += m.capturedView(p.group);
+    }
+}
+
+QString TSynSearchEngine::replacementFor(const QString &text, const Match &match) const
+{
+    QString out;
+    appendReplacement(out, text, match);
+    return out;
+}
+
+TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt)
+{
+    TSynSearchResult result;
+    if (ASearch.isEmpty())
+        return result;
+    TSynSearchEngine engine;
+    if (!engine.setPattern(ASearch, regex, options & ssoMatchCase, options & ssoWholeWord)) {
+        result.error = engine.errorString();
+        return result;
+    }
+    const QString text = target.text();
+    const bool backward = options & ssoBackwards;
+    qsizetype scopeStart = 0;
+    qsizetype scopeEnd = text.size();
+    const qsizetype selStart = std::clamp<qsizetype>(target.selStart(), 0, text.size());
+    const qsizetype selEnd = std::clamp<qsizetype>(target.selEnd(), selStart, text.size());
+    if ((options & ssoSelectedOnly) && selStart != selEnd) {
+        scopeStart = selStart;
+        scopeEnd = selEnd;
+    }
+    if (!(options & ssoEntireScope)) {
+        const qsizetype caret = std::clamp<qsizetype>(target.caretPos(), scopeStart, scopeEnd);
+        if (backward)
+            scopeEnd = caret;
+        else
+            scopeStart = caret;
+    }
+
+    using Match = TSynSearchEngine::Match;
+    if (!(options & ssoReplace)) {
+        Match m;
+        const bool found = backward ? engine.findLast(text, scopeStart, scopeEnd, m)
+                                    : engine.findFirst(text, scopeStart, scopeEnd, m);
+        if (found) {
+            target.setSelection(m.start, m.start + m.length, backward ? m.start : m.start + m.length);
+            result.count = 1;
+        }
+        return result;
+    }
+
+    engine.setReplacement(AReplace);
+    const bool all = options & ssoReplaceAll;
+    const bool asking = (options & ssoPrompt) && prompt;
+
+    // Shows one match and asks what to do with it (or answers for the caller when not asking).
+    auto decide = [&](const Match &m, qsizetype current) {
+        if (!asking)
+            return all ? raReplaceAll : raReplace;
+        const qsizetype end = current + m.length;
+        target.setSelection(current, end, backward ? current : end);
+        int line = 0;
+        int column = 0;
+        target.lineColumn(current, line, column);
+        return prompt(ASearch, AReplace, line, column);
+    };
+
+    target.beginUndoBlock();
+    if (!backward) {
+        qsizetype delta = 0; // how far the document has moved against text so far
+        bool bulk = false;
+        QString bulkText;
+        qsizetype bulkStart = 0;
+        qsizetype bulkCursor = 0;
+        engine.forEachMatch(text, scopeStart, scopeEnd, [&](const Match &m) {
+            ++result.count;
+            if (bulk) {
+                bulkText.append(QStringView(text).sliced(bulkCursor, m.start - bulkCursor));
+                engine.appendReplacement(bulkText, text, m);
+                bulkCursor = m.start + m.length;
+                return true;
+            }
+            const qsizetype current = m.start + delta;
+            switch (decide(m, current)) {
+            case raCancel:
+                return false;
+            case raSkip:
+                --result.count;
+                break;
+            case raReplace: {
+                const QString r = engine.replacementFor(text, m);
+                target.replaceRange(current, current + m.length, r);
+                target.setSelection(current + r.size(), current + r.size(), current + r.size());
+                delta += r.size() - m.length;
+                break;
+            }
+            case raReplaceAll:
+                bulk = true;
+                bulkStart = m.start;
+                engine.appendReplacement(bulkText, text, m);
+                bulkCursor = m.start + m.length;
+                return true;
+            }
+            return all;
+        });
+        if (bulk) {
+            const qsizetype start = bulkStart + delta;
+            target.replaceRange(start, bulkCursor + delta, bulkText);
+            const qsizetype caret = start + bulkText.size();
+            target.setSelection(caret, caret, caret);
+        }
+    } else {
+        std::vector<Match> matches;
+        engine.forEachMatch(text, scopeStart, scopeEnd, [&](const Match &m) {
+            matches.push_back(m);
+            return true;
+        });
+        for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i) {
+            const Match &m = matches[i];
+            ++result.count;
+            // Matches before this one have not moved: replacements happen behind them.
+            const TSynReplaceAction action = decide(m, m.start);
+            if (action == raCancel)
+                break;
+            if (action == raSkip) {
+                --result.count;
+            } else if (action == raReplace) {
+                const QString r = engine.replacementFor(text, m);
+                target.replaceRange(m.start, m.start + m.length, r);
+                target.setSelection(m.start, m.start, m.start);
+            } else {
+                QString out;
+                const qsizetype first = matches.front().start;
+                qsizetype cursor = first;
+                for (qsizetype k = 0; k <= i; ++k) {
+                    out.append(QStringView(text).sliced(cursor, matches[k].start - cursor));
+                    engine.appendReplacement(out, text, matches[k]);
+                    cursor = matches[k].start + matches[k].length;
+                }
+                target.replaceRange(first, cursor, out);
+                target.setSelection(first, first, first);
+                result.count += int(i);
+                break;
+            }
+            if (!all)
+                break;
+        }
+    }
+    target.endUndoBlock();
+    return result;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TSynEdit;
+
+// Options of a search-and-replace operation (bit values as stored and passed around).
+enum TSynSearchOption : quint32 {
+    ssoMatchCase = 1,
+    ssoWholeWord = 2,
+    ssoBackwards = 4,
+    ssoEntireScope = 8,
+    ssoSelectedOnly = 16,
+    ssoReplace = 32,
+    ssoReplaceAll = 64,
+    ssoPrompt = 128
+};
+using TSynSearchOptions = quint32;
+
+// Answers of the replace prompt.
+enum TSynReplaceAction { raCancel = 0, raSkip = 1, raReplace = 2, raReplaceAll = 3 };
+
+// Asked for every match of a prompted replace while the match is selected;
+// line and column are the 1-based position of the match's first character.
+using TSynReplacePrompt = std::function<TSynReplaceAction(const QString &search, const QString &replace,
+                                                          int line, int column)>;
+
+// The matching core: search criteria applied to a text, without any editor or window.
+// Plain text or Perl-style regular expressions (multi-line: ^ and $ match at every line break).
+class TSynSearchEngine
+{
+public:
+    struct Match
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // Returns false, with errorString() set, for an invalid regular expression.
+    bool setPattern(const QString &pattern, bool regex, bool matchCase, bool wholeWord);
+    bool isValid() const { return m_valid; }
+    bool isEmpty() const { return m_pattern.isEmpty(); }
+    QString errorString() const { return m_error; }
+
+    // Calls found(match) for every match lying inside [from, to), left to right, without overlaps;
+    // an empty match never repeats at one place. Stops early when found returns false.
+    void forEachMatch(const QString &text, qsizetype from, qsizetype to,
+                      const std::function<bool(const Match &)> &found) const;
+    // First match inside [from, to); false when there is none.
+    bool findFirst(const QString &text, qsizetype from, qsizetype to, Match &match) const;
+    // Last match inside [from, to).
+    bool findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const;
+
+    // Prepares a replacement text: for a regular expression \0-\9 stand for the groups and
+    // \n, \r, \t, \\ for themselves; plain searches take the text literally.
+    void setReplacement(const QString &replacement);
+    // The replacement of one match found in text.
+    QString replacementFor(const QString &text, const Match &match) const;
+    // Appends the replacement of one match to out (no temporary string for plain replacements).
+    void appendReplacement(QString &out, const QString &text, const Match &match) const;
+
+private:
+    bool isWordBoundaryMatch(const QString &text, qsizetype start, qsizetype end) const;
+    qsizetype plainIndexOf(const QString &text, qsizetype from, qsizetype to) const;
+
+    struct Piece
+    {
+        int group = -1; // -1: literal text
+        QString text;
+    };
+
+    QString m_pattern;
+    bool m_regex = false;
+    bool m_matchCase = false;
+    bool m_wholeWord = false;
+    bool m_valid = true;
+    QString m_error;
+    QRegularExpression m_re;
+    QString m_replacement;
+    QList<Piece> m_pieces;
+    bool m_replacementUsesGroups = false;
+};
+
+// What SearchReplace works on: text, selection and caret as UTF-16 offsets into text(),
+// and the few edits it makes. The editor control and tests each provide one.
+class TSynSearchTarget
+{
+public:
+    virtual ~TSynSearchTarget() = default;
+    virtual QString text() const = 0;
+    virtual qsizetype selStart() const = 0;
+    virtual qsizetype selEnd() const = 0;
+    virtual qsizetype caretPos() const = 0;
+    // Selects [start, end), puts the caret at caret and scrolls it into view.
+    virtual void setSelection(qsizetype start, qsizetype end, qsizetype caret) = 0;
+    virtual void replaceRange(qsizetype start, qsizetype end, const QString &with) = 0;
+    virtual void beginUndoBlock() = 0;
+    virtual void endUndoBlock() = 0;
+    // 1-based line and column of an offset.
+    virtual void lineColumn(qsizetype pos, int &line, int &column) const = 0;
+};
+
+struct TSynSearchResult
+{
+    int count = 0;       // matches found less those skipped
+    QString error;       // not empty when the search could not run (invalid regular expression)
+};
+
+// Searches ASearch from the caret (or the whole scope) in the given direction, without
+// wrapping around; replaces, with or without prompting, when the options ask for it.
+// A replace-all is applied as one undoable change built in a single pass over the text.
+TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {});
+TSynSearchResult SearchReplace(TSynEdit *editor, const QString &ASearch, const QString &AReplace,
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {});
