@@ -1,0 +1,122 @@
+#include "editor/documentwriter.h"
+
+#include "editor/ansicodepage.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype kPiece = 1 << 20;
+
+// Unlike QString::fromUtf8, keeps a U+FEFF at the start of the piece: it is text, not a mark.
+QString fromUtf8Piece(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+// Converts the line breaks of one piece to CR LF; afterCR carries a CR that ended the last piece.
+void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
+{
+    out.clear();
+    out.reserve(in.size() + in.size() / 16 + 2);
+    for (char c : in) {
+        if (c == '\n') {
+            if (!afterCR)
+                out.append("\r\n", 2);
+            afterCR = false;
+        } else if (c == '\r') {
+            out.append("\r\n", 2);
+            afterCR = true;
+        } else {
+            out.append(c);
+            afterCR = false;
+        }
+    }
+}
+
+// End of the piece starting at from: at most kPiece bytes, cut at a character boundary.
+qsizetype pieceEnd(QByteArrayView text, qsizetype from)
+{
+    qsizetype end = qMin(text.size(), from + kPiece);
+    while (end < text.size() && end > from && (uchar(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
+}
+
+bool writeAll(QIODevice &dev, DocumentEncoding encoding, QByteArrayView utf8)
+{
+    const QByteArray preamble = documentPreamble(encoding);
+    if (!preamble.isEmpty() && dev.write(preamble) != preamble.size())
+        return false;
+    bool afterCR = false;
+    QByteArray crlf;
+    QByteArray bytes;
+    for (qsizetype from = 0; from < utf8.size();) {
+        const qsizetype end = pieceEnd(utf8, from);
+        crlfPiece(utf8.sliced(from, end - from), afterCR, crlf);
+        from = end;
+        const QByteArray *chunk = &crlf;
+        if (encoding == DocumentEncoding::Ansi) {
+            bytes = AnsiCodePage::encode(fromUtf8Piece(crlf));
+            chunk = &bytes;
+        } else if (encoding == DocumentEncoding::Utf16LE || encoding == DocumentEncoding::Utf16BE) {
+            const QString s = fromUtf8Piece(crlf);
+            bytes.resize(s.size() * 2);
+            auto *dst = reinterpret_cast<char16_t *>(bytes.data());
+            const bool little = encoding == DocumentEncoding::Utf16LE;
+            for (qsizetype i = 0; i < s.size(); ++i) {
+                const char16_t c = s[i].unicode();
+                dst[i] = little ? qToLittleEndian(c) : qToBigEndian(c);
+            }
+            chunk = &bytes;
+        }
+        if (dev.write(*chunk) != chunk->size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray DocumentWriter::encode(DocumentEncoding encoding, QByteArrayView utf8)
+{
+    QByteArray result;
+    QBuffer buffer(&result);
+    buffer.open(QIODevice::WriteOnly);
+    writeAll(buffer, encoding, utf8);
+    return result;
+}
+
+bool DocumentWriter::write(const QString &fileName, DocumentEncoding encoding, QByteArrayView utf8,
+                           QString *error)
+{
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
+        return false;
+    };
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return fail(QStringLiteral("It is a folder."));
+    // Renaming over a read-only file would succeed; the user protected it, so refuse as a direct write would.
+    if (info.exists() && !info.isWritable())
+        return fail(QStringLiteral("Access is denied."));
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!writeAll(file, encoding, utf8)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

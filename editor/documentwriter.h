@@ -1,0 +1,20 @@
+#pragma once
+
+#include "editor/documentencoding.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// Writes a document's text to its file: the preamble of the encoding, then the lines joined by
+// CR LF (every CR, LF or CR LF of the text counts as one break) encoded in that encoding. The file
+// is written beside its target and renamed over it, keeping the target's permissions, so a failed
+// or interrupted save never leaves a truncated file.
+class DocumentWriter
+{
+public:
+    // utf8 is the text as the editor holds it. Returns false with a message naming the file.
+    static bool write(const QString &fileName, DocumentEncoding encoding, QByteArrayView utf8,
+                      QString *error = nullptr);
+    // The bytes write() would put in the file (for small texts and tests).
+    static QByteArray encode(DocumentEncoding encoding, QByteArrayView utf8);
+};

@@ -1,0 +1,85 @@
+#include "editor/lastsession.h"
+
+#include "editor/ansicodepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+// A session file holds a few paths; anything beyond this is not ours to read.
+constexpr qint64 kMaxRead = 16 << 20;
+}
+
+QString LastSession::fileName(const QString &userDataFolder)
+{
+    return userDataFolder + QStringLiteral("/LastSession.open");
+}
+
+QStringList LastSession::read(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kMaxRead);
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+    else
+        text = AnsiCodePage::decode(bytes);
+
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+bool LastSession::write(const QString &fileName, const QStringList &paths, QString *error)
+{
+    QString text;
+    for (const QString &p : paths)
+        text += p + QStringLiteral("\r\n");
+    QByteArray bytes;
+    if (AnsiCodePage::canEncode(text))
+        bytes = AnsiCodePage::encode(text);
+    else
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QStringList LastSession::filesToReopen(const QString &fileName)
+{
+    const QStringList lines = read(fileName);
+    QStringList result;
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (it->isEmpty() || it->contains(QChar(0)))
+            continue;
+        const QFileInfo info(*it);
+        if (info.exists() && !info.isDir())
+            result << *it;
+    }
+    return result;
+}

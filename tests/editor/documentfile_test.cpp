@@ -1,0 +1,249 @@
+#include "editor/ansicodepage.h"
+#include "editor/documentreader.h"
+#include "editor/documentwriter.h"
+#include "editor/encodingdetector.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(DocumentEncoding)
+
+class DocumentFileTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString put(const QByteArray &bytes, const QString &name = QStringLiteral("doc.txt"))
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+    static QString fromUtf8(const QByteArray &bytes)
+    {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+private slots:
+    void utf8Test_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("expected"); // 0 not, 1 with mark, 2 without
+
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("ascii only") << QByteArray("plain text\r\n") << 0;
+        QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF") << 1;
+        QTest::newRow("bom then invalid") << QByteArray("\xEF\xBB\xBF\xFF") << 1;
+        QTest::newRow("C3 A9") << QByteArray("ab\xC3\xA9") << 2;
+        QTest::newRow("C3 A9 A9") << QByteArray("\xC3\xA9\xA9") << 0;
+        QTest::newRow("C3 A9 then lone E9") << QByteArray("\xC3\xA9 x \xE9") << 2;
+        QTest::newRow("C0 overlong lead") << QByteArray("\xC0\x80") << 0;
+        QTest::newRow("C1") << QByteArray("\xC1\xBF") << 0;
+        QTest::newRow("80 lead") << QByteArray("\x80") << 0;
+        QTest::newRow("E0 A0 80") << QByteArray("\xE0\xA0\x80") << 2;
+        QTest::newRow("E0 9F 80") << QByteArray("\xE0\x9F\x80") << 0;
+        QTest::newRow("E2 80 A8") << QByteArray("\xE2\x80\xA8") << 2;
+        QTest::newRow("E2 80 cut") << QByteArray("\xE2\x80") << 0;
+        QTest::newRow("ED 9F BF") << QByteArray("\xED\x9F\xBF") << 2;
+        QTest::newRow("ED A0 80 surrogate") << QByteArray("\xED\xA0\x80") << 0;
+        QTest::newRow("F0 90 80 80") << QByteArray("\xF0\x90\x80\x80") << 2;
+        QTest::newRow("F0 8F 80 80") << QByteArray("\xF0\x8F\x80\x80") << 0;
+        QTest::newRow("F1 80 80 80") << QByteArray("\xF1\x80\x80\x80") << 2;
+        QTest::newRow("F1 80 80 80 80") << QByteArray("\xF1\x80\x80\x80\x80") << 0;
+        QTest::newRow("F4 8F BF BF") << QByteArray("\xF4\x8F\xBF\xBF") << 2;
+        QTest::newRow("F4 90 80 80") << QByteArray("\xF4\x90\x80\x80") << 0;
+        QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << 0;
+        QTest::newRow("FF FE") << QByteArray("\xFF\xFE" "a\0", 4) << 0;
+        QTest::newRow("sequence cut by the 16 KiB end")
+            << QByteArray(EncodingDetector::Utf8TestSize - 1, 'a') + QByteArray("\xC3\xA9") << 0;
+        QTest::newRow("first non-ASCII after 16 KiB")
+            << QByteArray(EncodingDetector::Utf8TestSize, 'a') + QByteArray("\xC3\xA9") << 0;
+    }
+    void utf8Test()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, expected);
+        QCOMPARE(int(EncodingDetector::utf8Test(head)), expected);
+    }
+
+    // Read a file, save it unchanged: the bytes come back, with every break as CR LF.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<DocumentEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("saved");
+
+        QTest::newRow("empty file") << QByteArray() << DocumentEncoding::Ansi << QString() << QByteArray();
+        QTest::newRow("ascii LF") << QByteArray("a\nb\n") << DocumentEncoding::Ansi << QString("a\nb\n")
+                                  << QByteArray("a\r\nb\r\n");
+        QTest::newRow("ascii CRLF no final break") << QByteArray("a\r\nb") << DocumentEncoding::Ansi
+                                                   << QString("a\nb") << QByteArray("a\r\nb");
+        QTest::newRow("CR breaks") << QByteArray("a\rb\r\r") << DocumentEncoding::Ansi << QString("a\nb\n\n")
+                                   << QByteArray("a\r\nb\r\n\r\n");
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << DocumentEncoding::Ansi
+                                             << QString("a\n\nb") << QByteArray("a\r\n\r\nb");
+        QTest::newRow("utf8 no bom") << QByteArray("caf\xC3\xA9\r\n") << DocumentEncoding::Utf8NoBom
+                                     << QString::fromUtf8("caf\xC3\xA9\n") << QByteArray("caf\xC3\xA9\r\n");
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBFx") << DocumentEncoding::Utf8Bom << QString("x")
+                                  << QByteArray("\xEF\xBB\xBFx");
+        QTest::newRow("utf8 bom twice keeps the second")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << DocumentEncoding::Utf8Bom
+            << QString(QChar(0xFEFF)) + "x" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
+        QTest::newRow("U+2028 alone and before CRLF")
+            << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA8\r\nc\xE2\x80\xA8\n") << DocumentEncoding::Utf8NoBom
+            << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("utf16le") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10) << DocumentEncoding::Utf16LE
+                                 << QString::fromUtf8("a\n\xC3\xA9") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10);
+        QTest::newRow("utf16le LF") << QByteArray("\xFF\xFE" "a\0\n\0", 6) << DocumentEncoding::Utf16LE
+                                    << QString("a\n") << QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8);
+        QTest::newRow("utf16le bom twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << DocumentEncoding::Utf16LE
+                                           << QString(QChar(0xFEFF)) + "a" << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6);
+        QTest::newRow("utf16be pair") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6) << DocumentEncoding::Utf16BE
+                                      << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6);
+#ifndef Q_OS_WIN
+        QByteArray all;
+        for (int b = 1; b < 256; ++b) {
+            if (b != '\r' && b != '\n')
+                all.append(char(b));
+        }
+        QTest::newRow("ansi every byte") << all << DocumentEncoding::Ansi << AnsiCodePage::decode(all) << all;
+        QTest::newRow("ansi undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D\x80")
+                                              << DocumentEncoding::Ansi
+                                              << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\u20AC")
+                                              << QByteArray("\x81\x8D\x8F\x90\x9D\x80");
+#endif
+        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << DocumentEncoding::Ansi << QString(QByteArray("a\0b", 3))
+                                   << QByteArray("a\0b", 3);
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(DocumentEncoding, encoding);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, saved);
+
+        const QString path = put(bytes);
+        DocumentReader::Result r;
+        // A tiny piece size crosses every break and sequence over piece boundaries.
+        for (qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(4 << 20)}) {
+            QByteArray got;
+            r = DocumentReader::read(path, [&got](QByteArrayView v) { got.append(v); }, piece);
+            QVERIFY(r.opened);
+            QVERIFY(r.faithful);
+            QCOMPARE(r.encoding, encoding);
+            QCOMPARE(fromUtf8(got), text);
+        }
+        QString error;
+        QVERIFY2(DocumentWriter::write(path, encoding, text.toUtf8(), &error), qPrintable(error));
+        QCOMPARE(fileBytes(path), saved);
+    }
+
+    void rejectedAndLossy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("rejected");
+        QTest::addColumn<bool>("faithful");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("valid start, lone E9 later") << QByteArray("\xC3\xA9 ok \xE9 bad") << true << false << QString();
+        QTest::newRow("invalid after 16 KiB")
+            << QByteArray("\xC3\xA9") + QByteArray(40000, 'x') + QByteArray("\xFF") << true << false << QString();
+        QTest::newRow("odd-length utf16") << QByteArray("\xFF\xFE" "a\0b", 5) << false << false << QString("a");
+        QTest::newRow("unpaired surrogate") << QByteArray("\xFF\xFE" "\x00\xD8" "a\0", 6) << false << false
+                                            << QString("?a");
+    }
+    void rejectedAndLossy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, rejected);
+        QFETCH(bool, faithful);
+        QFETCH(QString, text);
+        DocumentReader::Result r;
+        const QString got = DocumentReader::readText(put(bytes), &r);
+        QVERIFY(r.opened);
+        QCOMPARE(r.rejected, rejected);
+        QCOMPARE(r.faithful, faithful);
+        QCOMPARE(got, text);
+    }
+
+    void unreadable()
+    {
+        DocumentReader::Result r;
+        QCOMPARE(DocumentReader::readText(m_dir.filePath("missing.txt"), &r), QString());
+        QVERIFY(!r.exists);
+        QVERIFY(!r.opened);
+        QCOMPARE(r.encoding, DocumentEncoding::Utf8NoBom);
+        DocumentReader::readText(m_dir.path(), &r);
+        QVERIFY(!r.opened);
+    }
+
+    void ansiReplacesWhatItLacks()
+    {
+        QCOMPARE(DocumentWriter::encode(DocumentEncoding::Ansi, QString::fromUtf16(u"a\u0416\U0001F600b").toUtf8()),
+                 QByteArray("a??b"));
+    }
+
+    void saveKeepsPermissionsAndReplacesWhole()
+    {
+        const QString path = put(QByteArray(1000, 'z'), "perm.txt");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(DocumentWriter::write(path, DocumentEncoding::Utf8NoBom, "short"));
+        QCOMPARE(fileBytes(path), QByteArray("short"));
+        QVERIFY(QFile::permissions(path) & QFile::ExeOwner);
+    }
+
+    void saveFailuresNameTheFileAndKeepIt()
+    {
+        const QString path = put("keep", "ro.txt");
+        QFile::setPermissions(path, QFile::ReadOwner);
+        if (QFileInfo(path).isWritable())
+            QSKIP("running with rights that ignore file permissions");
+        QString error;
+        QVERIFY(!DocumentWriter::write(path, DocumentEncoding::Ansi, "new", &error));
+        QVERIFY(error.contains(path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(fileBytes(path), QByteArray("keep"));
+
+        QTemporaryDir roDir;
+        QFile::setPermissions(roDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString inRo = roDir.filePath("x.txt");
+        if (QFileInfo(roDir.path()).isWritable())
+            QSKIP("running with rights that ignore folder permissions");
+        QVERIFY(!DocumentWriter::write(inRo, DocumentEncoding::Ansi, "new", &error));
+        QVERIFY(error.contains(inRo));
+        QVERIFY(!QFile::exists(inRo));
+        QFile::setPermissions(roDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void largeMixedTextSurvivesPieces()
+    {
+        // Several pieces of the writer and the reader, with breaks and multi-byte characters at every offset.
+        QString text;
+        for (int i = 0; i < 120000; ++i)
+            text += QString::fromUtf16(u"l\u00E9\u20AC\U0001F600") + QString::number(i) + QChar('\n');
+        const QString path = m_dir.filePath("large.txt");
+        for (DocumentEncoding enc : {DocumentEncoding::Utf8NoBom, DocumentEncoding::Utf16BE}) {
+            QVERIFY(DocumentWriter::write(path, enc, text.toUtf8()));
+            DocumentReader::Result r;
+            QCOMPARE(DocumentReader::readText(path, &r), text);
+            QCOMPARE(r.encoding, enc);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentFileTest)
+#include "documentfile_test.moc"
