@@ -21,6 +21,14 @@ TSynHighlighterAttributes *TSynCustomHighlighter::attribute(QStringView name) co
     return nullptr;
 }
 
+TSynHighlighterAttributes *TSynCustomHighlighter::attribute(QLatin1StringView name) const
+{
+    for (TSynHighlighterAttributes *a : m_attributes)
+        if (name.compare(a->Name(), Qt::CaseInsensitive) == 0)
+            return a;
+    return nullptr;
+}
+
 TSynHighlighterAttributes *TSynCustomHighlighter::addAttribute(const QString &name, TColor background,
                                                                TColor foreground, TFontStyles style)
 {

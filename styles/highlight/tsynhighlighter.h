@@ -40,6 +40,7 @@ public:
     const QList<TSynHighlighterAttributes *> &Attributes() const { return m_attributes; }
     // The attribute published under that name ("KeyAttri"), or nullptr.
     TSynHighlighterAttributes *attribute(QStringView name) const;
+    TSynHighlighterAttributes *attribute(QLatin1StringView name) const;
 
     // Splits one line (without its line break) into tokens that cover it from left to right,
     // given the state the previous line ended in; returns the state this line ends in.

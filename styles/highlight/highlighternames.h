@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringView>
+
+// Compares friendly language names (and override-file keys) the way the syntax list sorts them:
+// letter case ignored, a hyphen or apostrophe passed over unless the names are otherwise equal,
+// blanks and other punctuation before digits, digits before letters. Returns <0, 0 or >0.
+int CompareHighlighterNames(QStringView a, QStringView b);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "styles/highlight/thighlighterlist.h"
+#include "styles/highlight/thighlighterstylemap.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class TSynCustomHighlighter;
+class TUniStyle;
+
+// The editor's one holder of the shared highlighters (reached through GenDM): creates them with
+// the program's settings, keeps them listed by friendly name and picks one for a file name.
+class TGenDM : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TGenDM(QObject *parent = nullptr);
+    ~TGenDM() override;
+
+    // The highlighters, in component order 0..34, then 39.
+    TSynCustomHighlighter *SynCpp = nullptr;
+    TSynCustomHighlighter *SynEiffel = nullptr;
+    TSynCustomHighlighter *SynFortran = nullptr;
+    TSynCustomHighlighter *SynGeneral = nullptr;
+    TSynCustomHighlighter *SynJava = nullptr;
+    TSynCustomHighlighter *SynM3 = nullptr;
+    TSynCustomHighlighter *SynPas = nullptr;
+    TSynCustomHighlighter *SynVB = nullptr;
+    TSynCustomHighlighter *SynCobol = nullptr;
+    TSynCustomHighlighter *SynCSharp = nullptr;
+    TSynCustomHighlighter *SynCSS = nullptr;
+    TSynCustomHighlighter *SynHTML = nullptr;
+    TSynCustomHighlighter *SynJScript = nullptr;
+    TSynCustomHighlighter *SynPHP = nullptr;
+    TSynCustomHighlighter *SynVBScript = nullptr;
+    TSynCustomHighlighter *SynXML = nullptr;
+    TSynCustomHighlighter *SynVrml = nullptr;
+    TSynCustomHighlighter *SynAWK = nullptr;
+    TSynCustomHighlighter *SynBat = nullptr;
+    TSynCustomHighlighter *SynKix = nullptr;
+    TSynCustomHighlighter *SynPerl = nullptr;
+    TSynCustomHighlighter *SynPython = nullptr;
+    TSynCustomHighlighter *SynTclTk = nullptr;
+    TSynCustomHighlighter *SynGWS = nullptr;
+    TSynCustomHighlighter *SynRuby = nullptr;
+    TSynCustomHighlighter *SynUNIX = nullptr;
+    TSynCustomHighlighter *SynCAC = nullptr;
+    TSynCustomHighlighter *SynCache = nullptr;
+    TSynCustomHighlighter *SynSQL = nullptr;
+    TSynCustomHighlighter *SynSDD = nullptr;
+    TSynCustomHighlighter *SynAsm = nullptr;
+    TSynCustomHighlighter *SynIni = nullptr;
+    TSynCustomHighlighter *SynDfm = nullptr;
+    TSynCustomHighlighter *SynTeX = nullptr;
+    TSynCustomHighlighter *SynCPM = nullptr;
+    // Components 35 to 38: the HTML and RTF exporters, the editor-options dialog and the export
+    // save dialog. Their own classes set them; the holder only keeps them.
+    QObject *ExpHTML = nullptr;
+    QObject *ExpRTF = nullptr;
+    QObject *SynOptDlg = nullptr;
+    QObject *SaveDlg = nullptr;
+    TSynCustomHighlighter *URISyn = nullptr;
+
+    // Friendly language name -> highlighter, sorted once after filling.
+    THighlighterList FHighlighters;
+
+    // The highlighter for a document's file name (empty: the Text highlighter), or nullptr.
+    // Throws EFileError when the override file exists but cannot be read.
+    TSynCustomHighlighter *GetHighlighterForFile(const QString &AFileName) const;
+    // Puts the 12 element settings of a style on the attributes of every highlighter.
+    void UpdateAllHighlighters(const TUniStyle &ust);
+    void UpdateAllHighlighters(const TElementLooks &looks);
+
+    // The highlighter member of that component name ("SynCpp", "URISyn"), or nullptr.
+    TSynCustomHighlighter *highlighterByComponent(QStringView component) const;
+
+    struct Component
+    {
+        const char *name;
+        const char *className;
+        TSynCustomHighlighter *TGenDM::*member;
+    };
+    // The 36 highlighter components in declaration order, with their classes.
+    static const QList<Component> &Components();
+
+private:
+    void createHighlighters();
+    void applyModuleSettings();
+};
+
+// The program's one holder; set while a TGenDM exists.
+extern TGenDM *GenDM;
+
+// The look of each element as a style holds it.
+TElementLooks ElementLooksOf(const TUniStyle &ust);

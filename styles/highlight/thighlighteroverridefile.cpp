@@ -1,0 +1,123 @@
+#include "styles/highlight/thighlighteroverridefile.h"
+
+#include "styles/efileerror.h"
+#include "styles/highlight/highlighternames.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+} // namespace
+
+THighlighterOverrideFile THighlighterOverrideFile::fromBytes(const QByteArray &bytes)
+{
+    THighlighterOverrideFile file;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        file.m_encoding = TTextEncoding::Utf8Bom;
+        // Invalid sequences become replacement characters rather than hiding the whole file.
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.at(0) == '\xFF';
+        file.m_encoding = le ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
+        QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    } else {
+        file.m_encoding = TTextEncoding::Ansi;
+        file.m_encoding.decode(bytes, text);
+    }
+    file.m_lines = splitLines(text);
+    return file;
+}
+
+THighlighterOverrideFile THighlighterOverrideFile::read(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
+    return fromBytes(bytes);
+}
+
+int THighlighterOverrideFile::indexOfName(QStringView ext) const
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        if (CompareHighlighterNames(QStringView(line).left(eq), ext) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString THighlighterOverrideFile::value(QStringView ext) const
+{
+    const int i = indexOfName(ext);
+    if (i < 0)
+        return {};
+    const QString &line = m_lines.at(i);
+    return line.mid(line.indexOf(u'=') + 1);
+}
+
+void THighlighterOverrideFile::setValue(const QString &ext, const QString &name)
+{
+    const int i = indexOfName(ext);
+    if (name.isEmpty()) {
+        if (i >= 0)
+            m_lines.removeAt(i);
+        return;
+    }
+    const QString line = ext + u'=' + name;
+    if (i >= 0)
+        m_lines[i] = line;
+    else
+        m_lines.append(line);
+}
+
+QByteArray THighlighterOverrideFile::toBytes() const
+{
+    QString text;
+    for (const QString &line : m_lines)
+        text += line + QStringLiteral("\r\n");
+    if (m_encoding.kind() == TTextEncoding::Utf8Bom)
+        return m_encoding.preamble() + text.toUtf8();
+    return m_encoding.preamble() + m_encoding.encode(text);
+}
+
+void THighlighterOverrideFile::write(const QString &path) const
+{
+    // Written through a temporary file, so a failed write never leaves half a file behind.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+    f.write(toBytes());
+    if (!f.commit())
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+}
