@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QStatusBar>
+
+class QLabel;
+class QToolBar;
+
+// Status bar made of named panels from left to right: tool panels (a toolbar for buttons and
+// labels), text panels (fixed width or taking the rest, cut with an ellipsis), any widget, and a
+// keyboard-state panel ("CAPS", "NUM", "SCRL", "INS"/"OVR").
+class TRibbonStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit TRibbonStatusBar(QWidget *parent = nullptr);
+
+    QToolBar *addToolPanel(const QString &name);
+    QLabel *addTextPanel(const QString &name, int width = 0);
+    void addWidgetPanel(const QString &name, QWidget *widget, int stretch = 0);
+    QWidget *addKeyboardStatePanel(const QString &name);
+
+    QWidget *panel(const QString &name) const;
+    QStringList panelNames() const;
+    void setPanelText(const QString &name, const QString &text);
+    QString panelText(const QString &name) const;
+
+    // A label on a tool panel (static item); a caption with an optional icon.
+    QLabel *addStaticItem(const QString &panelName, const QString &objectName, const QString &caption,
+                          const QIcon &icon = QIcon());
+
+    void setOverwriteMode(bool overwrite);
+
+private:
+    QWidget *wrap(const QString &name, QWidget *widget);
+
+    QHash<QString, QWidget *> m_panels;
+    QStringList m_order;
+    QLabel *m_insLabel = nullptr;
+};

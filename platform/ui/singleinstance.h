@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running instance per program file (full path, letter case ignored) and user. The first start
+// listens for later starts; a later start hands over its parameters and waits until the first
+// instance has handled them, then the caller exits with code 0 before creating any window.
+class TSingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // programPath: the program file; empty means the running program. userName: empty means the
+    // current user.
+    explicit TSingleInstance(const QString &programPath = QString(), const QString &userName = QString(),
+                             QObject *parent = nullptr);
+    ~TSingleInstance() override;
+
+    // Decides once (later calls return the same answer): true when this process is the first
+    // instance and now listens; false when another instance runs.
+    bool isFirst();
+
+    // Second start only: sends the parameters (one per line, each followed by CR LF, as UTF-16) and
+    // waits until the first instance acknowledges them; timeoutMs < 0 waits as long as the first
+    // instance lives. Returns whether the acknowledgement came.
+    bool sendParameters(const QStringList &parameters, int timeoutMs = -1);
+
+    QString serverName() const;
+    static QString serverNameFor(const QString &programPath, const QString &userName);
+    // The hand-over text for a list of parameters and back.
+    static QString joinParameters(const QStringList &parameters);
+    static QStringList splitParameters(const QString &text);
+
+signals:
+    // First instance: a later start handed over its parameters; the acknowledgement is sent when
+    // every connected slot has returned.
+    void parametersReceived(const QString &text);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QLocalSocket *socket);
+
+    QString m_serverName;
+    QString m_lockPath;
+    int m_decision = -1; // -1 undecided, 0 second, 1 first
+    QLocalServer *m_server = nullptr;
+    QLocalSocket *m_client = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "platform/ui/windowutil.h"
+
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#ifdef Q_OS_WIN
+namespace {
+
+HWND handleOf(QWidget *window)
+{
+    return reinterpret_cast<HWND>(window->window()->winId());
+}
+
+bool restoreByPlacement(HWND wnd)
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(WINDOWPLACEMENT);
+    if (!GetWindowPlacement(wnd, &placement))
+        return false;
+    placement.showCmd = (placement.flags & WPF_RESTORETOMAXIMIZED) ? SW_SHOWMAXIMIZED : SW_RESTORE;
+    return SetWindowPlacement(wnd, &placement) != 0;
+}
+
+} // namespace
+#endif
+
+bool RestoreWindow(QWidget *window, bool usePlacement)
+{
+    if (!window)
+        return false;
+    QWidget *top = window->window();
+#ifdef Q_OS_WIN
+    const HWND wnd = handleOf(top);
+    if (usePlacement)
+        return restoreByPlacement(wnd);
+    return SendMessageW(wnd, WM_SYSCOMMAND, SC_RESTORE, 0) == 0;
+#else
+    if (!top->isMinimized())
+        return true;
+    // Qt keeps the maximised flag beside the minimised one, which is the placement's
+    // "restore to maximised".
+    const bool wasMaximized = top->windowState().testFlag(Qt::WindowMaximized);
+    if (usePlacement && wasMaximized)
+        top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    else
+        top->setWindowState(top->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    top->show();
+    return true;
+#endif
+}
+
+bool ForceForegroundWindow(QWidget *window)
+{
+    if (!window)
+        return false;
+    QWidget *top = window->window();
+#ifdef Q_OS_WIN
+    const HWND wnd = handleOf(top);
+    if (IsIconic(wnd))
+        ShowWindow(wnd, SW_RESTORE);
+    if (GetForegroundWindow() == wnd)
+        return true;
+    bool done = false;
+    const HWND foreground = GetForegroundWindow();
+    const DWORD ownThread = GetWindowThreadProcessId(wnd, nullptr);
+    const DWORD foreThread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+    if (foreThread && AttachThreadInput(ownThread, foreThread, TRUE)) {
+        BringWindowToTop(wnd);
+        SetForegroundWindow(wnd);
+        AttachThreadInput(ownThread, foreThread, FALSE);
+        done = GetForegroundWindow() == wnd;
+    }
+    if (!done) {
+        DWORD timeout = 0;
+        SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0);
+        SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, SPIF_SENDCHANGE);
+        BringWindowToTop(wnd);
+        SetForegroundWindow(wnd);
+        SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(timeout)),
+                              SPIF_SENDCHANGE);
+    }
+    return GetForegroundWindow() == wnd;
+#else
+    if (top->isMinimized())
+        RestoreWindow(top, true);
+    if (!top->isVisible())
+        top->show();
+    top->raise();
+    top->activateWindow();
+    return top->isActiveWindow();
+#endif
+}
+
+void AllowOtherProcessForeground()
+{
+#ifdef Q_OS_WIN
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
+}
