@@ -1,7 +1,7 @@
 #include "editor/documentreader.h"
 
-#include "editor/ansicodepage.h"
-#include "editor/encodingdetector.h"
+#include "styles/ansicodepage.h"
+#include "styles/encodingdetection.h"
 #include "editor/linebreaknormalizer.h"
 
 #include <QFile>
@@ -38,13 +38,13 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
         return r;
     }
 
-    QByteArray head = file.read(EncodingDetector::Utf8TestSize);
+    QByteArray head = file.read(16384);
     if (file.error() != QFileDevice::NoError) {
         r.error = file.errorString();
         return r;
     }
-    r.encoding = EncodingDetector::detect(head);
-    const QByteArray preamble = documentPreamble(r.encoding);
+    r.encoding = DetectEncoding(head);
+    const QByteArray preamble = r.encoding.preamble();
 
     LineBreakNormalizer breaks;
     QByteArray pending = head; // bytes read but not yet handed on
@@ -52,12 +52,12 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
         pending.remove(0, preamble.size());
 
     QStringDecoder utf16;
-    if (r.encoding == DocumentEncoding::Utf16LE)
+    if (r.encoding == TTextEncoding::Utf16LE)
         utf16 = QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::ConvertInitialBom);
-    else if (r.encoding == DocumentEncoding::Utf16BE)
+    else if (r.encoding == TTextEncoding::Utf16BE)
         utf16 = QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::ConvertInitialBom);
-    const bool isUtf8 = r.encoding == DocumentEncoding::Utf8Bom || r.encoding == DocumentEncoding::Utf8NoBom;
-    const bool isUtf16 = r.encoding == DocumentEncoding::Utf16LE || r.encoding == DocumentEncoding::Utf16BE;
+    const bool isUtf8 = r.encoding == TTextEncoding::Utf8Bom || r.encoding == TTextEncoding::Utf8NoBom;
+    const bool isUtf16 = r.encoding == TTextEncoding::Utf16LE || r.encoding == TTextEncoding::Utf16BE;
 
     bool lossless = true;
     bool atEnd = false;
@@ -108,7 +108,7 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
                     take = pending.size();
                 }
             } else {
-                text = AnsiCodePage::decode(QByteArrayView(pending.constData(), take));
+                TAnsiCodePage::decode(QByteArrayView(pending.constData(), take), text);
             }
             const bool last = atEnd && take == pending.size();
             carry.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/documentencoding.h"
+#include "styles/textencoding.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -15,7 +15,7 @@ class DocumentReader
 public:
     struct Result
     {
-        DocumentEncoding encoding = DocumentEncoding::Utf8NoBom;
+        TTextEncoding encoding = TTextEncoding::Utf8NoBom;
         bool exists = false;  // the file was there
         bool opened = false;  // it could be opened and read to its end
         bool rejected = false; // UTF-8 with an invalid sequence: the text reads as empty

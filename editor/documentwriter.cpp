@@ -1,6 +1,6 @@
 #include "editor/documentwriter.h"
 
-#include "editor/ansicodepage.h"
+#include "styles/ansicodepage.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -49,9 +49,9 @@ qsizetype pieceEnd(QByteArrayView text, qsizetype from)
     return end;
 }
 
-bool writeAll(QIODevice &dev, DocumentEncoding encoding, QByteArrayView utf8)
+bool writeAll(QIODevice &dev, TTextEncoding encoding, QByteArrayView utf8)
 {
-    const QByteArray preamble = documentPreamble(encoding);
+    const QByteArray preamble = encoding.preamble();
     if (!preamble.isEmpty() && dev.write(preamble) != preamble.size())
         return false;
     bool afterCR = false;
@@ -62,14 +62,14 @@ bool writeAll(QIODevice &dev, DocumentEncoding encoding, QByteArrayView utf8)
         crlfPiece(utf8.sliced(from, end - from), afterCR, crlf);
         from = end;
         const QByteArray *chunk = &crlf;
-        if (encoding == DocumentEncoding::Ansi) {
-            bytes = AnsiCodePage::encode(fromUtf8Piece(crlf));
+        if (encoding == TTextEncoding::Ansi) {
+            bytes = TAnsiCodePage::encode(fromUtf8Piece(crlf));
             chunk = &bytes;
-        } else if (encoding == DocumentEncoding::Utf16LE || encoding == DocumentEncoding::Utf16BE) {
+        } else if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
             const QString s = fromUtf8Piece(crlf);
             bytes.resize(s.size() * 2);
             auto *dst = reinterpret_cast<char16_t *>(bytes.data());
-            const bool little = encoding == DocumentEncoding::Utf16LE;
+            const bool little = encoding == TTextEncoding::Utf16LE;
             for (qsizetype i = 0; i < s.size(); ++i) {
                 const char16_t c = s[i].unicode();
                 dst[i] = little ? qToLittleEndian(c) : qToBigEndian(c);
@@ -84,7 +84,7 @@ bool writeAll(QIODevice &dev, DocumentEncoding encoding, QByteArrayView utf8)
 
 } // namespace
 
-QByteArray DocumentWriter::encode(DocumentEncoding encoding, QByteArrayView utf8)
+QByteArray DocumentWriter::encode(TTextEncoding encoding, QByteArrayView utf8)
 {
     QByteArray result;
     QBuffer buffer(&result);
@@ -93,7 +93,7 @@ QByteArray DocumentWriter::encode(DocumentEncoding encoding, QByteArrayView utf8
     return result;
 }
 
-bool DocumentWriter::write(const QString &fileName, DocumentEncoding encoding, QByteArrayView utf8,
+bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, QByteArrayView utf8,
                            QString *error)
 {
     auto fail = [&](const QString &reason) {

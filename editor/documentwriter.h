@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/documentencoding.h"
+#include "styles/textencoding.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -13,8 +13,8 @@ class DocumentWriter
 {
 public:
     // utf8 is the text as the editor holds it. Returns false with a message naming the file.
-    static bool write(const QString &fileName, DocumentEncoding encoding, QByteArrayView utf8,
+    static bool write(const QString &fileName, TTextEncoding encoding, QByteArrayView utf8,
                       QString *error = nullptr);
     // The bytes write() would put in the file (for small texts and tests).
-    static QByteArray encode(DocumentEncoding encoding, QByteArrayView utf8);
+    static QByteArray encode(TTextEncoding encoding, QByteArrayView utf8);
 };

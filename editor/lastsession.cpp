@@ -1,6 +1,6 @@
 #include "editor/lastsession.h"
 
-#include "editor/ansicodepage.h"
+#include "styles/ansicodepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ QStringList LastSession::read(const QString &fileName)
     else if (bytes.startsWith("\xFE\xFF"))
         text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
     else
-        text = AnsiCodePage::decode(bytes);
+        TAnsiCodePage::decode(bytes, text);
 
     QStringList lines;
     qsizetype start = 0;
@@ -56,9 +56,10 @@ bool LastSession::write(const QString &fileName, const QStringList &paths, QStri
     for (const QString &p : paths)
         text += p + QStringLiteral("\r\n");
     QByteArray bytes;
-    if (AnsiCodePage::canEncode(text))
-        bytes = AnsiCodePage::encode(text);
-    else
+    bytes = TAnsiCodePage::encode(text);
+    QString back;
+    TAnsiCodePage::decode(bytes, back);
+    if (back != text)
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
     QSaveFile file(fileName);

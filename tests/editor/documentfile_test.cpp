@@ -1,7 +1,7 @@
-#include "editor/ansicodepage.h"
+#include "styles/ansicodepage.h"
 #include "editor/documentreader.h"
 #include "editor/documentwriter.h"
-#include "editor/encodingdetector.h"
+#include "styles/encodingdetection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(DocumentEncoding)
+Q_DECLARE_METATYPE(TTextEncoding::Kind)
 
 class DocumentFileTest : public QObject
 {
@@ -29,6 +29,12 @@ private:
     {
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return decoder.decode(bytes);
+    }
+    static QString ansi(const QByteArray &bytes)
+    {
+        QString s;
+        TAnsiCodePage::decode(bytes, s);
+        return s;
     }
     static QByteArray fileBytes(const QString &path)
     {
@@ -68,51 +74,53 @@ private slots:
         QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << 0;
         QTest::newRow("FF FE") << QByteArray("\xFF\xFE" "a\0", 4) << 0;
         QTest::newRow("sequence cut by the 16 KiB end")
-            << QByteArray(EncodingDetector::Utf8TestSize - 1, 'a') + QByteArray("\xC3\xA9") << 0;
+            << QByteArray(16384 - 1, 'a') + QByteArray("\xC3\xA9") << 0;
         QTest::newRow("first non-ASCII after 16 KiB")
-            << QByteArray(EncodingDetector::Utf8TestSize, 'a') + QByteArray("\xC3\xA9") << 0;
+            << QByteArray(16384, 'a') + QByteArray("\xC3\xA9") << 0;
     }
     void utf8Test()
     {
         QFETCH(QByteArray, head);
         QFETCH(int, expected);
-        QCOMPARE(int(EncodingDetector::utf8Test(head)), expected);
+        bool withBom = false;
+        const bool utf8 = IsUtf8Text(head, &withBom);
+        QCOMPARE(utf8 ? (withBom ? 1 : 2) : 0, expected);
     }
 
     // Read a file, save it unchanged: the bytes come back, with every break as CR LF.
     void roundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<DocumentEncoding>("encoding");
+        QTest::addColumn<TTextEncoding::Kind>("encoding");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("saved");
 
-        QTest::newRow("empty file") << QByteArray() << DocumentEncoding::Ansi << QString() << QByteArray();
-        QTest::newRow("ascii LF") << QByteArray("a\nb\n") << DocumentEncoding::Ansi << QString("a\nb\n")
+        QTest::newRow("empty file") << QByteArray() << TTextEncoding::Ansi << QString() << QByteArray();
+        QTest::newRow("ascii LF") << QByteArray("a\nb\n") << TTextEncoding::Ansi << QString("a\nb\n")
                                   << QByteArray("a\r\nb\r\n");
-        QTest::newRow("ascii CRLF no final break") << QByteArray("a\r\nb") << DocumentEncoding::Ansi
+        QTest::newRow("ascii CRLF no final break") << QByteArray("a\r\nb") << TTextEncoding::Ansi
                                                    << QString("a\nb") << QByteArray("a\r\nb");
-        QTest::newRow("CR breaks") << QByteArray("a\rb\r\r") << DocumentEncoding::Ansi << QString("a\nb\n\n")
+        QTest::newRow("CR breaks") << QByteArray("a\rb\r\r") << TTextEncoding::Ansi << QString("a\nb\n\n")
                                    << QByteArray("a\r\nb\r\n\r\n");
-        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << DocumentEncoding::Ansi
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << TTextEncoding::Ansi
                                              << QString("a\n\nb") << QByteArray("a\r\n\r\nb");
-        QTest::newRow("utf8 no bom") << QByteArray("caf\xC3\xA9\r\n") << DocumentEncoding::Utf8NoBom
+        QTest::newRow("utf8 no bom") << QByteArray("caf\xC3\xA9\r\n") << TTextEncoding::Utf8NoBom
                                      << QString::fromUtf8("caf\xC3\xA9\n") << QByteArray("caf\xC3\xA9\r\n");
-        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBFx") << DocumentEncoding::Utf8Bom << QString("x")
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBFx") << TTextEncoding::Utf8Bom << QString("x")
                                   << QByteArray("\xEF\xBB\xBFx");
         QTest::newRow("utf8 bom twice keeps the second")
-            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << DocumentEncoding::Utf8Bom
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << TTextEncoding::Utf8Bom
             << QString(QChar(0xFEFF)) + "x" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
         QTest::newRow("U+2028 alone and before CRLF")
-            << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA8\r\nc\xE2\x80\xA8\n") << DocumentEncoding::Utf8NoBom
+            << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA8\r\nc\xE2\x80\xA8\n") << TTextEncoding::Utf8NoBom
             << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("utf16le") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10) << DocumentEncoding::Utf16LE
+        QTest::newRow("utf16le") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10) << TTextEncoding::Utf16LE
                                  << QString::fromUtf8("a\n\xC3\xA9") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10);
-        QTest::newRow("utf16le LF") << QByteArray("\xFF\xFE" "a\0\n\0", 6) << DocumentEncoding::Utf16LE
+        QTest::newRow("utf16le LF") << QByteArray("\xFF\xFE" "a\0\n\0", 6) << TTextEncoding::Utf16LE
                                     << QString("a\n") << QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8);
-        QTest::newRow("utf16le bom twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << DocumentEncoding::Utf16LE
+        QTest::newRow("utf16le bom twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << TTextEncoding::Utf16LE
                                            << QString(QChar(0xFEFF)) + "a" << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6);
-        QTest::newRow("utf16be pair") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6) << DocumentEncoding::Utf16BE
+        QTest::newRow("utf16be pair") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6) << TTextEncoding::Utf16BE
                                       << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00", 6);
 #ifndef Q_OS_WIN
         QByteArray all;
@@ -120,19 +128,19 @@ private slots:
             if (b != '\r' && b != '\n')
                 all.append(char(b));
         }
-        QTest::newRow("ansi every byte") << all << DocumentEncoding::Ansi << AnsiCodePage::decode(all) << all;
+        QTest::newRow("ansi every byte") << all << TTextEncoding::Ansi << ansi(all) << all;
         QTest::newRow("ansi undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D\x80")
-                                              << DocumentEncoding::Ansi
+                                              << TTextEncoding::Ansi
                                               << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\u20AC")
                                               << QByteArray("\x81\x8D\x8F\x90\x9D\x80");
 #endif
-        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << DocumentEncoding::Ansi << QString(QByteArray("a\0b", 3))
+        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << TTextEncoding::Ansi << QString(QByteArray("a\0b", 3))
                                    << QByteArray("a\0b", 3);
     }
     void roundTrip()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(DocumentEncoding, encoding);
+        QFETCH(TTextEncoding::Kind, encoding);
         QFETCH(QString, text);
         QFETCH(QByteArray, saved);
 
@@ -144,7 +152,7 @@ private slots:
             r = DocumentReader::read(path, [&got](QByteArrayView v) { got.append(v); }, piece);
             QVERIFY(r.opened);
             QVERIFY(r.faithful);
-            QCOMPARE(r.encoding, encoding);
+            QCOMPARE(r.encoding.kind(), encoding);
             QCOMPARE(fromUtf8(got), text);
         }
         QString error;
@@ -186,14 +194,14 @@ private slots:
         QCOMPARE(DocumentReader::readText(m_dir.filePath("missing.txt"), &r), QString());
         QVERIFY(!r.exists);
         QVERIFY(!r.opened);
-        QCOMPARE(r.encoding, DocumentEncoding::Utf8NoBom);
+        QCOMPARE(r.encoding.kind(), TTextEncoding::Utf8NoBom);
         DocumentReader::readText(m_dir.path(), &r);
         QVERIFY(!r.opened);
     }
 
     void ansiReplacesWhatItLacks()
     {
-        QCOMPARE(DocumentWriter::encode(DocumentEncoding::Ansi, QString::fromUtf16(u"a\u0416\U0001F600b").toUtf8()),
+        QCOMPARE(DocumentWriter::encode(TTextEncoding::Ansi, QString::fromUtf16(u"a\u0416\U0001F600b").toUtf8()),
                  QByteArray("a??b"));
     }
 
@@ -201,7 +209,7 @@ private slots:
     {
         const QString path = put(QByteArray(1000, 'z'), "perm.txt");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(DocumentWriter::write(path, DocumentEncoding::Utf8NoBom, "short"));
+        QVERIFY(DocumentWriter::write(path, TTextEncoding::Utf8NoBom, "short"));
         QCOMPARE(fileBytes(path), QByteArray("short"));
         QVERIFY(QFile::permissions(path) & QFile::ExeOwner);
     }
@@ -213,7 +221,7 @@ private slots:
         if (QFileInfo(path).isWritable())
             QSKIP("running with rights that ignore file permissions");
         QString error;
-        QVERIFY(!DocumentWriter::write(path, DocumentEncoding::Ansi, "new", &error));
+        QVERIFY(!DocumentWriter::write(path, TTextEncoding::Ansi, "new", &error));
         QVERIFY(error.contains(path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(fileBytes(path), QByteArray("keep"));
@@ -223,7 +231,7 @@ private slots:
         const QString inRo = roDir.filePath("x.txt");
         if (QFileInfo(roDir.path()).isWritable())
             QSKIP("running with rights that ignore folder permissions");
-        QVERIFY(!DocumentWriter::write(inRo, DocumentEncoding::Ansi, "new", &error));
+        QVERIFY(!DocumentWriter::write(inRo, TTextEncoding::Ansi, "new", &error));
         QVERIFY(error.contains(inRo));
         QVERIFY(!QFile::exists(inRo));
         QFile::setPermissions(roDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -236,11 +244,11 @@ private slots:
         for (int i = 0; i < 120000; ++i)
             text += QString::fromUtf16(u"l\u00E9\u20AC\U0001F600") + QString::number(i) + QChar('\n');
         const QString path = m_dir.filePath("large.txt");
-        for (DocumentEncoding enc : {DocumentEncoding::Utf8NoBom, DocumentEncoding::Utf16BE}) {
+        for (TTextEncoding::Kind enc : {TTextEncoding::Utf8NoBom, TTextEncoding::Utf16BE}) {
             QVERIFY(DocumentWriter::write(path, enc, text.toUtf8()));
             DocumentReader::Result r;
             QCOMPARE(DocumentReader::readText(path, &r), text);
-            QCOMPARE(r.encoding, enc);
+            QCOMPARE(r.encoding.kind(), enc);
         }
     }
 };

@@ -1,0 +1,37 @@
+#include "editor/search/ttextreplacedialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TTextReplaceDialog::TTextReplaceDialog(QWidget *parent) : TTextSearchDialog(parent, true)
+{
+    Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(8, 42, 90, 16);
+    cbReplaceText = new QComboBox(this);
+    cbReplaceText->setObjectName(QStringLiteral("cbReplaceText"));
+    cbReplaceText->setEditable(true);
+    cbReplaceText->setInsertPolicy(QComboBox::NoInsert);
+    cbReplaceText->setGeometry(100, 38, 224, 22);
+    Label2->setBuddy(cbReplaceText);
+
+    setTabOrder(cbSearchText, cbReplaceText);
+    setTabOrder(cbReplaceText, cbSearchCaseSensitive);
+    setTabOrder(cbRegularExpression, rbForward);
+    setTabOrder(rbForward, btnOK);
+    setTabOrder(btnOK, btnCancel);
+}
+
+QString TTextReplaceDialog::ReplaceText() const { return cbReplaceText->currentText(); }
+void TTextReplaceDialog::setReplaceText(const QString &value) { cbReplaceText->setEditText(value); }
+QString TTextReplaceDialog::ReplaceTextHistory() const { return historyOf(cbReplaceText); }
+void TTextReplaceDialog::setReplaceTextHistory(const QString &value) { setHistoryOf(cbReplaceText, value); }
+
+void TTextReplaceDialog::FormCloseQuery()
+{
+    TTextSearchDialog::FormCloseQuery();
+    pushText(cbReplaceText);
+}
