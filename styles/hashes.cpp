@@ -1,4 +1,206 @@
 #include "styles/hashes.h"
-QString GetStringHash(const QString &, THashKind) { return {}; }
-QString GetFileHash(const QString &, THashKind) { return {}; }
-quint32 UpdateCrc32Variant(quint32 crc, const uchar *, qsizetype) { return crc; }
+
+#include "styles/efileerror.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+#include <zlib.h>
+
+#include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qsizetype kPieceSize = 32768;
+
+// One digest computation: OpenSSL for the standard digests, zlib's table for the CRC32 variant.
+class Digest
+{
+public:
+    explicit Digest(THashKind kind) : m_kind(kind)
+    {
+        if (kind == hkCRC32)
+            return;
+        m_ctx.reset(EVP_MD_CTX_new());
+        const EVP_MD *md = nullptr;
+        switch (kind) {
+        case hkMD5: md = EVP_md5(); break;
+        case hkSHA1: md = EVP_sha1(); break;
+        case hkSHA256: md = EVP_sha256(); break;
+        case hkSHA512: md = EVP_sha512(); break;
+        case hkRIPEMD160: md = EVP_ripemd160(); break;
+        default: break;
+        }
+        if (!md || !m_ctx)
+            throw ETarnelError(QStringLiteral("Unsupported hash algorithm"));
+        if (EVP_DigestInit_ex(m_ctx.get(), md, nullptr) != 1 && kind == hkRIPEMD160) {
+            // Some OpenSSL 3 builds keep RIPEMD-160 in the legacy provider only.
+            OSSL_PROVIDER_load(nullptr, "legacy");
+            OSSL_PROVIDER_load(nullptr, "default");
+            if (EVP_DigestInit_ex(m_ctx.get(), md, nullptr) != 1)
+                throw ETarnelError(QStringLiteral("Unsupported hash algorithm"));
+        } else if (!EVP_MD_CTX_get0_md(m_ctx.get())) {
+            throw ETarnelError(QStringLiteral("Unsupported hash algorithm"));
+        }
+    }
+
+    void update(const uchar *data, qsizetype len)
+    {
+        if (m_kind == hkCRC32)
+            m_crc = UpdateCrc32Variant(m_crc, data, len);
+        else
+            EVP_DigestUpdate(m_ctx.get(), data, size_t(len));
+    }
+
+    QString finishHex()
+    {
+        QByteArray bytes;
+        if (m_kind == hkCRC32) {
+            // Register bytes, least significant first.
+            for (int i = 0; i < 4; ++i)
+                bytes += char((m_crc >> (8 * i)) & 0xFF);
+        } else {
+            unsigned char md[EVP_MAX_MD_SIZE];
+            unsigned int len = 0;
+            EVP_DigestFinal_ex(m_ctx.get(), md, &len);
+            bytes = QByteArray(reinterpret_cast<const char *>(md), int(len));
+        }
+        return QString::fromLatin1(bytes.toHex());
+    }
+
+private:
+    struct CtxFree {
+        void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
+    };
+    THashKind m_kind;
+    std::unique_ptr<EVP_MD_CTX, CtxFree> m_ctx;
+    quint32 m_crc = 0;
+};
+
+[[noreturn]] void throwOpen(const QString &fileName, const QString &reason)
+{
+    const QString full = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(full, reason));
+}
+
+[[noreturn]] void throwRead(const QString &fileName, const QString &reason)
+{
+    const QString full = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(full, reason));
+}
+
+} // namespace
+
+quint32 UpdateCrc32Variant(quint32 crc, const uchar *data, qsizetype len)
+{
+    // zlib inverts on entry and exit; undo both to get the plain register update.
+    crc = ~crc;
+    while (len > 0) {
+        const uInt piece = uInt(qMin<qsizetype>(len, 1 << 30));
+        crc = quint32(crc32(crc, data, piece));
+        data += piece;
+        len -= piece;
+    }
+    return ~crc;
+}
+
+QString GetStringHash(const QString &text, THashKind kind)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[i] = char(s[i] & 0xFF);
+    Digest digest(kind);
+    digest.update(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    return digest.finishHex();
+}
+
+#ifdef Q_OS_WIN
+
+QString GetFileHash(const QString &fileName, THashKind kind)
+{
+    Digest digest(kind);
+    // No sharing: the open fails while another program has the file open, and vice versa.
+    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), GENERIC_READ, 0, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throwOpen(fileName, qt_error_string(int(GetLastError())));
+    struct Closer {
+        HANDLE h;
+        ~Closer() { CloseHandle(h); }
+    } closer{h};
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(h, &size))
+        throwOpen(fileName, qt_error_string(int(GetLastError())));
+    qint64 left = size.QuadPart;
+    QByteArray buf(kPieceSize, Qt::Uninitialized);
+    while (left > 0) {
+        DWORD got = 0;
+        const DWORD want = DWORD(qMin<qint64>(left, kPieceSize));
+        if (!ReadFile(h, buf.data(), want, &got, nullptr))
+            throwRead(fileName, qt_error_string(int(GetLastError())));
+        if (got == 0)
+            throwRead(fileName, QStringLiteral("The file became shorter while it was read."));
+        digest.update(reinterpret_cast<const uchar *>(buf.constData()), got);
+        left -= got;
+    }
+    return digest.finishHex();
+}
+
+#else
+
+QString GetFileHash(const QString &fileName, THashKind kind)
+{
+    Digest digest(kind);
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwOpen(fileName, qt_error_string(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        throwOpen(fileName, qt_error_string(errno));
+    if (S_ISDIR(st.st_mode))
+        throwOpen(fileName, qt_error_string(EISDIR));
+    // There is no mandatory share mode here: an exclusive advisory lock keeps out programs
+    // that lock the file themselves, and fails while one of them holds it.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        throwOpen(fileName, qt_error_string(errno));
+#ifdef POSIX_FADV_SEQUENTIAL
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    qint64 left = st.st_size;
+    alignas(64) static thread_local unsigned char buf[kPieceSize];
+    while (left > 0) {
+        const ssize_t got = ::read(fd, buf, size_t(qMin<qint64>(left, kPieceSize)));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throwRead(fileName, qt_error_string(errno));
+        }
+        if (got == 0)
+            throwRead(fileName, QStringLiteral("The file became shorter while it was read."));
+        digest.update(buf, got);
+        left -= got;
+    }
+    return digest.finishHex();
+}
+
+#endif

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "styles/textencoding.h"
+#include "styles/utf8validator.h"
 
 #include <QStringDecoder>
 
@@ -23,7 +24,9 @@ private:
 
     TTextEncoding m_encoding;
     QStringDecoder m_decoder;
+    TUtf8Validator m_validator;
     QByteArray m_head;       // bytes held back until the preamble is decided
     bool m_headDone = false;
+    qint64 m_bodyBytes = 0;
     bool m_error = false;
 };

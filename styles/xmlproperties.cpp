@@ -1,6 +1,82 @@
 #include "styles/xmlproperties.h"
-void SaveToXMLFile(const QObject *, const QString &) {}
-void LoadFromXMLFile(QObject *, const QString &) {}
-QByteArray SaveToXMLBytes(const QObject *) { return {}; }
-void LoadFromXMLBytes(QObject *, const QByteArray &) {}
-void RegisterXmlSetType(const QString &, const QStringList &) {}
+
+#include "styles/efileerror.h"
+#include "styles/exmlpropertyerror.h"
+#include "styles/txmlnode.h"
+#include "styles/txmlparser.h"
+#include "styles/txmlpropertyinfo.h"
+#include "styles/txmlpropertyreader.h"
+#include "styles/txmlpropertywriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString fullName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+}
+
+} // namespace
+
+QByteArray SaveToXMLBytes(const QObject *instance)
+{
+    TXmlNode root(QStringLiteral("data"));
+    root.addAttribute(QStringLiteral("PropFormat"), QStringLiteral("attr"));
+    auto element = std::make_unique<TXmlNode>(QString::fromLatin1(instance->metaObject()->className()));
+    TXmlPropertyWriter().writeObject(instance, *element);
+    if (!element->attributes().isEmpty())
+        root.addChild(std::move(element));
+    QString text;
+    root.serialize(text, 0);
+    return text.toUtf8();
+}
+
+void SaveToXMLFile(const QObject *instance, const QString &fileName)
+{
+    // The document is complete before the file is touched, and the old file is replaced only
+    // once the new one is written in full.
+    const QByteArray bytes = SaveToXMLBytes(instance);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fullName(fileName), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fullName(fileName), file.errorString()));
+}
+
+void LoadFromXMLBytes(QObject *instance, const QByteArray &bytes)
+{
+    const std::unique_ptr<TXmlNode> root = TXmlParser::parse(bytes);
+    if (!root)
+        return;
+    bool attrForm = false;
+    if (const QString *format = root->attribute(u"PropFormat")) {
+        if (format->compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0)
+            throw EXmlPropertyError(QStringLiteral("Auto PropFormat not allowed here."));
+        attrForm = format->compare(QLatin1String("attr"), Qt::CaseInsensitive) == 0;
+    }
+    const TXmlNode *element = root->childNoCase(QString::fromLatin1(instance->metaObject()->className()));
+    if (!element)
+        return;
+    TXmlPropertyReader(attrForm).readObject(instance, *element);
+}
+
+void LoadFromXMLFile(QObject *instance, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullName(fileName), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fullName(fileName), file.errorString()));
+    file.close();
+    LoadFromXMLBytes(instance, bytes);
+}
+
+void RegisterXmlSetType(const QString &setType, const QStringList &members)
+{
+    TXmlPropertyInfo::registerSetType(setType, members);
+}

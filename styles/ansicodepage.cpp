@@ -1,0 +1,70 @@
+#include "styles/ansicodepage.h"
+
+#ifdef Q_OS_WIN
+#include <QStringDecoder>
+#include <QStringEncoder>
+#else
+#include <array>
+#endif
+
+#ifndef Q_OS_WIN
+namespace {
+
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char encodeChar(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == c)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+#endif
+
+void TAnsiCodePage::decode(QByteArrayView bytes, QString &out)
+{
+#ifdef Q_OS_WIN
+    QStringDecoder dec(QStringDecoder::System, QStringConverter::Flag::ConvertInitialBom);
+    out += dec.decode(bytes);
+#else
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    char16_t *d = reinterpret_cast<char16_t *>(out.data()) + start;
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const unsigned char b = s[i];
+        d[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+    }
+#endif
+}
+
+QByteArray TAnsiCodePage::encode(QStringView text)
+{
+#ifdef Q_OS_WIN
+    QStringEncoder enc(QStringEncoder::System);
+    return enc.encode(text);
+#else
+    QByteArray out;
+    out.reserve(text.size());
+    const char16_t *s = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = s[i];
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += encodeChar(c);
+    }
+    return out;
+#endif
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The ANSI code page of documents. On Windows the system's; elsewhere Windows-1252, whose five
+// undefined bytes 81, 8D, 8F, 90, 9D map to and from the C1 controls of the same value, so that
+// every byte sequence decodes and encodes back unchanged.
+class TAnsiCodePage
+{
+public:
+    // Appends the decoded bytes to out; never fails.
+    static void decode(QByteArrayView bytes, QString &out);
+    // Characters the code page lacks become '?', one per character.
+    static QByteArray encode(QStringView text);
+};
