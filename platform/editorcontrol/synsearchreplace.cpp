@@ -1,5 +1,7 @@
 #include "platform/editorcontrol/synsearchreplace.h"
 
+#include "platform/editorcontrol/tsynedit.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -240,6 +242,8 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     }
 
     using Match = TSynSearchEngine::Match;
+    if ((options & ssoReplace) && target.isReadOnly())
+        return result;
     if (!(options & ssoReplace)) {
         Match m;
         const bool found = backward ? engine.findLast(text, scopeStart, scopeEnd, m)
@@ -350,4 +354,90 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     }
     target.endUndoBlock();
     return result;
+}
+
+namespace {
+
+// Scintilla counts in UTF-8 bytes; the line character index converts to UTF-16 offsets
+// in logarithmic time, so prompting through a large document stays linear.
+class TSynEditSearchTarget : public TSynSearchTarget
+{
+public:
+    explicit TSynEditSearchTarget(TSynEdit *editor) : m_ed(editor)
+    {
+        m_ed->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    }
+    ~TSynEditSearchTarget() override
+    {
+        m_ed->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    }
+
+    QString text() const override { return m_ed->text(); }
+    qsizetype selStart() const override { return toUtf16(send(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
+    qsizetype selEnd() const override { return toUtf16(send(QsciScintillaBase::SCI_GETSELECTIONEND)); }
+    qsizetype caretPos() const override { return toUtf16(send(QsciScintillaBase::SCI_GETCURRENTPOS)); }
+    void setSelection(qsizetype start, qsizetype end, qsizetype caret) override
+    {
+        const long anchor = toByte(caret == start ? end : start);
+        m_ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, anchor, toByte(caret));
+    }
+    void replaceRange(qsizetype start, qsizetype end, const QString &with) override
+    {
+        const QByteArray utf8 = with.toUtf8();
+        m_ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, toByte(start), toByte(end));
+        m_ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)utf8.size(), utf8.constData());
+    }
+    void beginUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION); }
+    void endUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
+    void lineColumn(qsizetype pos, int &line, int &column) const override
+    {
+        const long l = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, pos);
+        line = int(l) + 1;
+        column = int(pos - send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, l)) + 1;
+    }
+    bool isReadOnly() const override { return m_ed->isReadOnly(); }
+
+private:
+    long send(unsigned int msg, unsigned long w = 0) const
+    {
+        return m_ed->SendScintilla(msg, w, long(msg == QsciScintillaBase::SCI_LINEFROMINDEXPOSITION
+                                                        || msg == QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE
+                                                    ? QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16
+                                                    : 0));
+    }
+    long toByte(qsizetype utf16) const
+    {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, utf16);
+        const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        const long lineUtf16 = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line);
+        return m_ed->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineByte,
+                                   long(utf16 - lineUtf16));
+    }
+    qsizetype toUtf16(long byte) const
+    {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, byte);
+        const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        return send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line)
+               + m_ed->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineByte, byte);
+    }
+
+    TSynEdit *m_ed;
+};
+
+} // namespace
+
+std::unique_ptr<TSynSearchTarget> CreateSearchTarget(TSynEdit *editor)
+{
+    return std::make_unique<TSynEditSearchTarget>(editor);
+}
+
+TSynSearchResult SearchReplace(TSynEdit *editor, const QString &ASearch, const QString &AReplace,
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt)
+{
+    if (!editor)
+        return {};
+    TSynEditSearchTarget target(editor);
+    return SearchReplace(target, ASearch, AReplace, options, regex, prompt);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class TSynEdit;
 
@@ -102,6 +103,8 @@ public:
     virtual void endUndoBlock() = 0;
     // 1-based line and column of an offset.
     virtual void lineColumn(qsizetype pos, int &line, int &column) const = 0;
+    // A read-only text is searched but never replaced in.
+    virtual bool isReadOnly() const { return false; }
 };
 
 struct TSynSearchResult
@@ -115,5 +118,8 @@ struct TSynSearchResult
 // A replace-all is applied as one undoable change built in a single pass over the text.
 TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
                                TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {});
+// The editor as a search target (UTF-16 offsets over the editor's UTF-8 document).
+std::unique_ptr<TSynSearchTarget> CreateSearchTarget(TSynEdit *editor);
+
 TSynSearchResult SearchReplace(TSynEdit *editor, const QString &ASearch, const QString &AReplace,
                                TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {});
