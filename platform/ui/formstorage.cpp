@@ -23,6 +23,7 @@ struct TFormStorage::Binding
     std::function<QVariant()> get;
     std::function<void(const QVariant &)> set;
     QVariant cache;
+    bool resolved = false;
 };
 
 namespace {
@@ -125,6 +126,7 @@ TFormStorage::TFormStorage(QWidget *form, const QString &key)
 TFormStorage::~TFormStorage()
 {
     // The last chance to keep values changed after the last close.
+    m_destroying = true;
     if (m_restored && !m_savedSinceRestore)
         save();
 }
@@ -222,6 +224,7 @@ void TFormStorage::bindObject(Binding &binding, QObject *object, const QByteArra
         object = button->defaultAction();
     binding.object = object;
     binding.qtProperty = qtProperty;
+    binding.resolved = true;
     if (!object)
         return;
     const QMetaObject *mo = object->metaObject();
@@ -251,7 +254,9 @@ QVariant TFormStorage::readBinding(Binding &binding)
         binding.cache = binding.get();
         return binding.cache;
     }
-    if (!binding.object && !binding.objectName.isEmpty() && m_form) {
+    // Searching is only safe while the form is whole; a bound object that is gone leaves its
+    // last value in the cache.
+    if (!binding.resolved && !m_destroying && !binding.objectName.isEmpty() && m_form) {
         QObject *object = m_form->objectName() == binding.objectName
                 ? static_cast<QObject *>(m_form.data())
                 : m_form->findChild<QObject *>(binding.objectName);

@@ -96,4 +96,5 @@ private:
     QStringList m_valueOrder;
     bool m_restored = false;
     bool m_savedSinceRestore = false;
+    bool m_destroying = false;
 };

@@ -4,9 +4,10 @@
 #include <QStatusBar>
 
 class QLabel;
-class QToolBar;
+class QAction;
+class QToolButton;
 
-// Status bar made of named panels from left to right: tool panels (a toolbar for buttons and
+// Status bar made of named panels from left to right: tool panels (a row of buttons and
 // labels), text panels (fixed width or taking the rest, cut with an ellipsis), any widget, and a
 // keyboard-state panel ("CAPS", "NUM", "SCRL", "INS"/"OVR").
 class TRibbonStatusBar : public QStatusBar
@@ -15,7 +16,7 @@ class TRibbonStatusBar : public QStatusBar
 public:
     explicit TRibbonStatusBar(QWidget *parent = nullptr);
 
-    QToolBar *addToolPanel(const QString &name);
+    QWidget *addToolPanel(const QString &name);
     QLabel *addTextPanel(const QString &name, int width = 0);
     void addWidgetPanel(const QString &name, QWidget *widget, int stretch = 0);
     QWidget *addKeyboardStatePanel(const QString &name);
@@ -25,9 +26,14 @@ public:
     void setPanelText(const QString &name, const QString &text);
     QString panelText(const QString &name) const;
 
-    // A label on a tool panel (static item); a caption with an optional icon.
+    // Items of a tool panel, left to right. A static item is a label with a caption or, without
+    // one, an icon; hiding an item closes its gap.
     QLabel *addStaticItem(const QString &panelName, const QString &objectName, const QString &caption,
                           const QIcon &icon = QIcon());
+    QToolButton *addButton(const QString &panelName, QAction *action, const QString &objectName = QString());
+    void addItemWidget(const QString &panelName, QWidget *widget);
+    // A thin line that starts a new group of items.
+    void addSeparator(const QString &panelName);
 
     void setOverwriteMode(bool overwrite);
 

@@ -1,0 +1,129 @@
+#include "platform/ui/ribbon.h"
+
+#include "platform/ui/ribbonquickaccess.h"
+#include "platform/ui/ribbontab.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPageHeight = 96;
+constexpr int kTouchPageHeight = 120;
+}
+
+TRibbon::TRibbon(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_quickAccess = new TRibbonQuickAccess(this);
+    auto *topRow = new QHBoxLayout;
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->addWidget(m_quickAccess);
+    topRow->addStretch(1);
+    layout->addLayout(topRow);
+
+    m_tabRow = new QHBoxLayout;
+    m_tabRow->setContentsMargins(0, 0, 0, 0);
+    m_tabRow->setSpacing(2);
+    m_appButton = new QToolButton(this);
+    m_appButton->setObjectName(QStringLiteral("ribbonApplicationButton"));
+    m_appButton->setText(QStringLiteral("FILE"));
+    m_appButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_appButton->setCursor(Qt::PointingHandCursor);
+    connect(m_appButton, &QToolButton::clicked, this, &TRibbon::applicationButtonClicked);
+    m_tabRow->addWidget(m_appButton);
+    m_tabRow->addStretch(1);
+    layout->addLayout(m_tabRow);
+
+    m_tabButtons = new QButtonGroup(this);
+    m_tabButtons->setExclusive(true);
+    connect(m_tabButtons, &QButtonGroup::idClicked, this, &TRibbon::setCurrentTab);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setFixedHeight(kPageHeight);
+    layout->addWidget(m_pages);
+}
+
+QToolButton *TRibbon::applicationButton() const
+{
+    return m_appButton;
+}
+
+TRibbonQuickAccess *TRibbon::quickAccessToolbar() const
+{
+    return m_quickAccess;
+}
+
+TRibbonTab *TRibbon::addTab(const QString &caption, const QString &objectName)
+{
+    auto *tab = new TRibbonTab(caption, m_pages);
+    if (!objectName.isEmpty())
+        tab->setObjectName(objectName);
+    m_pages->addWidget(tab);
+    const int index = m_tabs.size();
+    m_tabs.append(tab);
+
+    auto *header = new QToolButton(this);
+    header->setText(caption);
+    header->setCheckable(true);
+    header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    header->setProperty("ribbonTab", true);
+    header->setObjectName(QStringLiteral("ribbonTabHeader%1").arg(index));
+    m_tabButtons->addButton(header, index);
+    m_tabRow->insertWidget(m_tabRow->count() - 1, header);
+    if (index == 0)
+        setCurrentTab(0);
+    return tab;
+}
+
+int TRibbon::tabCount() const
+{
+    return m_tabs.size();
+}
+
+TRibbonTab *TRibbon::tab(int index) const
+{
+    return m_tabs.value(index);
+}
+
+QString TRibbon::tabCaption(int index) const
+{
+    const TRibbonTab *t = tab(index);
+    return t ? t->caption() : QString();
+}
+
+int TRibbon::currentTab() const
+{
+    return m_tabs.isEmpty() ? -1 : m_pages->currentIndex();
+}
+
+void TRibbon::setCurrentTab(int index)
+{
+    if (index < 0 || index >= m_tabs.size())
+        return;
+    if (QAbstractButton *header = m_tabButtons->button(index))
+        header->setChecked(true);
+    if (m_pages->currentIndex() == index && m_pages->currentWidget() == m_tabs.at(index))
+        return;
+    m_pages->setCurrentIndex(index);
+    emit currentTabChanged(index);
+}
+
+void TRibbon::setTouchMode(bool on)
+{
+    m_touch = on;
+    m_pages->setFixedHeight(on ? kTouchPageHeight : kPageHeight);
+}
+
+bool TRibbon::touchMode() const
+{
+    return m_touch;
+}

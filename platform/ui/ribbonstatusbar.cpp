@@ -1,0 +1,188 @@
+#include "platform/ui/ribbonstatusbar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QAction>
+#include <QFrame>
+#include <QToolButton>
+
+namespace {
+
+// A label that cuts its text with an ellipsis instead of growing the bar.
+class ElidingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setFullText(const QString &text)
+    {
+        m_full = text;
+        setToolTip(text);
+        updateText();
+    }
+    QString fullText() const { return m_full; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        updateText();
+    }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+private:
+    void updateText() { QLabel::setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(0, width() - 4))); }
+    QString m_full;
+};
+
+} // namespace
+
+TRibbonStatusBar::TRibbonStatusBar(QWidget *parent)
+    : QStatusBar(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setSizeGripEnabled(false);
+}
+
+QWidget *TRibbonStatusBar::wrap(const QString &name, QWidget *widget)
+{
+    widget->setProperty("statusPanel", name);
+    m_panels.insert(name, widget);
+    m_order.append(name);
+    return widget;
+}
+
+QWidget *TRibbonStatusBar::addToolPanel(const QString &name)
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(name);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(2);
+    addPermanentWidget(bar, 0);
+    wrap(name, bar);
+    return bar;
+}
+
+QLabel *TRibbonStatusBar::addTextPanel(const QString &name, int width)
+{
+    auto *label = new ElidingLabel(this);
+    label->setObjectName(name);
+    if (width > 0) {
+        label->setFixedWidth(width);
+        addPermanentWidget(label, 0);
+    } else {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        addPermanentWidget(label, 1);
+    }
+    wrap(name, label);
+    return label;
+}
+
+void TRibbonStatusBar::addWidgetPanel(const QString &name, QWidget *widget, int stretch)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(name);
+    addPermanentWidget(widget, stretch);
+    wrap(name, widget);
+}
+
+QWidget *TRibbonStatusBar::addKeyboardStatePanel(const QString &name)
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(name);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setSpacing(8);
+    for (const char *key : {"CAPS", "NUM", "SCRL"})
+        layout->addWidget(new QLabel(QString::fromLatin1(key), panel));
+    m_insLabel = new QLabel(QStringLiteral("INS"), panel);
+    m_insLabel->setObjectName(name + QStringLiteral("Insert"));
+    layout->addWidget(m_insLabel);
+    addPermanentWidget(panel, 0);
+    wrap(name, panel);
+    return panel;
+}
+
+QWidget *TRibbonStatusBar::panel(const QString &name) const
+{
+    return m_panels.value(name);
+}
+
+QStringList TRibbonStatusBar::panelNames() const
+{
+    return m_order;
+}
+
+void TRibbonStatusBar::setPanelText(const QString &name, const QString &text)
+{
+    QWidget *w = panel(name);
+    if (auto *eliding = dynamic_cast<ElidingLabel *>(w))
+        eliding->setFullText(text);
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+}
+
+QString TRibbonStatusBar::panelText(const QString &name) const
+{
+    QWidget *w = panel(name);
+    if (auto *eliding = dynamic_cast<ElidingLabel *>(w))
+        return eliding->fullText();
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    return QString();
+}
+
+QLabel *TRibbonStatusBar::addStaticItem(const QString &panelName, const QString &objectName, const QString &caption,
+                                        const QIcon &icon)
+{
+    if (!panel(panelName) || !panel(panelName)->layout())
+        return nullptr;
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    if (!icon.isNull() && caption.isEmpty())
+        label->setPixmap(icon.pixmap(16, 16));
+    else
+        label->setText(caption);
+    addItemWidget(panelName, label);
+    return label;
+}
+
+QToolButton *TRibbonStatusBar::addButton(const QString &panelName, QAction *action, const QString &objectName)
+{
+    if (!panel(panelName) || !panel(panelName)->layout())
+        return nullptr;
+    auto *button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(action->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    if (!objectName.isEmpty())
+        button->setObjectName(objectName);
+    addItemWidget(panelName, button);
+    return button;
+}
+
+void TRibbonStatusBar::addItemWidget(const QString &panelName, QWidget *widget)
+{
+    QWidget *bar = panel(panelName);
+    if (!bar || !bar->layout()) {
+        delete widget;
+        return;
+    }
+    widget->setParent(bar);
+    bar->layout()->addWidget(widget);
+}
+
+void TRibbonStatusBar::addSeparator(const QString &panelName)
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    addItemWidget(panelName, line);
+}
+
+void TRibbonStatusBar::setOverwriteMode(bool overwrite)
+{
+    if (m_insLabel)
+        m_insLabel->setText(overwrite ? QStringLiteral("OVR") : QStringLiteral("INS"));
+}

@@ -1,0 +1,330 @@
+#include "platform/ui/backstageview.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/ribbongallery.h"
+#include "platform/ui/ribbongallerymodel.h"
+#include "platform/ui/ribbongroup.h"
+#include "platform/ui/ribbonquickaccess.h"
+#include "platform/ui/ribbonstatusbar.h"
+#include "platform/ui/ribbontab.h"
+#include "platform/ui/skins.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// The main window's ribbon as the editor lays it out, enough to check the wiring.
+struct Built
+{
+    QMainWindow window;
+    TRibbon *ribbon = nullptr;
+    QAction *actNew = nullptr;
+    QAction *actSave = nullptr;
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
+    QAction *wordWrap = nullptr;
+    TRibbonGalleryModel *styles = nullptr;
+
+    Built()
+    {
+        window.setObjectName(QStringLiteral("MForm"));
+        ribbon = new TRibbon(&window);
+        window.setMenuWidget(ribbon);
+        actNew = new QAction(QStringLiteral("New"), &window);
+        actNew->setObjectName(QStringLiteral("actNew"));
+        actSave = new QAction(QStringLiteral("Save"), &window);
+        actSave->setObjectName(QStringLiteral("actSave"));
+        actUndo = new QAction(QStringLiteral("Undo"), &window);
+        actRedo = new QAction(QStringLiteral("Redo"), &window);
+        wordWrap = new QAction(QStringLiteral("Word Wrap"), &window);
+        wordWrap->setCheckable(true);
+        TRibbonTab *edit = ribbon->addTab(QStringLiteral("EDIT"), QStringLiteral("tabEdit"));
+        TRibbonGroup *persistence = edit->addGroup(QStringLiteral("Persistence"));
+        persistence->addLargeButton(actNew, QStringLiteral("btnNew"));
+        persistence->addLargeButton(actSave, QStringLiteral("btnSave"));
+        TRibbonGroup *actions = edit->addGroup(QStringLiteral("Actions"));
+        actions->addSmallRow({actUndo, actRedo}, {QStringLiteral("btnUndo"), QStringLiteral("btnRedo")});
+        TRibbonGroup *coding = edit->addGroup(QStringLiteral("Coding"));
+        QComboBox *syntax = coding->addComboBox(QStringLiteral("Syn:"), QStringLiteral("cbSyntax"));
+        syntax->addItems({QStringLiteral("C++"), QStringLiteral("Pascal")});
+        coding->addLargeButton(wordWrap, QStringLiteral("btnWWrap"));
+        styles = new TRibbonGalleryModel(&window);
+        auto *gallery = new TRibbonGallery(styles);
+        gallery->setObjectName(QStringLiteral("gStyles"));
+        coding->addWidget(gallery);
+        const int g = styles->addGroup(QString());
+        for (const char *name : {"Default", "Dark", "Paper"})
+            styles->addItem(g, QString::fromLatin1(name));
+        ribbon->addTab(QStringLiteral("ADVANCED"), QStringLiteral("tabAdvanced"));
+        ribbon->quickAccessToolbar()->addAction(actNew, QStringLiteral("qatNew"));
+        ribbon->quickAccessToolbar()->addAction(actSave);
+        window.resize(900, 600);
+    }
+};
+
+} // namespace
+
+class RibbonTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namesAndCaptions();
+    void applicationButtonSignals();
+    void tabsSwitch();
+    void buttonsFollowActions();
+    void toggleButtonClickVersusCode();
+    void galleryClicksReachModel();
+    void galleryShowsCheckedItem();
+    void backstageTabsAndClosing();
+    void statusBarPanels();
+    void skins_data();
+    void skins();
+};
+
+void RibbonTest::namesAndCaptions()
+{
+    Built b;
+    for (const char *name : {"btnNew", "btnSave", "btnUndo", "btnRedo", "btnWWrap", "qatNew"})
+        QVERIFY2(b.window.findChild<QToolButton *>(QString::fromLatin1(name)), name);
+    QVERIFY(b.window.findChild<QComboBox *>(QStringLiteral("cbSyntax")));
+    QVERIFY(b.window.findChild<TRibbonGallery *>(QStringLiteral("gStyles")));
+    QVERIFY(b.window.findChild<TRibbonTab *>(QStringLiteral("tabAdvanced")));
+    QCOMPARE(b.ribbon->applicationButton()->text(), QStringLiteral("FILE"));
+    QCOMPARE(b.ribbon->tabCount(), 2);
+    QCOMPARE(b.ribbon->tabCaption(0), QStringLiteral("EDIT"));
+    QCOMPARE(b.ribbon->tabCaption(1), QStringLiteral("ADVANCED"));
+    QCOMPARE(b.ribbon->tab(0)->groupCount(), 3);
+    QCOMPARE(b.ribbon->tab(0)->group(2)->caption(), QStringLiteral("Coding"));
+    QCOMPARE(b.ribbon->quickAccessToolbar()->buttonCount(), 2);
+    QCOMPARE(b.window.findChild<QToolButton *>(QStringLiteral("btnNew"))->text(), QStringLiteral("New"));
+    // The label in front of the combo box is its buddy.
+    const auto labels = b.window.findChildren<QLabel *>();
+    const bool labelled = std::any_of(labels.begin(), labels.end(), [](QLabel *l) {
+        return l->text() == QLatin1String("Syn:") && l->buddy() && l->buddy()->objectName() == QLatin1String("cbSyntax");
+    });
+    QVERIFY(labelled);
+}
+
+void RibbonTest::applicationButtonSignals()
+{
+    Built b;
+    QSignalSpy clicked(b.ribbon, &TRibbon::applicationButtonClicked);
+    b.window.show();
+    QTest::mouseClick(b.ribbon->applicationButton(), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void RibbonTest::tabsSwitch()
+{
+    Built b;
+    b.window.show();
+    QCOMPARE(b.ribbon->currentTab(), 0);
+    QSignalSpy changed(b.ribbon, &TRibbon::currentTabChanged);
+    b.ribbon->setCurrentTab(1);
+    QCOMPARE(b.ribbon->currentTab(), 1);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(b.ribbon->tab(1)->isVisible());
+    QVERIFY(!b.ribbon->tab(0)->isVisible());
+    b.ribbon->setCurrentTab(1);
+    b.ribbon->setCurrentTab(7);
+    QCOMPARE(changed.count(), 1);
+    auto *header = b.window.findChild<QToolButton *>(QStringLiteral("ribbonTabHeader0"));
+    QVERIFY(header);
+    QTest::mouseClick(header, Qt::LeftButton);
+    QCOMPARE(b.ribbon->currentTab(), 0);
+    QCOMPARE(changed.count(), 2);
+}
+
+void RibbonTest::buttonsFollowActions()
+{
+    Built b;
+    b.window.show();
+    auto *save = b.window.findChild<QToolButton *>(QStringLiteral("btnSave"));
+    QSignalSpy triggered(b.actSave, &QAction::triggered);
+    b.actSave->setEnabled(false);
+    QVERIFY(!save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 0);
+    b.actSave->setEnabled(true);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 1);
+    b.actSave->setText(QStringLiteral("Save now"));
+    QCOMPARE(save->text(), QStringLiteral("Save now"));
+    QVERIFY(!save->icon().isNull());
+}
+
+void RibbonTest::toggleButtonClickVersusCode()
+{
+    Built b;
+    b.window.show();
+    auto *button = b.window.findChild<QToolButton *>(QStringLiteral("btnWWrap"));
+    QVERIFY(button->isCheckable());
+    QSignalSpy triggered(b.wordWrap, &QAction::triggered);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(triggered.count(), 1);
+    // The click handler reads the new state.
+    QCOMPARE(triggered.at(0).at(0).toBool(), true);
+    QVERIFY(b.wordWrap->isChecked());
+    QVERIFY(button->isChecked());
+    b.wordWrap->setChecked(false);
+    QVERIFY(!button->isChecked());
+    QCOMPARE(triggered.count(), 1);
+}
+
+void RibbonTest::galleryClicksReachModel()
+{
+    Built b;
+    b.window.show();
+    QSignalSpy clicked(b.styles, &TRibbonGalleryModel::itemClicked);
+    auto *gallery = b.window.findChild<TRibbonGallery *>(QStringLiteral("gStyles"));
+    QListWidget *view = gallery->view();
+    QCOMPARE(view->count(), 3);
+    QCOMPARE(view->item(1)->text(), QStringLiteral("Dark"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 0);
+    QCOMPARE(clicked.at(0).at(1).toInt(), 1);
+    b.styles->click(0, 2);
+    b.styles->click(0, 3);
+    b.styles->click(5, 0);
+    QCOMPARE(clicked.count(), 2);
+    b.styles->clear();
+    QCOMPARE(view->count(), 0);
+}
+
+void RibbonTest::galleryShowsCheckedItem()
+{
+    Built b;
+    auto *gallery = b.window.findChild<TRibbonGallery *>(QStringLiteral("gStyles"));
+    b.styles->setChecked(0, 2);
+    QCOMPARE(b.styles->checkedIndex(), 2);
+    QCOMPARE(gallery->view()->selectedItems().size(), 1);
+    QCOMPARE(gallery->view()->selectedItems().at(0)->text(), QStringLiteral("Paper"));
+    b.styles->setChecked(0, 9);
+    QCOMPARE(b.styles->checkedIndex(), -1);
+    QVERIFY(gallery->view()->selectedItems().isEmpty());
+}
+
+void RibbonTest::backstageTabsAndClosing()
+{
+    QMainWindow window;
+    window.resize(800, 500);
+    auto *view = new TBackstageView(&window);
+    const QStringList captions{QStringLiteral("Open"), QStringLiteral("Save As"), QStringLiteral("Print"),
+                               QStringLiteral("Options"), QStringLiteral("Version")};
+    for (const QString &c : captions)
+        view->addTab(c, QStringLiteral("page") + QString(c).remove(QLatin1Char(' ')));
+    QCOMPARE(view->count(), 5);
+    QCOMPARE(view->page(3)->objectName(), QStringLiteral("pageOptions"));
+    QCOMPARE(view->currentIndex(), 0);
+    window.show();
+    QVERIFY(!view->isVisible());
+
+    QSignalSpy popped(view, &TBackstageView::poppedUp);
+    QSignalSpy changed(view, &TBackstageView::tabChanged);
+    QSignalSpy closed(view, &TBackstageView::closedUp);
+    view->showView();
+    QVERIFY(view->isShown());
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->geometry(), window.rect());
+    QCOMPARE(popped.count(), 1);
+    window.resize(900, 560);
+    QCOMPARE(view->geometry(), window.rect());
+
+    view->setCurrentIndex(1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 1);
+    QCOMPARE(view->captionLabel()->text(), QStringLiteral("Save As"));
+    view->setCurrentIndex(1);
+    QCOMPARE(changed.count(), 1);
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!view->isShown());
+    QCOMPARE(closed.count(), 1);
+    view->hideView();
+    QCOMPARE(closed.count(), 1);
+
+    view->showView();
+    auto *back = view->findChild<QToolButton *>(QStringLiteral("backstageBack"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(closed.count(), 2);
+    QCOMPARE(popped.count(), 2);
+}
+
+void RibbonTest::statusBarPanels()
+{
+    QMainWindow window;
+    auto *bar = new TRibbonStatusBar(&window);
+    window.setStatusBar(bar);
+    bar->addToolPanel(QStringLiteral("StatusBarInfo"));
+    QLabel *line = bar->addStaticItem(QStringLiteral("StatusBarInfo"), QStringLiteral("slbLine"), QStringLiteral("Line: 0"));
+    bar->addSeparator(QStringLiteral("StatusBarInfo"));
+    auto *lock = new QAction(QStringLiteral("Read/Write"), &window);
+    lock->setCheckable(true);
+    QToolButton *btnLock = bar->addButton(QStringLiteral("StatusBarInfo"), lock, QStringLiteral("btnLock"));
+    bar->addTextPanel(QStringLiteral("text"));
+    bar->addKeyboardStatePanel(QStringLiteral("keys"));
+    bar->addTextPanel(QStringLiteral("logo"), 126);
+    QCOMPARE(bar->panelNames(),
+             (QStringList{QStringLiteral("StatusBarInfo"), QStringLiteral("text"), QStringLiteral("keys"), QStringLiteral("logo")}));
+    QVERIFY(line);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("slbLine")), line);
+    QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("btnLock")), btnLock);
+    QVERIFY(btnLock->isCheckable());
+    QVERIFY(!bar->addStaticItem(QStringLiteral("missing"), QStringLiteral("x"), QStringLiteral("x")));
+    QCOMPARE(bar->panel(QStringLiteral("logo"))->width(), 126);
+
+    const QString longText(500, QLatin1Char('w'));
+    bar->setPanelText(QStringLiteral("text"), longText);
+    window.resize(600, 200);
+    window.show();
+    QCOMPARE(bar->panelText(QStringLiteral("text")), longText);
+    QVERIFY(window.width() < 1000);
+
+    auto *keys = bar->panel(QStringLiteral("keys"));
+    auto *ins = keys->findChild<QLabel *>(QStringLiteral("keysInsert"));
+    QCOMPARE(ins->text(), QStringLiteral("INS"));
+    bar->setOverwriteMode(true);
+    QCOMPARE(ins->text(), QStringLiteral("OVR"));
+    line->hide();
+    QVERIFY(!line->isVisible());
+}
+
+void RibbonTest::skins_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("light") << "Office2013LightGray" << true;
+    QTest::newRow("dark") << "Office2013DarkGray" << true;
+    QTest::newRow("unknown") << "Office2016Black" << false;
+    QTest::newRow("case counts") << "office2013darkgray" << false;
+}
+
+void RibbonTest::skins()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    QVERIFY(ApplySkin(QStringLiteral("Office2013LightGray")));
+    QCOMPARE(ApplySkin(name), known);
+    const QString expected = known ? name : QStringLiteral("Office2013LightGray");
+    QCOMPARE(CurrentSkin(), expected);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), SkinColors(expected).window);
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("TRibbon")));
+    QVERIFY(SkinColors(QStringLiteral("Office2013DarkGray")).window.lightness()
+            < SkinColors(QStringLiteral("Office2013LightGray")).window.lightness());
+    SetSkinTouchMode(true);
+    QCOMPARE(CurrentSkin(), expected);
+    QVERIFY(SkinTouchMode());
+    SetSkinTouchMode(false);
+}
+
+QTEST_MAIN(RibbonTest)
+#include "ribbon_test.moc"
