@@ -36,10 +36,15 @@ void TFont::setName(const QString &v)
         m_name = v;
 }
 
-int TFont::Size() const
+int TFont::HeightToSize(int height, int pixelsPerInch)
 {
     // Rounded half away from zero, as the platform's MulDiv does.
-    return int(std::lround(-double(m_height) * 72.0 / PixelsPerInch()));
+    return int(std::lround(-double(height) * 72.0 / (pixelsPerInch > 0 ? pixelsPerInch : 96)));
+}
+
+int TFont::Size() const
+{
+    return HeightToSize(m_height, PixelsPerInch());
 }
 
 void TFont::setSize(int points)

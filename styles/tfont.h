@@ -39,6 +39,8 @@ public:
     static QString DefaultName();
     // The screen's logical pixels per inch: the primary screen's, or 96 without one.
     static int PixelsPerInch();
+    // Point size of a height at a number of pixels per inch: -height * 72 / ppi, rounded.
+    static int HeightToSize(int height, int pixelsPerInch);
 
     quint8 Charset() const { return m_charset; }
     void setCharset(quint8 v) { m_charset = v; }
