@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 bool isPassedOver(QChar c)
@@ -19,7 +21,7 @@ int weightClass(QChar c)
     return 0;
 }
 
-int sign(int v)
+int sign(qsizetype v)
 {
     return (v > 0) - (v < 0);
 }
@@ -50,6 +52,16 @@ int CompareHighlighterNames(QStringView a, QStringView b)
     const bool endA = i == a.size(), endB = j == b.size();
     if (endA != endB)
         return endA ? -1 : 1;
-    // Equal but for the passed-over marks (or case): the marks decide, case never does.
-    return sign(a.compare(b, Qt::CaseInsensitive));
+    // Equal but for the passed-over marks (or case): a mark sorts after the letter it stands
+    // beside ("coop" before "co-op"); case never decides.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype k = 0; k < n; ++k) {
+        const QChar ca = a[k].toCaseFolded(), cb = b[k].toCaseFolded();
+        if (ca == cb)
+            continue;
+        if (isPassedOver(ca) != isPassedOver(cb))
+            return isPassedOver(ca) ? 1 : -1;
+        return ca.unicode() < cb.unicode() ? -1 : 1;
+    }
+    return sign(int(a.size() - b.size()));
 }
