@@ -1,0 +1,240 @@
+#include "fakehighlighter.h"
+
+#include "platform/lexer/tlinedecoder.h"
+#include "platform/lexer/tsynlexeradapter.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using B = QsciScintillaBase;
+
+long sci(QsciScintilla &ed, unsigned int msg, unsigned long w = 0, long l = 0)
+{
+    return ed.SendScintilla(msg, w, l);
+}
+
+// The style numbers of a line as text: one character per byte, '.' for plain text.
+QString stylesOf(QsciScintilla &ed, int line)
+{
+    const long from = sci(ed, B::SCI_POSITIONFROMLINE, line);
+    const long to = sci(ed, B::SCI_GETLINEENDPOSITION, line);
+    QString s;
+    for (long p = from; p < to; ++p) {
+        const int style = int(sci(ed, B::SCI_GETSTYLEAT, p));
+        s += style == 0 ? QChar(u'.') : QChar(u'0' + style);
+    }
+    return s;
+}
+
+void styleAll(QsciScintilla &ed)
+{
+    sci(ed, B::SCI_COLOURISE, 0, -1);
+}
+
+// QScintilla hands weights over negated (its mark for an exact weight).
+bool bold(QsciScintilla &ed, int style)
+{
+    return qAbs(sci(ed, B::SCI_STYLEGETWEIGHT, style)) >= 600;
+}
+
+long bgr(const QColor &c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+} // namespace
+
+// The QScintilla adapter: byte-exact styles, line states, restyling after edits, shared looks.
+class LexerAdapterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleNumbers();
+    void decoder_data();
+    void decoder();
+    void stylesLines_data();
+    void stylesLines();
+    void editRestylesUntilStateSettles();
+    void sharedHighlighterRepaintsEveryEditor();
+    void noColourShowsEditorColours();
+    void settingsChangeRestylesAll();
+};
+
+void LexerAdapterTest::styleNumbers()
+{
+    for (int i = 0; i < 200; ++i) {
+        const int s = TSynLexerAdapter::styleForAttribute(i);
+        QVERIFY(s > 0);
+        QVERIFY(s < 32 || s >= 40);
+        QCOMPARE(TSynLexerAdapter::attributeForStyle(s), i);
+    }
+    QCOMPARE(TSynLexerAdapter::styleForAttribute(0), 1);
+    QCOMPARE(TSynLexerAdapter::attributeForStyle(0), -1);
+    QCOMPARE(TSynLexerAdapter::attributeForStyle(32), -1);
+    QCOMPARE(TSynLexerAdapter::styleForAttribute(247), 0); // beyond Scintilla's styles: plain
+}
+
+void LexerAdapterTest::decoder_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::newRow("ascii") << QByteArray("ab") << "ab" << QList<int>{0, 1, 2};
+    QTest::newRow("two-byte") << QByteArray("a\xC3\xA9z") << QString::fromUtf8("a\xC3\xA9z") << QList<int>{0, 1, 3, 4};
+    QTest::newRow("four-byte pair") << QByteArray("\xF0\x9F\x98\x80!") << QString::fromUtf8("\xF0\x9F\x98\x80!")
+                                    << QList<int>{0, 0, 4, 5};
+    QTest::newRow("stray byte") << QByteArray("\xFF" "a") << QStringView(u"\uFFFDa").toString() << QList<int>{0, 1, 2};
+    QTest::newRow("truncated at end") << QByteArray("a\xE2\x82") << QStringView(u"a\uFFFD\uFFFD").toString() << QList<int>{0, 1, 2, 3};
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QStringView(u"\uFFFD\uFFFD").toString() << QList<int>{0, 1, 2};
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringView(u"\uFFFD\uFFFD\uFFFD").toString()
+                                       << QList<int>{0, 1, 2, 3};
+    QTest::newRow("NUL kept") << QByteArray("\0\xC3\xA9", 3) << QString::fromUtf8("\0\xC3\xA9", 3) << QList<int>{0, 1, 3};
+}
+
+void LexerAdapterTest::decoder()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, offsets);
+    TLineDecoder d;
+    d.decode(bytes, true);
+    QCOMPARE(d.text(), text);
+    QList<int> actual;
+    for (int i = 0; i <= d.text().size(); ++i)
+        actual << d.byteOffset(i);
+    QCOMPARE(actual, offsets);
+}
+
+void LexerAdapterTest::stylesLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("styles");
+    QTest::addColumn<QList<int>>("states");
+    QTest::newRow("words and plain") << QByteArray("ab, cd") << QStringList{"11..11"} << QList<int>{0};
+    QTest::newRow("comment over lines") << QByteArray("a {b\r\nc\nd} e")
+                                        << QStringList{"1.22", "2", "22.1"} << QList<int>{1, 1, 0};
+    QTest::newRow("multi-byte letters") << QByteArray("\xC3\xA9t\xC3\xA9 x") << QStringList{"11111.1"} << QList<int>{0};
+    QTest::newRow("invalid bytes") << QByteArray("\xFF\xFE ab") << QStringList{"...11"} << QList<int>{0};
+    QTest::newRow("empty lines") << QByteArray("\n\n{") << QStringList{"", "", "2"} << QList<int>{0, 0, 1};
+}
+
+void LexerAdapterTest::stylesLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, styles);
+    QFETCH(QList<int>, states);
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed;
+    auto *lexer = new TSynLexerAdapter(&h, &ed);
+    ed.setLexer(lexer);
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, bytes.constData());
+    styleAll(ed);
+    QStringList actualStyles;
+    QList<int> actualStates;
+    for (int line = 0; line < styles.size(); ++line) {
+        actualStyles << stylesOf(ed, line);
+        actualStates << int(sci(ed, B::SCI_GETLINESTATE, line));
+    }
+    QCOMPARE(actualStyles, styles);
+    QCOMPARE(actualStates, states);
+}
+
+void LexerAdapterTest::editRestylesUntilStateSettles()
+{
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed;
+    auto *lexer = new TSynLexerAdapter(&h, &ed);
+    lexer->setMaxLinesBeyondRange(100);
+    ed.setLexer(lexer);
+    QByteArray text;
+    for (int i = 0; i < 1000; ++i)
+        text += "alpha beta\n";
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
+    styleAll(ed);
+    QCOMPARE(lexer->lastStyledLines(), 1000);
+
+    // An edit that keeps every state: only the requested lines are styled again.
+    ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, "x");
+    sci(ed, B::SCI_COLOURISE, 0, sci(ed, B::SCI_POSITIONFROMLINE, 10));
+    QCOMPARE(lexer->lastStyledLines(), 10);
+
+    // Opening a comment changes every following state: restyling follows it past the request.
+    ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, "{");
+    sci(ed, B::SCI_COLOURISE, 0, sci(ed, B::SCI_POSITIONFROMLINE, 10));
+    QCOMPARE(lexer->lastStyledLines(), 10 + 100);
+    QCOMPARE(stylesOf(ed, 50), QStringLiteral("2222222222"));
+    // The rest is styled when asked for, from the stored states.
+    styleAll(ed);
+    QCOMPARE(stylesOf(ed, 999), QStringLiteral("2222222222"));
+    QCOMPARE(sci(ed, B::SCI_GETLINESTATE, 999), 1L);
+
+    // Closing it again settles right after the request.
+    ed.SendScintilla(B::SCI_INSERTTEXT, 1UL, "}");
+    styleAll(ed);
+    QCOMPARE(stylesOf(ed, 999), QStringLiteral("11111.1111"));
+    QCOMPARE(sci(ed, B::SCI_GETLINESTATE, 999), 0L);
+}
+
+void LexerAdapterTest::sharedHighlighterRepaintsEveryEditor()
+{
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed1, ed2;
+    auto *l1 = new TSynLexerAdapter(&h, &ed1);
+    auto *l2 = new TSynLexerAdapter(&h, &ed2);
+    ed1.setLexer(l1);
+    ed2.setLexer(l2);
+    QCOMPARE(sci(ed1, B::SCI_STYLEGETFORE, 1), bgr(QColor(0, 0, 255)));
+    QCOMPARE(bold(ed1, 1), true);
+    QCOMPARE(sci(ed2, B::SCI_STYLEGETITALIC, 2), 1L);
+
+    h.key->setForeground(0x0000FF); // red
+    h.key->setStyle(fsItalic | fsUnderline);
+    for (QsciScintilla *ed : {&ed1, &ed2}) {
+        QCOMPARE(sci(*ed, B::SCI_STYLEGETFORE, 1), bgr(QColor(255, 0, 0)));
+        QCOMPARE(bold(*ed, 1), false);
+        QCOMPARE(sci(*ed, B::SCI_STYLEGETITALIC, 1), 1L);
+        QCOMPARE(sci(*ed, B::SCI_STYLEGETUNDERLINE, 1), 1L);
+    }
+    QSignalSpy spy(l1, &QsciLexer::colorChanged);
+    h.key->setForeground(0x0000FF);
+    QCOMPARE(spy.count(), 0);
+}
+
+void LexerAdapterTest::noColourShowsEditorColours()
+{
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed;
+    auto *lexer = new TSynLexerAdapter(&h, &ed);
+    ed.setLexer(lexer);
+    lexer->setDefaultColors(QColor(10, 20, 30), QColor(200, 210, 220));
+    QCOMPARE(sci(ed, B::SCI_STYLEGETBACK, 1), bgr(QColor(10, 20, 30)));
+    QCOMPARE(sci(ed, B::SCI_STYLEGETFORE, 0), bgr(QColor(200, 210, 220)));
+    h.key->setBackground(0x00FF00);
+    QCOMPARE(sci(ed, B::SCI_STYLEGETBACK, 1), bgr(QColor(0, 255, 0)));
+    h.key->setForeground(clNone);
+    QCOMPARE(sci(ed, B::SCI_STYLEGETFORE, 1), bgr(QColor(200, 210, 220)));
+    QFont f(QStringLiteral("Courier New"), 13);
+    lexer->setDefaultFont(f);
+    QCOMPARE(sci(ed, B::SCI_STYLEGETSIZE, 2), 13L);
+    QCOMPARE(sci(ed, B::SCI_STYLEGETITALIC, 2), 1L);
+}
+
+void LexerAdapterTest::settingsChangeRestylesAll()
+{
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed;
+    ed.setLexer(new TSynLexerAdapter(&h, &ed));
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, "a\nb\nc");
+    styleAll(ed);
+    QVERIFY(sci(ed, B::SCI_GETENDSTYLED) > 0);
+    emit h.settingsChanged();
+    QCOMPARE(sci(ed, B::SCI_GETENDSTYLED), 0L);
+}
+
+QTEST_MAIN(LexerAdapterTest)
+#include "lexeradapter_test.moc"
