@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class TFont;
+
+// The style editor's font dialog on a TFont, with a hook that tests use to answer it instead of
+// a user.
+namespace FontDialogSeam {
+
+// Shows the dialog on a copy of font; on confirmation copies the chosen font into font (name,
+// size, style, colour and character set) and returns true. Cancel returns false, font untouched.
+bool execute(QWidget *parent, TFont &font);
+
+// Test hook: receives the dialog's font (a copy) to change; an empty function restores the dialog.
+void setHandler(std::function<bool(TFont &font)> handler);
+
+} // namespace FontDialogSeam

@@ -1,0 +1,64 @@
+#include "style-editor/alphacolor.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+class AlphaColorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void toDialog_data();
+    void toDialog();
+    void fromDialog_data();
+    void fromDialog();
+    void systemColourBecomesFixed();
+};
+
+void AlphaColorTest::toDialog_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<quint32>("alpha");
+    QTest::newRow("none -> transparent black") << clNone << 0u;
+    QTest::newRow("black -> opaque black") << clBlack << 0xFF000000u;
+    QTest::newRow("white") << clWhite << 0xFFFFFFFFu;
+    QTest::newRow("#254C86 gutter") << TColor(0x864C25) << 0xFF254C86u;
+    QTest::newRow("red (low byte)") << clRed << 0xFFFF0000u;
+    QTest::newRow("blue (third byte)") << clBlue << 0xFF0000FFu;
+    QTest::newRow("#98FF68 saved mark") << TColor(0x68FF98) << 0xFF98FF68u;
+}
+
+void AlphaColorTest::toDialog()
+{
+    QFETCH(TColor, color);
+    QFETCH(quint32, alpha);
+    QCOMPARE(ColorToAlphaColor(color), alpha);
+}
+
+void AlphaColorTest::fromDialog_data()
+{
+    QTest::addColumn<quint32>("alpha");
+    QTest::addColumn<TColor>("color");
+    QTest::newRow("transparent black -> none") << 0u << clNone;
+    QTest::newRow("opaque black -> black, not none") << 0xFF000000u << clBlack;
+    QTest::newRow("#254C86") << 0xFF254C86u << TColor(0x864C25);
+    QTest::newRow("alpha dropped") << 0x80123456u << TColor(0x563412);
+    QTest::newRow("transparent red stays red") << 0x00FF0000u << clRed;
+    QTest::newRow("white") << 0xFFFFFFFFu << clWhite;
+}
+
+void AlphaColorTest::fromDialog()
+{
+    QFETCH(quint32, alpha);
+    QFETCH(TColor, color);
+    QCOMPARE(AlphaColorToColor(alpha), color);
+}
+
+void AlphaColorTest::systemColourBecomesFixed()
+{
+    const TColor fixed = AlphaColorToColor(ColorToAlphaColor(clWindow));
+    QVERIFY(fixed >= 0);
+    QCOMPARE(fixed, ColorToRGB(clWindow));
+}
+
+QTEST_MAIN(AlphaColorTest)
+#include "alphacolor_test.moc"

@@ -1,0 +1,426 @@
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/skins.h"
+#include "style-editor/colordialogseam.h"
+#include "style-editor/elementstylemodel.h"
+#include "style-editor/fontdialogseam.h"
+#include "style-editor/previewstate.h"
+#include "style-editor/tform1.h"
+#include "styles/highlight/tsynhighlighter.h"
+#include "styles/tunistyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using Target = PreviewState::ColorTarget;
+Q_DECLARE_METATYPE(PreviewState::ColorTarget)
+
+class TForm1Test : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void startState();
+    void tabOrder();
+    void showPutsSampleText();
+    void elementButtonsNeedAnElement();
+    void colorButtons_data();
+    void colorButtons();
+    void elementColors_data();
+    void elementColors();
+    void fontButtons_data();
+    void fontButtons();
+    void styleBoxes();
+    void skinChoice();
+
+private:
+    template<typename T> T *child(const char *name) const
+    {
+        auto *w = m_form->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void choose(const char *combo, int index);
+    QList<TFontStyles> elementStyles() const;
+    QColor shownColor(Target target) const;
+
+    std::unique_ptr<TForm1> m_form;
+    int m_colorDialogs = 0;
+    quint32 m_seen = 0;
+    std::optional<quint32> m_answer; // nullopt: cancel; the seen value is answered when equal to ~0
+    int m_messages = 0;
+};
+
+void TForm1Test::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+        ++m_messages;
+        return QMessageBox::Ok;
+    });
+    ColorDialogSeam::setHandler([this](quint32 &alpha) {
+        ++m_colorDialogs;
+        m_seen = alpha;
+        if (!m_answer) {
+            alpha = 0xFF123456u; // a cancelled dialog's value must not be used
+            return false;
+        }
+        if (*m_answer != 0xFFFFFFFEu)
+            alpha = *m_answer;
+        return true;
+    });
+}
+
+void TForm1Test::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_colorDialogs = 0;
+    m_seen = 0;
+    m_answer.reset();
+    m_messages = 0;
+}
+
+void TForm1Test::cleanup()
+{
+    m_form.reset();
+    FontDialogSeam::setHandler({});
+    QCOMPARE(m_messages, 0);
+}
+
+void TForm1Test::choose(const char *combo, int index)
+{
+    auto *box = child<QComboBox>(combo);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QList<TFontStyles> TForm1Test::elementStyles() const
+{
+    QList<TFontStyles> result;
+    for (int i = 0; i < m_form->elements()->elementCount(); ++i)
+        result.append(m_form->elements()->attribute(i)->Style());
+    return result;
+}
+
+QColor TForm1Test::shownColor(Target target) const
+{
+    const TSynEdit *e = m_form->editor();
+    switch (target) {
+    case PreviewState::GutterColor: return e->GutterColor();
+    case PreviewState::EditorColor: return e->EditorColor();
+    case PreviewState::SelBackground: return e->SelectedBackground();
+    case PreviewState::SelForeground: return e->SelectedForeground();
+    case PreviewState::RightEdgeColor: return e->RightEdgeColor();
+    case PreviewState::ActiveLineColor: return e->ActiveLineColor();
+    case PreviewState::LineModifiedColor: return e->LineModifiedColor();
+    case PreviewState::LineNormalColor: return e->LineSavedColor();
+    }
+    return {};
+}
+
+void TForm1Test::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const char *rows[][2] = {
+        {"Button1", "Save To Style File"}, {"Button2", "Load from Style File"},
+        {"Button3", "Font"}, {"Button4", "Color"}, {"Button5", "Font"}, {"Button6", "Color"},
+        {"Button7", "Background"}, {"Button8", "Font Color"}, {"Button9", "Background"},
+        {"Button10", "Font Color"}, {"Button11", "Modified"}, {"Button12", "Saved"},
+        {"Button13", "Color"}, {"Button14", "Background"},
+        {"cbBold", "Bold"}, {"cbIta", "Italic"}, {"cbUnder", "Underline"}, {"cbStrike", "Strikeout"},
+        {"GroupBox1", "Parameters"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+void TForm1Test::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    auto *w = m_form->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(b->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QGroupBox *>(w)->title(), caption);
+}
+
+void TForm1Test::startState()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Palvane for Kavrel Tarnel!"));
+    QCOMPARE(m_form->skinName(), QStringLiteral("Office2013LightGray"));
+    QCOMPARE(CurrentSkin(), QStringLiteral("Office2013LightGray"));
+
+    auto *skin = child<QComboBox>("cbSkin");
+    auto *elem = child<QComboBox>("cbElem");
+    QCOMPARE(skin->currentIndex(), -1);
+    QCOMPARE(elem->currentIndex(), -1);
+    QStringList skins, elems;
+    for (int i = 0; i < skin->count(); ++i)
+        skins << skin->itemText(i);
+    for (int i = 0; i < elem->count(); ++i)
+        elems << elem->itemText(i);
+    QCOMPARE(skins, QStringList({"Light", "Dark"}));
+    QCOMPARE(elems, TUniStyle::ElementCaptions());
+    for (const char *box : {"cbBold", "cbIta", "cbUnder", "cbStrike"})
+        QVERIFY(!child<QCheckBox>(box)->isChecked());
+
+    const PreviewState &p = m_form->preview();
+    QCOMPARE(p.color(PreviewState::GutterColor), TColor(0x864C25));
+    QCOMPARE(p.color(PreviewState::SelBackground), TColor(0x864C25));
+    QCOMPARE(p.color(PreviewState::ActiveLineColor), TColor(0xDADADA));
+    QCOMPARE(p.color(PreviewState::RightEdgeColor), clSilver);
+    QCOMPARE(p.color(PreviewState::LineModifiedColor), TColor(0x99FFFF));
+    QCOMPARE(p.color(PreviewState::LineNormalColor), TColor(0x68FF98));
+    QCOMPARE(m_form->editor()->GutterColor(), QColor(0x25, 0x4C, 0x86));
+    QCOMPARE(p.textFont().Name(), QStringLiteral("Consolas"));
+    QCOMPARE(p.textFont().Height(), -13);
+    QCOMPARE(p.textFont().Pitch(), TFont::fpFixed);
+    QCOMPARE(p.gutterFont().Height(), -11);
+    QCOMPARE(p.gutterFont().Color(), clWhite);
+    QCOMPARE(p.gutterFont().Charset(), quint8(0));
+    QCOMPARE(m_form->editor()->RightEdge(), 80);
+    QVERIFY(m_form->editor()->MinimapVisible());
+    QVERIFY(!m_form->editor()->WordWrap());
+    QCOMPARE(m_form->editor()->Highlighter(), m_form->highlighter());
+
+    const TSynCustomHighlighter *hl = m_form->highlighter();
+    QCOMPARE(hl->attribute(u"KeyAttri")->Foreground(), TColor(0x864C25));
+    QCOMPARE(hl->attribute(u"KeyAttri")->Style(), TFontStyles(fsBold));
+    QCOMPARE(hl->attribute(u"CommentAttri")->Foreground(), clGreen);
+    QCOMPARE(hl->attribute(u"CommentAttri")->Style(), TFontStyles(fsItalic));
+    QCOMPARE(hl->attribute(u"DirectiveAttri")->Foreground(), clMaroon);
+    QCOMPARE(hl->attribute(u"StringAttri")->Foreground(), clNone);
+    QCOMPARE(hl->attribute(u"StringAttri")->Background(), clNone);
+    QCOMPARE(hl->attribute(u"StringAttri")->Style(), TFontStyles(0));
+}
+
+void TForm1Test::tabOrder()
+{
+    const QStringList expected = {
+        "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
+        "cbSkin", "cbElem", "Button9", "Button10", "cbBold", "cbIta", "cbUnder", "cbStrike",
+        "Button11", "Button12", "Button13", "Button14", "Editor",
+    };
+    QStringList chain;
+    QWidget *start = child<QWidget>("Button1");
+    QWidget *w = start;
+    do {
+        if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != start);
+    QCOMPARE(chain, expected);
+}
+
+void TForm1Test::showPutsSampleText()
+{
+    QVERIFY(!m_form->highlighter()->SampleSource().isEmpty());
+    m_form->show();
+    QCOMPARE(m_form->editor()->text(), m_form->highlighter()->SampleSource());
+}
+
+void TForm1Test::elementButtonsNeedAnElement()
+{
+    const QList<TFontStyles> styles = elementStyles();
+    m_answer = 0xFF00FF00u;
+    child<QPushButton>("Button9")->click();
+    child<QPushButton>("Button10")->click();
+    for (const char *box : {"cbBold", "cbIta", "cbUnder", "cbStrike"})
+        child<QCheckBox>(box)->click();
+    QCOMPARE(m_colorDialogs, 0);
+    QCOMPARE(elementStyles(), styles);
+    for (int i = 0; i < m_form->elements()->elementCount(); ++i)
+        QVERIFY(m_form->elements()->attribute(i)->Foreground() != 0x00FF00);
+}
+
+void TForm1Test::colorButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<TColor>("start");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<quint32>("answer"); // 0xFFFFFFFE: confirm the shown value unchanged
+    QTest::addColumn<quint32>("seen");
+    QTest::addColumn<TColor>("result");
+    const quint32 same = 0xFFFFFFFEu;
+    QTest::newRow("gutter #254C86 shown opaque, kept")
+        << "Button4" << PreviewState::GutterColor << TColor(0x864C25) << true << same << 0xFF254C86u << TColor(0x864C25);
+    QTest::newRow("editor system colour becomes fixed")
+        << "Button6" << PreviewState::EditorColor << clWindow << true << same << ColorToAlphaColor(clWindow) << ColorToRGB(clWindow);
+    QTest::newRow("selection background new colour")
+        << "Button7" << PreviewState::SelBackground << TColor(0x864C25) << true << 0xFF102030u << 0xFF254C86u << TColor(0x302010);
+    QTest::newRow("selection text none stays none")
+        << "Button8" << PreviewState::SelForeground << clNone << true << same << 0u << clNone;
+    QTest::newRow("modified mark cancelled")
+        << "Button11" << PreviewState::LineModifiedColor << TColor(0x99FFFF) << false << 0u << 0xFFFFFF99u << TColor(0x99FFFF);
+    QTest::newRow("saved mark new colour")
+        << "Button12" << PreviewState::LineNormalColor << TColor(0x68FF98) << true << 0xFFABCDEFu << 0xFF98FF68u << TColor(0xEFCDAB);
+    QTest::newRow("margin none, opaque black gives black")
+        << "Button13" << PreviewState::RightEdgeColor << clNone << true << 0xFF000000u << 0u << clBlack;
+    QTest::newRow("active line transparent black gives none")
+        << "Button14" << PreviewState::ActiveLineColor << TColor(0xDADADA) << true << 0u << 0xFFDADADAu << clNone;
+}
+
+void TForm1Test::colorButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(Target, target);
+    QFETCH(TColor, start);
+    QFETCH(bool, confirm);
+    QFETCH(quint32, answer);
+    QFETCH(quint32, seen);
+    QFETCH(TColor, result);
+    m_form->preview().setColor(target, start);
+    if (confirm)
+        m_answer = answer;
+    m_form->findChild<QPushButton *>(button)->click();
+    QCOMPARE(m_colorDialogs, 1);
+    QCOMPARE(m_seen, seen);
+    QCOMPARE(m_form->preview().color(target), result);
+    if (result != clNone)
+        QCOMPARE(shownColor(target).rgb(), ColorToQColor(result).rgb());
+}
+
+void TForm1Test::elementColors_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<quint32>("answer");
+    QTest::addColumn<quint32>("seen");
+    QTest::addColumn<TColor>("result");
+    QTest::newRow("Identifier text none, confirmed unchanged") << 4 << false << 0u << 0u << clNone;
+    QTest::newRow("Keyword text #254C86 to red") << 1 << false << 0xFFFF0000u << 0xFF254C86u << clRed;
+    QTest::newRow("Keyword background none to green") << 1 << true << 0xFF00FF00u << 0u << TColor(0x00FF00);
+    QTest::newRow("Comment text green to none") << 2 << false << 0u << 0xFF008000u << clNone;
+}
+
+void TForm1Test::elementColors()
+{
+    QFETCH(int, element);
+    QFETCH(bool, background);
+    QFETCH(quint32, answer);
+    QFETCH(quint32, seen);
+    QFETCH(TColor, result);
+    choose("cbElem", element);
+    const QList<TFontStyles> styles = elementStyles();
+    TSynHighlighterAttributes *attr = m_form->elements()->attribute(element);
+    const TColor other = background ? attr->Foreground() : attr->Background();
+    m_answer = answer;
+    child<QPushButton>(background ? "Button9" : "Button10")->click();
+    QCOMPARE(m_colorDialogs, 1);
+    QCOMPARE(m_seen, seen);
+    QCOMPARE(background ? attr->Background() : attr->Foreground(), result);
+    QCOMPARE(background ? attr->Foreground() : attr->Background(), other);
+    QCOMPARE(elementStyles(), styles);
+}
+
+void TForm1Test::fontButtons_data()
+{
+    QTest::addColumn<bool>("gutter");
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("gutter font confirmed") << true << true;
+    QTest::newRow("gutter font cancelled") << true << false;
+    QTest::newRow("text font confirmed") << false << true;
+    QTest::newRow("text font cancelled") << false << false;
+}
+
+void TForm1Test::fontButtons()
+{
+    QFETCH(bool, gutter);
+    QFETCH(bool, confirm);
+    const PreviewState &p = m_form->preview();
+    const TFont &target = gutter ? p.gutterFont() : p.textFont();
+    const TFont &other = gutter ? p.textFont() : p.gutterFont();
+    TFont before, otherBefore;
+    before.Assign(target);
+    otherBefore.Assign(other);
+    int calls = 0;
+    FontDialogSeam::setHandler([&](TFont &font) {
+        ++calls;
+        if (!font.sameAs(before))
+            return false;
+        font.setName(QStringLiteral("DejaVu Sans"));
+        font.setHeight(-20);
+        font.setStyle(fsBold | fsUnderline);
+        font.setColor(clRed);
+        font.setCharset(204);
+        return confirm;
+    });
+    child<QPushButton>(gutter ? "Button3" : "Button5")->click();
+    QCOMPARE(calls, 1);
+    QVERIFY(other.sameAs(otherBefore));
+    if (!confirm) {
+        QVERIFY(target.sameAs(before));
+        return;
+    }
+    QCOMPARE(target.Name(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(target.Height(), -20);
+    QCOMPARE(target.Style(), TFontStyles(fsBold | fsUnderline));
+    QCOMPARE(target.Color(), clRed);
+    QCOMPARE(target.Charset(), quint8(204));
+    const QFont shown = gutter ? m_form->editor()->GutterFont() : m_form->editor()->EditorFont();
+    QVERIFY(shown.bold());
+    QVERIFY(shown.underline());
+}
+
+void TForm1Test::styleBoxes()
+{
+    const QList<TFontStyles> styles = elementStyles();
+    auto checked = [this] {
+        int bits = 0;
+        const char *names[] = {"cbBold", "cbIta", "cbUnder", "cbStrike"};
+        for (int i = 0; i < 4; ++i)
+            if (child<QCheckBox>(names[i])->isChecked())
+                bits |= ElementStyleModel::Bits[i];
+        return bits;
+    };
+    choose("cbElem", 1);
+    QCOMPARE(checked(), int(fsBold));
+    choose("cbElem", 2);
+    QCOMPARE(checked(), int(fsItalic));
+    choose("cbElem", 4);
+    QCOMPARE(checked(), 0);
+    QCOMPARE(elementStyles(), styles);
+
+    choose("cbElem", 1);
+    TSynHighlighterAttributes *key = m_form->highlighter()->attribute(u"KeyAttri");
+    const TColor fg = key->Foreground();
+    child<QCheckBox>("cbBold")->click();
+    QCOMPARE(key->Style(), TFontStyles(0));
+    QCOMPARE(key->Foreground(), fg);
+    child<QCheckBox>("cbStrike")->click();
+    QCOMPARE(key->Style(), TFontStyles(fsStrikeOut));
+}
+
+void TForm1Test::skinChoice()
+{
+    const QColor editorColor = m_form->editor()->EditorColor();
+    const QColor gutterColor = m_form->editor()->GutterColor();
+    choose("cbSkin", 1);
+    QCOMPARE(m_form->skinName(), QStringLiteral("Office2013DarkGray"));
+    QCOMPARE(CurrentSkin(), QStringLiteral("Office2013DarkGray"));
+    choose("cbSkin", 0);
+    QCOMPARE(m_form->skinName(), QStringLiteral("Office2013LightGray"));
+    QCOMPARE(CurrentSkin(), QStringLiteral("Office2013LightGray"));
+    QCOMPARE(m_form->editor()->EditorColor(), editorColor);
+    QCOMPARE(m_form->editor()->GutterColor(), gutterColor);
+}
+
+QTEST_MAIN(TForm1Test)
+#include "tform1_test.moc"
