@@ -5,12 +5,15 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPageHeight = 96;
+constexpr int kPageHeight = 100;
 constexpr int kTouchPageHeight = 120;
 }
 
@@ -64,10 +67,19 @@ TRibbonQuickAccess *TRibbon::quickAccessToolbar() const
 
 TRibbonTab *TRibbon::addTab(const QString &caption, const QString &objectName)
 {
-    auto *tab = new TRibbonTab(caption, m_pages);
+    // A window narrower than the groups shows the first ones and scrolls with the wheel instead of
+    // squeezing the buttons over each other.
+    auto *scroll = new QScrollArea(m_pages);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->installEventFilter(this);
+    auto *tab = new TRibbonTab(caption);
     if (!objectName.isEmpty())
         tab->setObjectName(objectName);
-    m_pages->addWidget(tab);
+    scroll->setWidget(tab);
+    m_pages->addWidget(scroll);
     const int index = m_tabs.size();
     m_tabs.append(tab);
 
@@ -111,8 +123,9 @@ void TRibbon::setCurrentTab(int index)
         return;
     if (QAbstractButton *header = m_tabButtons->button(index))
         header->setChecked(true);
-    if (m_pages->currentIndex() == index && m_pages->currentWidget() == m_tabs.at(index))
+    if (m_pages->currentIndex() == index && m_emittedFirst)
         return;
+    m_emittedFirst = true;
     m_pages->setCurrentIndex(index);
     emit currentTabChanged(index);
 }
@@ -121,6 +134,20 @@ void TRibbon::setTouchMode(bool on)
 {
     m_touch = on;
     m_pages->setFixedHeight(on ? kTouchPageHeight : kPageHeight);
+}
+
+bool TRibbon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(watched->parent())) {
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+            QScrollBar *bar = scroll->horizontalScrollBar();
+            bar->setValue(bar->value() - delta / 2);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TRibbon::touchMode() const

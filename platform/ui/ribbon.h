@@ -37,6 +37,9 @@ signals:
     void applicationButtonClicked();
     void currentTabChanged(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QToolButton *m_appButton = nullptr;
     TRibbonQuickAccess *m_quickAccess = nullptr;
@@ -45,4 +48,5 @@ private:
     QStackedWidget *m_pages = nullptr;
     QList<TRibbonTab *> m_tabs;
     bool m_touch = false;
+    bool m_emittedFirst = false;
 };

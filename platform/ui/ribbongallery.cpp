@@ -28,12 +28,13 @@ TRibbonGallery::TRibbonGallery(TRibbonGalleryModel *model, QWidget *parent)
     m_view->setMovement(QListView::Static);
     m_view->setResizeMode(QListView::Adjust);
     m_view->setIconSize(QSize(32, 32));
-    m_view->setGridSize(QSize(72, 66));
+    m_view->setGridSize(QSize(72, 58));
     m_view->setUniformItemSizes(true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_view->setFixedSize(QSize(4 * 72 + 20, 70));
+    // Rows scroll with the wheel; the drop-down lists every item.
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setFixedSize(QSize(3 * 72 + 18, 64));
     m_view->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_view);
     m_dropDown = new QToolButton(this);
@@ -73,6 +74,7 @@ void TRibbonGallery::rebuild()
             item->setData(kGroupRole, g);
             item->setData(kIndexRole, i);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            item->setSizeHint(m_view->gridSize() - QSize(4, 4));
             if (g == m_model->checkedGroup() && i == m_model->checkedIndex())
                 item->setSelected(true);
         }

@@ -14,7 +14,35 @@ namespace {
 constexpr int kSmallSlots = 3;
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
+
+// Large buttons show a long caption on two lines, broken at the blank nearest the middle.
+QString twoLineCaption(const QString &caption)
+{
+    if (caption.size() < 9)
+        return caption;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char(' ')
+            && (best < 0 || qAbs(i - caption.size() / 2) < qAbs(best - caption.size() / 2)))
+            best = i;
+    }
+    if (best <= 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
+
+// The style's size hint leaves no room for the padding of the skin's style sheet, and a caption
+// cut to "S...s" helps nobody; keep room for the widest line.
+void fitWidth(QToolButton *button, bool large)
+{
+    const QFontMetrics fm(button->font());
+    int text = 0;
+    for (const QString &line : button->text().split(QLatin1Char('\n')))
+        text = qMax(text, fm.horizontalAdvance(line));
+    const int width = large ? qMax(text, kLargeIcon) + 14 : text + kSmallIcon + 20;
+    button->setMinimumWidth(qMax(large ? 44 : 0, width));
+}
+} // namespace
 
 TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     : QWidget(parent)
@@ -89,17 +117,22 @@ QToolButton *TRibbonGroup::makeButton(QAction *action, const QString &objectName
     if (large) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(kLargeIcon, kLargeIcon));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        button->setMinimumWidth(48);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     } else {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(kSmallIcon, kSmallIcon));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     }
-    // The action's icon wins again when it gets one later.
+    if (large)
+        button->setText(twoLineCaption(action->iconText()));
+    fitWidth(button, large);
+    // The button takes the action's data again on every change; put back what is ours.
     connect(action, &QAction::changed, button, [button, action, large] {
         if (action->icon().isNull())
             button->setIcon(fallbackIcon(action->iconText(), large ? kLargeIcon : kSmallIcon));
+        if (large)
+            button->setText(twoLineCaption(action->iconText()));
+        fitWidth(button, large);
     });
     return button;
 }

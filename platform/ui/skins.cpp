@@ -115,10 +115,14 @@ QString SkinStyleSheet(const QString &name, bool touchMode)
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:checked { background: %1; border-color: %2; color: %3; }\n")
              .arg(css(c.ribbon), css(c.border), css(c.accent.lighter(name == kDark ? 170 : 100)));
     s += QStringLiteral("TBackstageView QListWidget#backstageTabs { background: %1; color: %2; border: none;"
-                        " font-size: %3px; }\n").arg(css(c.accent), css(c.accentText)).arg(touchMode ? 18 : 15);
-    s += QStringLiteral("TBackstageView QListWidget#backstageTabs::item { padding: %1px 20px; }\n").arg(touchMode ? 12 : 8);
-    s += QStringLiteral("TBackstageView QListWidget#backstageTabs::item:selected { background: %1; color: %2; }\n")
-             .arg(css(c.accent.lighter(125)), css(c.accentText));
+                        " font-size: %3px; outline: 0; }\n").arg(css(c.accent), css(c.accentText)).arg(touchMode ? 18 : 15);
+    const int itemPad = touchMode ? 12 : 8;
+    s += QStringLiteral("TBackstageView QListWidget#backstageTabs::item { padding: %1px 20px; border: none;"
+                        " color: %2; }\n").arg(itemPad).arg(css(c.accentText));
+    s += QStringLiteral("TBackstageView QListWidget#backstageTabs::item:hover { padding: %1px 20px; border: none;"
+                        " background: %2; }\n").arg(itemPad).arg(css(c.accent.lighter(112)));
+    s += QStringLiteral("TBackstageView QListWidget#backstageTabs::item:selected { padding: %1px 20px; border: none;"
+                        " background: %2; color: %3; }\n").arg(itemPad).arg(css(c.accent.lighter(125)), css(c.accentText));
     s += QStringLiteral("TBackstageView QToolButton#backstageBack { background: %1; color: %2; border: none;"
                         " font-size: 22px; }\n").arg(css(c.accent), css(c.accentText));
     s += QStringLiteral("TBackstageView QLabel#backstageCaption { color: %1; font-size: 37px; }\n").arg(css(c.text));
@@ -129,6 +133,18 @@ QString SkinStyleSheet(const QString &name, bool touchMode)
     s += QStringLiteral("TRibbonStatusBar QToolButton:checked { background: %1; }\n").arg(css(c.accent.lighter(130)));
     s += QStringLiteral("TRibbonStatusBar QToolBar { background: transparent; border: none; spacing: 2px; }\n");
     s += QStringLiteral("TRibbonStatusBar::item { border: none; }\n");
+    s += QStringLiteral("QListWidget#ribbonGalleryView { background: %1; border: 1px solid %2; color: %3; }\n")
+             .arg(css(c.base), css(c.border), css(c.text));
+    s += QStringLiteral("QListWidget#ribbonGalleryView::item:hover { background: %1; }\n").arg(css(c.hover));
+    s += QStringLiteral("QListWidget#ribbonGalleryView::item:selected { background: %1; color: %2;"
+                        " border: 1px solid %3; }\n").arg(css(c.checked), css(c.text), css(c.accent));
+    // Document tabs of the main window.
+    s += QStringLiteral("QMdiArea QTabBar::tab { background: %1; color: %2; border: 1px solid %3; border-bottom: none;"
+                        " padding: %4px 10px; margin-right: 1px; }\n")
+             .arg(css(c.ribbon), css(c.ribbonText), css(c.border)).arg(tabPad);
+    s += QStringLiteral("QMdiArea QTabBar::tab:selected { background: %1; color: %2; border-top: 2px solid %3; }\n")
+             .arg(css(c.base), css(c.text), css(c.accent));
+    s += QStringLiteral("QMdiArea QTabBar::tab:hover:!selected { background: %1; }\n").arg(css(c.hover));
     return s;
 }
 
