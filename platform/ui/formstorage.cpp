@@ -251,7 +251,9 @@ void TFormStorage::propertyNotified()
 QVariant TFormStorage::readBinding(Binding &binding)
 {
     if (binding.get) {
-        binding.cache = binding.get();
+        // While the storage goes with its form the accessors may reach a half-destroyed owner.
+        if (!m_destroying)
+            binding.cache = binding.get();
         return binding.cache;
     }
     // Searching is only safe while the form is whole; a bound object that is gone leaves its
@@ -394,6 +396,12 @@ void TFormStorage::save()
     settings->sync();
     m_savedSinceRestore = true;
     emit saved();
+}
+
+void TFormStorage::saveIfNeeded()
+{
+    if (m_restored && !m_savedSinceRestore)
+        save();
 }
 
 bool TFormStorage::isRestored() const

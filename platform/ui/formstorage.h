@@ -52,6 +52,10 @@ public:
 
     void restore();
     void save();
+    // Saves when restored and not saved since. A form whose stored properties use accessors on its
+    // own members calls it first in its destructor: when the storage itself goes, with the form's
+    // children, such accessors are no longer called and their last read values are written.
+    void saveIfNeeded();
     bool isRestored() const;
     bool savedSinceRestore() const;
 

@@ -92,6 +92,8 @@ private slots:
     void scramblerRejectsForeignText_data();
     void scramblerRejectsForeignText();
     void customAccessors();
+    void accessorsAtDestruction_data();
+    void accessorsAtDestruction();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -397,6 +399,32 @@ void FormStorageTest::customAccessors()
     value.clear();
     storage->restore();
     QCOMPARE(value, QStringLiteral("typed text"));
+}
+
+void FormStorageTest::accessorsAtDestruction_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("owner saves in its destructor") << true << "150";
+    QTest::newRow("storage goes alone: last read value") << false << "100";
+}
+
+void FormStorageTest::accessorsAtDestruction()
+{
+    QFETCH(bool, saveFirst);
+    QFETCH(QString, expected);
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("MForm"));
+    auto zoom = std::make_shared<int>(100);
+    auto *storage = new TFormStorage(form);
+    storage->addStoredProperty(QStringLiteral("barZoom.Position"), [zoom] { return QVariant(*zoom); },
+                               [zoom](const QVariant &v) { *zoom = v.toInt(); });
+    storage->restore();
+    *zoom = 150;
+    if (saveFirst)
+        storage->saveIfNeeded();
+    delete form;
+    QCOMPARE(stored(QStringLiteral("MForm/barZoom.Position")), expected);
 }
 
 QTEST_MAIN(FormStorageTest)
