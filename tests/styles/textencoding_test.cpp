@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(text.at(0x81), QChar(0x81));
         QCOMPARE(text.at(0x9D), QChar(0x9D));
         QCOMPARE(text.at(0x9F), QChar(0x0178));
-        QCOMPARE(TTextEncoding(TTextEncoding::Ansi).encode(all.isEmpty() ? QString() : text), all);
+        QCOMPARE(TTextEncoding(TTextEncoding::Ansi).encode(text), all);
 #endif
     }
 

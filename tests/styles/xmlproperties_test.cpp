@@ -86,6 +86,24 @@ public:
     TItems *m_items = new TItems(this);
 };
 
+// A set declared through the meta-object system instead of a registered set type.
+class TFlagged : public QObject
+{
+    Q_OBJECT
+public:
+    enum TOption { foNone = 0, foFirst = 1, foSecond = 2, foThird = 4 };
+    Q_DECLARE_FLAGS(TOptions, TOption)
+    Q_FLAG(TOptions)
+private:
+    Q_PROPERTY(TOptions Options READ Options WRITE setOptions)
+public:
+    using QObject::QObject;
+    TOptions Options() const { return m_options; }
+    void setOptions(TOptions o) { m_options = o; }
+    TOptions m_options;
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFlagged::TOptions)
+
 class TDerivedKinds : public TKinds
 {
     Q_OBJECT
@@ -343,6 +361,19 @@ private slots:
         }
         if (!value.isNull() || error.isEmpty())
             QCOMPARE(show(&k, property), value);
+    }
+
+    void flagsAreSets()
+    {
+        TFlagged f;
+        f.m_options = TFlagged::TOptions(TFlagged::foFirst) | TFlagged::foThird;
+        const QByteArray bytes = SaveToXMLBytes(&f);
+        QCOMPARE(bytes, QByteArray("<data PropFormat=\"attr\">\r\n  <TFlagged Options=\"[foFirst,foThird]\" />\r\n</data>"));
+        TFlagged back;
+        LoadFromXMLBytes(&back, bytes);
+        QCOMPARE(back.m_options, f.m_options);
+        LoadFromXMLBytes(&back, "<data PropFormat=\"attr\"><TFlagged/></data>");
+        QCOMPARE(int(back.m_options), 0);
     }
 
     void fileErrors()
