@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int MapFontSize = 3;   // about 2 x 4 pixels a character
-constexpr int StyledCount = 128; // lexer styles, below the predefined ones
+constexpr int StyleCount = 256;
 }
 
 TSynDocumentMap::TSynDocumentMap(TSynEdit *editor, QWidget *parent)
@@ -48,7 +48,9 @@ void TSynDocumentMap::syncStyles()
     if (!m_editor)
         return;
     const QByteArray family = QByteArrayLiteral("Courier New");
-    for (int style = 0; style < StyledCount; ++style) {
+    for (int style = 0; style < StyleCount; ++style) {
+        if (style >= STYLE_DEFAULT && style <= STYLE_LASTPREDEFINED)
+            continue;
         SendScintilla(SCI_STYLESETFORE, style, m_editor->SendScintilla(SCI_STYLEGETFORE, style));
         SendScintilla(SCI_STYLESETBACK, style, m_editor->SendScintilla(SCI_STYLEGETBACK, style));
         SendScintilla(SCI_STYLESETBOLD, style, m_editor->SendScintilla(SCI_STYLEGETBOLD, style));

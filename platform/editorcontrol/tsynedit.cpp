@@ -1,6 +1,9 @@
 #include "platform/editorcontrol/tsynedit.h"
 
 #include "platform/editorcontrol/tsyndocumentmap.h"
+#ifdef TARNEL_HAVE_LEXER
+#include "platform/lexer/tsynlexeradapter.h"
+#endif
 
 #include <Qsci/qscilexer.h>
 
@@ -14,7 +17,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace {
@@ -91,6 +94,9 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     setAutoCompletionSource(AcsNone);
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Typing into a column selection changes every line of the block.
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1L);
+    SendScintilla(SCI_SETMULTIPASTE, long(SC_MULTIPASTE_EACH));
 
     m_editorFont = QFont(QStringLiteral("Consolas"), 10);
     m_editorFont.setStyleHint(QFont::TypeWriter);
@@ -122,8 +128,8 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TSynEdit::onModified);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::onUpdateUi);
-    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &TSynEdit::statusChanged);
-    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &TSynEdit::statusChanged);
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &TSynEdit::onSavePoint);
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, &TSynEdit::onSavePoint);
 
     setTabWidth(4);
     setOptions(SynDefaultEditorOptions());
@@ -287,9 +293,16 @@ bool TSynEdit::Modified() const
     return m_forcedModified || SendScintilla(SCI_GETMODIFY) != 0;
 }
 
+void TSynEdit::onSavePoint()
+{
+    if (!m_settingModified)
+        emit statusChanged();
+}
+
 void TSynEdit::setModified(bool modified)
 {
     const bool was = Modified();
+    const QScopedValueRollback<bool> guard(m_settingModified, true);
     if (modified) {
         m_forcedModified = true;
     } else {
@@ -493,24 +506,36 @@ void TSynEdit::setTabWidth(int width)
 
 // ---------------------------------------------------------------- colours and fonts
 
+qreal TSynEdit::pointSizeOf(const QFont &font, qreal fallback) const
+{
+    // Style fonts come with a pixel height; Scintilla takes points.
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    if (font.pixelSize() > 0)
+        return qRound(font.pixelSize() * 72.0 / qMax(1, logicalDpiY()));
+    return fallback;
+}
+
 void TSynEdit::applyStyleBase()
 {
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, m_editorFont.family().toUtf8().constData());
-    const qreal pt = m_editorFont.pointSizeF() > 0 ? m_editorFont.pointSizeF() : 10.0;
+    const qreal pt = pointSizeOf(m_editorFont, 10.0);
     SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, long(pt * int(SC_FONT_SIZE_MULTIPLIER)));
     SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, m_editorFont.bold() ? 1L : 0L);
     SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, m_editorFont.italic() ? 1L : 0L);
     SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, sciColor(m_editorFontColor));
     SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, sciColor(m_editorColor));
-    if (m_lexer) {
-        // The lexer keeps its own per-style fonts and colours; it takes the base from us.
-        m_lexer->setDefaultFont(m_editorFont);
-        m_lexer->setDefaultColor(m_editorFontColor);
-        m_lexer->setDefaultPaper(m_editorColor);
-        m_lexer->setFont(m_editorFont, -1);
-        m_lexer->setPaper(m_editorColor, -1);
-        setLexer(m_lexer);
-    } else {
+#ifdef TARNEL_HAVE_LEXER
+    if (auto *adapter = qobject_cast<TSynLexerAdapter *>(m_lexer)) {
+        // The adapter draws attributes without a colour of their own in the editor's colours.
+        adapter->setDefaultColors(m_editorColor, m_editorFontColor);
+        QFont font = m_editorFont;
+        font.setPointSizeF(pt);
+        adapter->setDefaultFont(font);
+        setLexer(adapter);
+    } else
+#endif
+    {
         SendScintilla(SCI_STYLECLEARALL);
     }
     updateGutter();
@@ -571,6 +596,8 @@ void TSynEdit::setRightEdgeVisible(bool visible)
 void TSynEdit::setEditorFont(const QFont &font)
 {
     m_editorFont = font;
+    if (m_editorFont.pointSizeF() <= 0)
+        m_editorFont.setPointSizeF(pointSizeOf(font, 10.0));
     applyStyleBase();
 }
 
@@ -595,6 +622,8 @@ void TSynEdit::setEditorFontSize(int pointSize)
 void TSynEdit::setGutterFont(const QFont &font)
 {
     m_gutterFont = font;
+    if (m_gutterFont.pointSizeF() <= 0)
+        m_gutterFont.setPointSizeF(pointSizeOf(font, 8.0));
     updateGutter();
 }
 
@@ -660,7 +689,7 @@ int TSynEdit::gutterNumberWidth() const
 void TSynEdit::updateGutter()
 {
     SendScintilla(SCI_STYLESETFONT, STYLE_LINENUMBER, m_gutterFont.family().toUtf8().constData());
-    const qreal pt = m_gutterFont.pointSizeF() > 0 ? m_gutterFont.pointSizeF() : 8.0;
+    const qreal pt = pointSizeOf(m_gutterFont, 8.0);
     SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_LINENUMBER, long(pt * int(SC_FONT_SIZE_MULTIPLIER)));
     SendScintilla(SCI_STYLESETBOLD, STYLE_LINENUMBER, m_gutterFont.bold() ? 1L : 0L);
     SendScintilla(SCI_STYLESETITALIC, STYLE_LINENUMBER, m_gutterFont.italic() ? 1L : 0L);
@@ -783,6 +812,8 @@ void TSynEdit::setCaretXY(int x, int y)
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
     const long pos = SendScintilla(SCI_POSITIONRELATIVE, start, long(qMax(0, x - 1)));
     SendScintilla(SCI_GOTOPOS, (pos <= 0 && x > 1) || pos > end ? end : pos);
+    // Up and down keep to this column from now on.
+    SendScintilla(SCI_CHOOSECARETX);
 }
 
 void TSynEdit::setSelText(const QString &text)
@@ -1110,13 +1141,27 @@ void TSynEdit::setHighlighter(TSynCustomHighlighter *highlighter)
     if (highlighter == m_highlighter.data() && (highlighter != nullptr) == (m_lexer != nullptr))
         return;
     m_highlighter = highlighter;
-    // No lexer adapter yet: the text shows in the editor's plain colours.
     if (m_lexer) {
         setLexer(nullptr);
         delete m_lexer;
         m_lexer = nullptr;
-        applyStyleBase();
     }
+#ifdef TARNEL_HAVE_LEXER
+    if (highlighter) {
+        auto *adapter = new TSynLexerAdapter(highlighter, this);
+        m_lexer = adapter;
+        // The map copies the editor's styles; it follows every change of an attribute's look.
+        for (TSynHighlighterAttributes *attr : highlighter->Attributes()) {
+            connect(attr, &TSynHighlighterAttributes::changed, adapter, [this] {
+                if (m_map)
+                    m_map->syncStyles();
+            });
+        }
+    }
+#endif
+    applyStyleBase();
+    if (m_map)
+        m_map->viewport()->update();
 }
 
 // ---------------------------------------------------------------- document map

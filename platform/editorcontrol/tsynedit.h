@@ -235,11 +235,13 @@ private:
     void onModified(int position, int type, const char *text, int length, int linesAdded, int line,
                     int, int, int, int);
     void onUpdateUi(int updated);
+    void onSavePoint();
     void markLines(int firstLine, int count);
     void applyOptions(TSynEditorOptions changed);
     void applyCaretShape();
     void applyStyleBase();
     void updateGutter();
+    qreal pointSizeOf(const QFont &font, qreal fallback) const;
     void updateBookmarkMarkers();
     void layoutMinimap();
     bool isFileDrop(const QMimeData *mime) const;
@@ -284,6 +286,7 @@ private:
     int m_updateDepth = 0;
     int m_lastLineDigits = 0;
     bool m_pendingChange = false;
+    bool m_settingModified = false;
     bool m_lastOverwrite = false;
 
     QPointer<TSynCustomHighlighter> m_highlighter;

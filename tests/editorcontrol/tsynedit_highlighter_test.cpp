@@ -1,0 +1,105 @@
+#include "platform/editorcontrol/tsyndocumentmap.h"
+#include "platform/editorcontrol/tsynedit.h"
+
+#include <QtTest>
+
+namespace {
+
+// Digits in red, everything else plain.
+class DigitHighlighter : public TSynCustomHighlighter
+{
+public:
+    DigitHighlighter() { m_number = addAttribute(QStringLiteral("NumberAttri"), clNone, clRed); }
+    QString GetFriendlyLanguageName() const override { return QStringLiteral("Digits"); }
+    QString GetDefaultFilter() const override { return {}; }
+    TSynLineState highlightLine(QStringView line, TSynLineState, QList<TSynToken> &tokens) const override
+    {
+        int i = 0;
+        while (i < line.size()) {
+            const bool digit = line.at(i).isDigit();
+            int j = i;
+            while (j < line.size() && line.at(j).isDigit() == digit)
+                ++j;
+            tokens.append({i, j - i, digit ? m_number : nullptr});
+            i = j;
+        }
+        return 0;
+    }
+
+private:
+    TSynHighlighterAttributes *m_number = nullptr;
+};
+
+long styleAt(TSynEdit &e, long pos)
+{
+    e.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+    return e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos);
+}
+
+long foreOf(QsciScintilla &e, long style)
+{
+    return e.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style);
+}
+
+} // namespace
+
+class TSynEditHighlighterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void highlighterColoursTokens();
+    void sharedHighlighterOnSharedDocument();
+};
+
+void TSynEditHighlighterTest::highlighterColoursTokens()
+{
+    DigitHighlighter hl;
+    TSynEdit e;
+    e.setText(QStringLiteral("ab 123 cd"));
+    QCOMPARE(e.Highlighter(), nullptr);
+    e.setHighlighter(&hl);
+    QCOMPARE(e.Highlighter(), &hl);
+    const long digitStyle = styleAt(e, 4);
+    QVERIFY(digitStyle != styleAt(e, 0));
+    QCOMPARE(foreOf(e, digitStyle), 0x0000FFL);
+    // Plain text keeps the editor's own colours, also after they change.
+    e.setEditorFontColor(QColor(0x10, 0x20, 0x30));
+    QCOMPARE(foreOf(e, styleAt(e, 0)), 0x302010L);
+    QCOMPARE(foreOf(e, styleAt(e, 4)), 0x0000FFL);
+    // The gutter survives the lexer's style reset.
+    e.setGutterColor(QColor(0x11, 0x22, 0x33));
+    e.setEditorColor(QColor(0x44, 0x55, 0x66));
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_LINENUMBER), 0x332211L);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, styleAt(e, 0)), 0x665544L);
+
+    e.setHighlighter(nullptr);
+    QCOMPARE(e.Highlighter(), nullptr);
+    QCOMPARE(foreOf(e, styleAt(e, 4)), 0x302010L);
+}
+
+void TSynEditHighlighterTest::sharedHighlighterOnSharedDocument()
+{
+    DigitHighlighter hl;
+    TSynEdit main;
+    TSynEdit split;
+    main.setText(QStringLiteral("x 42"));
+    split.shareDocumentWith(&main);
+    main.setHighlighter(&hl);
+    split.setHighlighter(&hl);
+    main.setMinimapVisible(true);
+    QTest::keyClicks(&split, QStringLiteral("7"));
+    QCOMPARE(main.text(), QStringLiteral("7x 42"));
+    const long digit = styleAt(main, 0);
+    QCOMPARE(styleAt(split, 0), digit);
+    QCOMPARE(foreOf(split, digit), 0x0000FFL);
+    QCOMPARE(foreOf(*main.DocumentMap(), digit), 0x0000FFL);
+    // A highlighter that goes away leaves plain text, not a dangling pointer.
+    {
+        DigitHighlighter shortLived;
+        main.setHighlighter(&shortLived);
+    }
+    QCOMPARE(main.Highlighter(), nullptr);
+}
+
+QTEST_MAIN(TSynEditHighlighterTest)
+#include "tsynedit_highlighter_test.moc"
