@@ -1,7 +1,54 @@
+#include "editor/errorbox.h"
+#include "editor/tmform.h"
+#include "platform/ui/singleinstance.h"
+#include "platform/ui/skins.h"
+#include "platform/ui/windowutil.h"
+#include "styles/highlight/tgendm.h"
+
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setOrganizationName(QStringLiteral("Kavrel"));
+    QApplication::setApplicationName(QStringLiteral("Tarnel"));
+    QApplication::setApplicationDisplayName(ApplicationTitle());
+    QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
+
+    // A later start hands its parameters to the running instance and ends before any window exists.
+    TSingleInstance instance;
+    if (!instance.isFirst()) {
+        AllowOtherProcessForeground();
+        instance.sendParameters(QCoreApplication::arguments().mid(1));
+        return 0;
+    }
+
+    ApplySkin(QStringLiteral("Office2013LightGray"));
+    auto mainWindow = std::make_unique<TMForm>();
+    QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
+                     [w = mainWindow.get()](const QString &text) {
+                         w->AppInstCmdLineReceived(TSingleInstance::splitParameters(text));
+                     });
+    auto genDM = std::make_unique<TGenDM>();
+
+    mainWindow->show();
+
+    // TARNEL_SCREENSHOT=<file>: grab the window once it is shown and quit (make screenshot).
+    const QString shot = qEnvironmentVariable("TARNEL_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(1500, mainWindow.get(), [w = mainWindow.get(), shot] {
+            w->grab().save(shot);
+            QApplication::exit(0);
+        });
+    }
+
+    const int result = app.exec();
+    // Modules go in reverse order of creation; documents go with the main window without being asked.
+    genDM.reset();
+    mainWindow.reset();
+    return result;
 }

@@ -1,0 +1,383 @@
+#include "editor/tchildform.h"
+
+#include "editor/documentreader.h"
+#include "editor/documentwriter.h"
+#include "editor/errorbox.h"
+#include "editor/splitterbar.h"
+#include "platform/editorcontrol/styleapply.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "styles/datafolders.h"
+#include "styles/highlight/tgendm.h"
+#include "styles/tunistyle.h"
+#include "styles/xmlproperties.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyle>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cmath>
+
+namespace {
+
+const QString kNewDocumentName = QStringLiteral("New Text Document.txt");
+
+TChildForm::EditorConfLoader &confLoader()
+{
+    static TChildForm::EditorConfLoader loader;
+    return loader;
+}
+
+TChildForm::FontBaseProvider &fontBaseProvider()
+{
+    static TChildForm::FontBaseProvider provider;
+    return provider;
+}
+
+QList<QPixmap> makeBookmarkGlyphs()
+{
+    QList<QPixmap> glyphs;
+    for (int i = 0; i < 10; ++i) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0x25, 0x4C, 0x86));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+        p.setPen(Qt::white);
+        QFont f;
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::number(i));
+        glyphs << pm;
+    }
+    return glyphs;
+}
+
+QString trimControls(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+TChildForm::TChildForm(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ChildForm"));
+    setWindowTitle(QStringLiteral("ChildForm"));
+    resize(769, 501);
+    ImgBMarks = makeBookmarkGlyphs();
+
+    CntPanel = new QWidget(this);
+    CntPanel->setObjectName(QStringLiteral("CntPanel"));
+    LeftPanel = new QWidget(CntPanel);
+    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    Splitter = new SplitterBar(CntPanel);
+    Splitter->hide();
+    RightPanel = new QWidget(CntPanel);
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    Editor = new TSynEdit(LeftPanel);
+    Editor->setObjectName(QStringLiteral("Editor"));
+    SplitEditor = new TSynEdit(RightPanel);
+    SplitEditor->setObjectName(QStringLiteral("SplitEditor"));
+    // Both editors view one text, so a keystroke costs the same in a large document as in a small one.
+    SplitEditor->shareDocumentWith(Editor);
+    setupEditor(Editor);
+    setupEditor(SplitEditor);
+
+    connect(SplitEditor, &TSynEdit::userChanged, this, &TChildForm::SplitEditorChange);
+    connect(Splitter, &SplitterBar::dragged, this, [this](int delta) {
+        const int limit = qMax(0, width() - Splitter->width());
+        m_rightWidth = qBound(0, m_rightWidth + delta, limit);
+        layoutPanels();
+    });
+    connect(Splitter, &SplitterBar::moved, this, &TChildForm::SplitterMoved);
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+TChildForm::~TChildForm() = default;
+
+void TChildForm::setupEditor(TSynEdit *editor)
+{
+    // The design settings every new document starts from.
+    QFont font(QStringLiteral("Consolas"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(10);
+    editor->setEditorFont(font);
+    QFont gutter(QStringLiteral("Consolas"));
+    gutter.setStyleHint(QFont::Monospace);
+    gutter.setPointSize(8);
+    editor->setGutterFont(gutter);
+    editor->setGutterFontColor(Qt::white);
+    editor->setGutterColor(QColor(0x25, 0x4C, 0x86));
+    editor->setShowLineNumbers(true);
+    editor->setShowModifiedMarks(true);
+    editor->setLineModifiedColor(QColor(0xFF, 0xFF, 0x99));
+    editor->setLineSavedColor(QColor(0x98, 0xFF, 0x68));
+    editor->setActiveLineColor(QColor(0xDA, 0xDA, 0xDA));
+    editor->setSelectedColors(QColor(0x25, 0x4C, 0x86), QColor());
+    editor->setRightEdge(80);
+    editor->setRightEdgeColor(QColor(0xC0, 0xC0, 0xC0));
+    editor->setTabWidth(4);
+    editor->setWantTabs(true);
+    editor->setWordWrap(false);
+    editor->setOptions(SynDefaultEditorOptions());
+    editor->setBookmarkGlyphsVisible(false);
+    editor->setFrameStyle(QFrame::NoFrame);
+
+    connect(editor, &TSynEdit::focusReceived, this, [this, editor] { EditorEnter(editor); });
+    connect(editor, &TSynEdit::statusChanged, this, &TChildForm::DoChanged);
+    connect(editor, &TSynEdit::filesDropped, this, &TChildForm::filesDropped);
+    editor->installEventFilter(this);
+}
+
+void TChildForm::FormCreate()
+{
+    UpdateCaptionAndIcon();
+    m_enc = TUTF8EncodingNoBOM;
+    m_currEditor = Editor;
+    applyHighlighters();
+    applyLastUsedStyle();
+
+    const QString conf = GetUserDataFolder() + QStringLiteral("/EditorConf.xml");
+    if (QFile::exists(conf) && confLoader())
+        confLoader()(conf, Editor, SplitEditor);
+
+    const FontBase base = fontBaseProvider() ? fontBaseProvider()() : FontBase{};
+    Editor->setGutterFontSize(Zoomed(base.gutterSize, base.zoom));
+    SplitEditor->setGutterFontSize(Zoomed(base.gutterSize, base.zoom));
+    Editor->setEditorFontSize(Zoomed(base.fontSize, base.zoom));
+    SplitEditor->setEditorFontSize(Zoomed(base.fontSize, base.zoom));
+
+    for (TSynEdit *e : {Editor, SplitEditor})
+        e->setBookmarkImages(ImgBMarks);
+}
+
+void TChildForm::applyLastUsedStyle()
+{
+    const QString last = GetUserDataFolder() + QStringLiteral("/LastUsed.style");
+    if (!QFile::exists(last))
+        return;
+    QFile f(last);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QString name = trimControls(DocumentReader::readText(last).replace(u'\n', QStringLiteral("\r\n")));
+    const QString styleFile = GetCommonDataFolder() + u'/' + name + QStringLiteral(".ustyle");
+    if (name.isEmpty() || !QFile::exists(styleFile))
+        return;
+    TUniStyle style;
+    LoadFromXMLFile(&style, styleFile);
+    ApplyStyleToEditor(Editor, style);
+    ApplyStyleToEditor(SplitEditor, style);
+}
+
+void TChildForm::applyHighlighters()
+{
+    TSynCustomHighlighter *h = GenDM ? GenDM->GetHighlighterForFile(m_fileName) : nullptr;
+    Editor->setHighlighter(h);
+    SplitEditor->setHighlighter(h);
+}
+
+int TChildForm::Zoomed(int base, int zoom)
+{
+    return int(std::nearbyint(double(base) * (double(zoom) / 100.0)));
+}
+
+void TChildForm::setEditorConfLoader(EditorConfLoader loader)
+{
+    confLoader() = std::move(loader);
+}
+
+const TChildForm::EditorConfLoader &TChildForm::editorConfLoader()
+{
+    return confLoader();
+}
+
+void TChildForm::setFontBaseProvider(FontBaseProvider provider)
+{
+    fontBaseProvider() = std::move(provider);
+}
+
+void TChildForm::OpenFile(const QString &AFileName)
+{
+    m_fileName = AFileName;
+    m_unreadFile.clear();
+    const qint64 size = QFileInfo(AFileName).size();
+    Editor->beginLoad(size);
+    const DocumentReader::Result r =
+        DocumentReader::read(AFileName, [this](QByteArrayView piece) { Editor->appendTextPiece(piece); });
+    Editor->endLoad();
+    m_enc = r.encoding;
+    if (r.rejected)
+        Editor->setText(QString());
+    // A file that is there but did not come in whole must not be overwritten by what we show.
+    if (r.exists && !(r.opened && r.faithful))
+        m_unreadFile = AFileName;
+
+    UpdateCaptionAndIcon();
+    RunGuarded(this, [this] { applyHighlighters(); });
+    DoAddToRecent(m_fileName);
+    UpdateSplitEditor();
+    DoChanged();
+}
+
+bool TChildForm::SaveFile(bool ASaveAs)
+{
+    return saveFile(ASaveAs) == SaveOutcome::Saved;
+}
+
+TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
+{
+    if (saveAs || m_fileName.isEmpty()) {
+        DialogSeam::FileRequest req;
+        req.caption = QStringLiteral("Save As");
+        const QString proposed = m_fileName.isEmpty() ? kNewDocumentName : m_fileName;
+        req.directory = m_saveDialogFolder.isEmpty() ? proposed
+                                                     : QDir(m_saveDialogFolder).filePath(QFileInfo(proposed).fileName());
+        req.filter = QStringLiteral("All Files (*)");
+        req.defaultSuffix = QStringLiteral("txt");
+        req.overwritePrompt = true;
+        QString chosen = DialogSeam::getSaveFileName(this, req);
+        if (chosen.isEmpty())
+            return SaveOutcome::Cancelled;
+        if (QFileInfo(chosen).suffix().isEmpty() && !chosen.endsWith(u'.'))
+            chosen += QStringLiteral(".txt");
+        m_fileName = chosen;
+        DoAddToRecent(m_fileName);
+        UpdateCaptionAndIcon();
+    }
+
+    QString error;
+    if (!writeFile(m_fileName, &error)) {
+        ShowErrorBox(this, error);
+        return SaveOutcome::Failed;
+    }
+    m_unreadFile.clear();
+    Editor->setModified(false);
+    RunGuarded(this, [this] { applyHighlighters(); });
+    UpdateSplitEditor();
+    DoChanged();
+    return SaveOutcome::Saved;
+}
+
+bool TChildForm::writeFile(const QString &fileName, QString *error)
+{
+    if (!m_unreadFile.isEmpty() && QFileInfo::exists(fileName)
+        && QFileInfo(fileName).canonicalFilePath() == QFileInfo(m_unreadFile).canonicalFilePath()) {
+        *error = QStringLiteral("The document \"%1\" could not be read in full from its file, so saving it "
+                                "would overwrite the file with what is shown. Save it under another name.")
+                     .arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    const auto *text = reinterpret_cast<const char *>(Editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const QByteArrayView utf8(text, text ? Editor->lengthUtf8() : 0);
+    if (!DocumentWriter::write(fileName, m_enc, utf8, error)) {
+        *error = error->replace(fileName, QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    return true;
+}
+
+QMessageBox::StandardButton TChildForm::AskSaveChanges()
+{
+    DialogSeam::Message m;
+    m.icon = QMessageBox::Question;
+    m.title = ApplicationTitle();
+    m.text = QStringLiteral("The document \"%1\" was modified. Do you want to save it?").arg(windowTitle());
+    m.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    m.defaultButton = QMessageBox::Yes;
+    return DialogSeam::showMessage(this, m);
+}
+
+bool TChildForm::CheckSaveChanges()
+{
+    if (!Editor->Modified())
+        return true;
+    switch (AskSaveChanges()) {
+    case QMessageBox::Yes: return SaveFile(false);
+    case QMessageBox::No: return true;
+    default: return false;
+    }
+}
+
+void TChildForm::UpdateCaptionAndIcon()
+{
+    const QString shown = m_fileName.isEmpty() ? kNewDocumentName : m_fileName;
+    setWindowTitle(m_fileName.isEmpty() ? kNewDocumentName : QFileInfo(m_fileName).fileName());
+    // The icon of the extension alone, so the file need not exist.
+    static QFileIconProvider provider;
+    QIcon icon = provider.icon(QFileInfo(QStringLiteral("x.") + QFileInfo(shown).suffix()));
+    if (icon.isNull())
+        icon = style()->standardIcon(QStyle::SP_FileIcon);
+    setWindowIcon(icon);
+}
+
+void TChildForm::DoAddToRecent(const QString &AFileName)
+{
+    emit OnAddToRecent(this, AFileName);
+}
+
+void TChildForm::DoChanged()
+{
+    emit OnChanged(this);
+}
+
+void TChildForm::FormActivate()
+{
+    DoChanged();
+}
+
+void TChildForm::EditorEnter(TSynEdit *editor)
+{
+    m_currEditor = editor;
+    DoChanged();
+}
+
+bool TChildForm::closeDocument()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub->close();
+    return close();
+}
+
+void TChildForm::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(CheckSaveChanges());
+}
+
+bool TChildForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == Editor || watched == SplitEditor)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_F3 && mods == Qt::NoModifier)
+            emit findNextRequested();
+        else if (key->key() == Qt::Key_F3 && mods == Qt::ShiftModifier)
+            emit findPrevRequested();
+        else if (key->key() == Qt::Key_Q && mods == Qt::ControlModifier && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            closeDocument();
+            return true; // the window may be gone: nothing may touch the editor after this
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,219 @@
+#include "editor/tmform.h"
+
+#include "editor/errorbox.h"
+#include "editor/lastsession.h"
+#include "editor/tchildform.h"
+#include "platform/ui/formstorage.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/skins.h"
+#include "platform/ui/windowutil.h"
+#include "styles/appversion.h"
+#include "styles/datafolders.h"
+#include "styles/highlight/highlighterprocs.h"
+#include "styles/highlight/tgendm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QSysInfo>
+#include <QTabBar>
+
+TMForm *MForm = nullptr;
+
+namespace {
+
+QList<std::function<void(TMForm *)>> &extensions()
+{
+    static QList<std::function<void(TMForm *)>> list;
+    return list;
+}
+
+QString trimControls(const QString &s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool isExistingFile(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const QFileInfo info(name);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+TMForm::TMForm(QWidget *parent)
+    : QMainWindow(parent)
+{
+    MForm = this;
+    setObjectName(QStringLiteral("MForm"));
+    setWindowTitle(ApplicationTitle());
+    setAcceptDrops(true);
+    m_commandLine = QCoreApplication::arguments().mid(1);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("MDIMgr"));
+    m_mdi->setViewMode(QMdiArea::TabbedView);
+    m_mdi->setTabsClosable(true);
+    m_mdi->setTabsMovable(false);
+    m_mdi->setDocumentMode(true);
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &TMForm::subWindowActivated);
+
+    buildRibbon();
+    buildBackstage();
+    buildStatusBar();
+    buildStorage();
+    resize(869, 638 + menuWidget()->sizeHint().height() + statusBar()->sizeHint().height());
+
+    // Ctrl+Q closes the active document wherever the focus is in the window.
+    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (TChildForm *child = ActiveChild())
+            child->closeDocument();
+    });
+
+    TChildForm::setFontBaseProvider([] {
+        TChildForm::FontBase base;
+        if (MForm) {
+            base.fontSize = MForm->FSkinDefFontSize;
+            base.gutterSize = MForm->FSkinDefGutSize;
+            base.zoom = MForm->zoomPosition();
+        }
+        return base;
+    });
+
+    for (const auto &extension : extensions())
+        extension(this);
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+TMForm::~TMForm()
+{
+    // Documents go without being asked again.
+    const auto subs = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : subs)
+        disconnect(sub, nullptr, this, nullptr);
+    if (MForm == this)
+        MForm = nullptr;
+}
+
+void TMForm::addExtension(std::function<void(TMForm *)> extension)
+{
+    extensions() << std::move(extension);
+}
+
+void TMForm::setShowStep(ShowStep step, std::function<void()> run)
+{
+    m_showSteps[int(step)] = std::move(run);
+}
+
+void TMForm::FormCreate()
+{
+    // The styles gallery and the recent lists are filled by their own parts through extensions.
+}
+
+void TMForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The form storage has restored the settings on this first show, before this handler.
+    RunGuarded(this, [this] { FormShow(); });
+}
+
+void TMForm::FormShow()
+{
+    // 1. Version label.
+    const bool is64 = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
+    lbVer->setText(QStringLiteral("Version %1%2").arg(GetAppFileVersion(), is64 ? QStringLiteral(" (64 bit)")
+                                                                                  : QStringLiteral(" (32 bit)")));
+    // 2. Touch mode.
+    const bool touch = action(QStringLiteral("btnTabletMode"))->isChecked();
+    SetSkinTouchMode(touch);
+    m_ribbon->setTouchMode(touch);
+    // 3. Open dialog filter.
+    m_openFilter = QStringLiteral("All Files (*.*)|*.*|");
+    if (GenDM)
+        m_openFilter += BuildHighlighterFilter(&GenDM->FHighlighters);
+    // 4. The last used style.
+    if (const auto step = m_showSteps.value(int(ShowStep::LastUsedStyle)))
+        step();
+    // 5. The last run's documents, last line first, so the one active then is active again.
+    if (chkReopen->isChecked()) {
+        const QString session = LastSession::fileName(GetUserDataFolder());
+        if (QFileInfo::exists(session)) {
+            for (const QString &file : LastSession::filesToReopen(session))
+                OpenFile(file);
+        }
+    }
+    // 6. The first parameter of the command line.
+    if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
+        OpenFile(QFileInfo(m_commandLine.first()).absoluteFilePath());
+    // 7. An empty document when nothing was opened.
+    if (!ActiveChild() && chkBlank->isChecked())
+        CreateNewChild();
+    // 8. The syntax box.
+    if (const auto step = m_showSteps.value(int(ShowStep::SyntaxList)))
+        step();
+}
+
+void TMForm::closeEvent(QCloseEvent *event)
+{
+    // Every document is asked, most recently activated first; the first refusal ends the request.
+    for (TChildForm *child : childForms()) {
+        if (!child->CheckSaveChanges()) {
+            event->ignore();
+            return;
+        }
+    }
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    event->setAccepted(canClose);
+}
+
+void TMForm::FormCloseQuery(bool &CanClose)
+{
+    CanClose = true;
+    QStringList files;
+    for (TChildForm *child : childForms()) {
+        if (isExistingFile(child->FileName()))
+            files << QFileInfo(child->FileName()).absoluteFilePath();
+    }
+    QString error;
+    if (!LastSession::write(LastSession::fileName(GetUserDataFolder()), files, &error)) {
+        ShowErrorBox(this, error);
+        CanClose = false;
+    }
+}
+
+void TMForm::AppInstCmdLineReceived(const QStringList &CmdLine)
+{
+    RunGuarded(this, [this, &CmdLine] {
+        QString joined;
+        for (const QString &line : CmdLine)
+            joined += line + QStringLiteral("\r\n");
+        const QString name = trimControls(joined);
+        if (isExistingFile(name))
+            OpenFile(name);
+        if (isMinimized())
+            RestoreWindow(this, true);
+        ForceForegroundWindow(this);
+    });
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTabBar;
+class TBackstageView;
+class TChildForm;
+class TFormStorage;
+class TRibbon;
+class TRibbonGroup;
+class TRibbonStatusBar;
+class TSynEdit;
+
+// The editor's main window: the ribbon, the backstage view, the tabbed area of document windows
+// and the status bar. It opens files into documents, keeps the options of new documents, carries
+// the open documents from one run to the next ("LastSession.open") and takes over the command line
+// of a later start.
+class TMForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMForm(QWidget *parent = nullptr);
+    ~TMForm() override;
+
+    // Sizes of the editor and gutter fonts of the style applied last, before zoom; 0 until then.
+    int FSkinDefFontSize = 0;
+    int FSkinDefGutSize = 0;
+
+    // The active document and its editors; nullptr while no document is open.
+    TChildForm *ActiveChild() const;
+    TSynEdit *CurrEditor() const;
+    TSynEdit *Editor() const;
+    TSynEdit *SplitEditor() const;
+    // The document windows, most recently activated first.
+    QList<TChildForm *> childForms() const;
+
+    // Opening documents.
+    bool OpenFile();
+    TChildForm *OpenFile(const QString &AFileName);
+    TChildForm *CreateNewChild();
+    TChildForm *CreateChildForm();
+    TChildForm *FindChildByFileName(const QString &AFileName) const;
+    void FormDropFilesDropFiles(const QStringList &fileNames);
+    void MDIMgrGetTabHint(TChildForm *page, QString &AHint, bool &ACanShow) const;
+    void UpdateControls();
+    void UpdateChildControls(TChildForm *document);
+    // The hand-over of a later start: its parameters, one per line.
+    void AppInstCmdLineReceived(const QStringList &CmdLine);
+
+    // Parameters 1..n of the command line (the program's own unless set before the first show).
+    QStringList commandLine() const { return m_commandLine; }
+    void setCommandLine(const QStringList &parameters) { m_commandLine = parameters; }
+
+    // The open dialog's filter in the "Description|masks|" form, set at show.
+    QString openDialogFilter() const { return m_openFilter; }
+    // The zoom position in per cent (50..250) that new documents take.
+    int zoomPosition() const { return m_zoomPosition; }
+    void setZoomPosition(int position) { m_zoomPosition = position; }
+
+    // For the parts of the program that add to the window.
+    QMdiArea *mdiArea() const { return m_mdi; }
+    TRibbon *ribbon() const { return m_ribbon; }
+    TRibbonGroup *ribbonGroup(const QString &caption) const;
+    TBackstageView *backstage() const { return m_backstage; }
+    TRibbonStatusBar *ribbonStatusBar() const { return m_status; }
+    TFormStorage *formStorage() const { return m_storage; }
+    // An action or toggle by its component name ("actSave", "btnWWrap"), or nullptr.
+    QAction *action(const QString &name) const;
+    QCheckBox *chkReopen = nullptr;
+    QCheckBox *chkBlank = nullptr;
+    QLabel *lbVer = nullptr;
+
+    // Steps of the show handler that other parts of the program fill in: applying the last used
+    // style (step 4) and filling the syntax box (step 8). An exception ends the show handler.
+    enum class ShowStep { LastUsedStyle, SyntaxList };
+    void setShowStep(ShowStep step, std::function<void()> run);
+    // Extensions run once at the end of construction, before the create handler.
+    static void addExtension(std::function<void(TMForm *)> extension);
+
+signals:
+    // A document reported a file for the recent lists; current is true when it is the active one.
+    void addedToRecent(const QString &fileName, bool current);
+    void activeChildChanged(TChildForm *child);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool &CanClose);
+    void buildRibbon();
+    void buildBackstage();
+    void buildStatusBar();
+    void buildStorage();
+    QAction *addAction(const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *addToggle(const QString &name, const QString &caption);
+    void EditorChangedHandler(TChildForm *sender);
+    void EditorAddToRecentListHandler(TChildForm *sender, const QString &AFileName);
+    void childGone(QObject *sub);
+    void subWindowActivated(QMdiSubWindow *sub);
+    void saveAll();
+    QTabBar *tabBar() const;
+
+    QMdiArea *m_mdi = nullptr;
+    TRibbon *m_ribbon = nullptr;
+    TBackstageView *m_backstage = nullptr;
+    TRibbonStatusBar *m_status = nullptr;
+    TFormStorage *m_storage = nullptr;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, TRibbonGroup *> m_groups;
+    QHash<int, std::function<void()>> m_showSteps;
+    QString m_openFilter;
+    QStringList m_commandLine;
+    int m_zoomPosition = 100;
+    bool m_printColors = true;
+    bool m_printBW = false;
+    bool m_shown = false;
+    QPointer<QMdiSubWindow> m_lastActive;
+};
+
+// The program's main window; set while a TMForm exists.
+extern TMForm *MForm;

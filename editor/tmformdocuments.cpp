@@ -1,0 +1,259 @@
+// Opening documents in the main window and following them.
+#include "editor/tmform.h"
+
+#include "editor/errorbox.h"
+#include "editor/shelllink.h"
+#include "editor/tchildform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/ribbonstatusbar.h"
+#include "styles/datafolders.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTabBar>
+
+namespace {
+
+// Letter case is ignored for A-Z only; every other character must be identical.
+bool sameDocumentName(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x -= 32;
+        if (y >= u'a' && y <= u'z')
+            y -= 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+TChildForm *childOf(QMdiSubWindow *sub)
+{
+    return sub ? qobject_cast<TChildForm *>(sub->widget()) : nullptr;
+}
+
+} // namespace
+
+TChildForm *TMForm::ActiveChild() const
+{
+    return childOf(m_mdi->currentSubWindow());
+}
+
+TSynEdit *TMForm::CurrEditor() const
+{
+    TChildForm *c = ActiveChild();
+    return c ? c->CurrEditor() : nullptr;
+}
+
+TSynEdit *TMForm::Editor() const
+{
+    TChildForm *c = ActiveChild();
+    return c ? c->Editor : nullptr;
+}
+
+TSynEdit *TMForm::SplitEditor() const
+{
+    TChildForm *c = ActiveChild();
+    return c ? c->SplitEditor : nullptr;
+}
+
+QList<TChildForm *> TMForm::childForms() const
+{
+    QList<TChildForm *> result;
+    const auto subs = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    // The history lists the most recent activation last.
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        if (TChildForm *c = childOf(*it))
+            result << c;
+    }
+    return result;
+}
+
+bool TMForm::OpenFile()
+{
+    DialogSeam::FileRequest req;
+    req.caption = QStringLiteral("Open");
+    req.defaultSuffix = QStringLiteral("txt");
+    // "Description|masks|..." pairs to Qt's form.
+    const QStringList parts = m_openFilter.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString masks = parts.at(i + 1);
+        masks.replace(u';', u' ');
+        if (masks == QLatin1String("*.*"))
+            masks = QStringLiteral("*");
+        filters << QStringLiteral("%1 (%2)").arg(parts.at(i).section(u'(', 0, 0).trimmed(), masks);
+    }
+    req.filter = filters.join(QStringLiteral(";;"));
+    req.overwritePrompt = false;
+    const QString chosen = DialogSeam::getOpenFileName(this, req);
+    if (chosen.isEmpty())
+        return false;
+    OpenFile(chosen);
+    return true;
+}
+
+TChildForm *TMForm::OpenFile(const QString &AFileName)
+{
+    const QString name = ResolveShellLink(AFileName);
+    TChildForm *doc = FindChildByFileName(name);
+    if (!doc) {
+        doc = CreateNewChild();
+        doc->OpenFile(name);
+    }
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(doc->parentWidget())) {
+        sub->show();
+        m_mdi->setActiveSubWindow(sub);
+    }
+    return doc;
+}
+
+TChildForm *TMForm::FindChildByFileName(const QString &AFileName) const
+{
+    for (TChildForm *c : childForms()) {
+        const QString n = c->FileName();
+        if ((n.isEmpty() && AFileName.isEmpty()) || (!n.isEmpty() && !AFileName.isEmpty() && sameDocumentName(n, AFileName)))
+            return c;
+    }
+    return nullptr;
+}
+
+TChildForm *TMForm::CreateChildForm()
+{
+    auto *child = new TChildForm;
+    QMdiSubWindow *sub = m_mdi->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this, &TMForm::childGone);
+    connect(child, &TChildForm::filesDropped, this, [this](const QStringList &files) {
+        RunGuarded(this, [this, &files] { FormDropFilesDropFiles(files); });
+    });
+    connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateControls(); });
+    child->show();
+    sub->show();
+    m_mdi->setActiveSubWindow(sub);
+    return child;
+}
+
+TChildForm *TMForm::CreateNewChild()
+{
+    TChildForm *doc = CreateChildForm();
+    connect(doc, &TChildForm::OnChanged, this, &TMForm::EditorChangedHandler);
+    connect(doc, &TChildForm::OnAddToRecent, this, &TMForm::EditorAddToRecentListHandler);
+
+    const QString conf = GetUserDataFolder() + QStringLiteral("/EditorConf.xml");
+    if (QFileInfo::exists(conf) && TChildForm::editorConfLoader())
+        TChildForm::editorConfLoader()(conf, doc->Editor, doc->SplitEditor);
+
+    const TChildForm *active = ActiveChild() ? ActiveChild() : doc;
+    for (TSynEdit *e : {doc->Editor, doc->SplitEditor}) {
+        e->setBookmarkImages(active->ImgBMarks);
+        e->setWordWrap(action(QStringLiteral("btnWWrap"))->isChecked());
+        e->setMinimapVisible(action(QStringLiteral("btnMap"))->isChecked());
+    }
+    if (action(QStringLiteral("btnSChars"))->isChecked()) {
+        doc->Editor->setOptions(doc->Editor->Options() | eoShowSpecialChars);
+        doc->SplitEditor->setOptions(doc->Editor->Options());
+    }
+    doc->Split(action(QStringLiteral("btnSplit"))->isChecked());
+    return doc;
+}
+
+void TMForm::FormDropFilesDropFiles(const QStringList &fileNames)
+{
+    for (const QString &file : fileNames)
+        OpenFile(file);
+}
+
+void TMForm::MDIMgrGetTabHint(TChildForm *page, QString &AHint, bool &ACanShow) const
+{
+    AHint = page ? page->FileName() : QString();
+    ACanShow = !AHint.isEmpty();
+}
+
+void TMForm::EditorChangedHandler(TChildForm *sender)
+{
+    if (sender == ActiveChild())
+        UpdateControls();
+}
+
+void TMForm::EditorAddToRecentListHandler(TChildForm *sender, const QString &AFileName)
+{
+    emit addedToRecent(AFileName, sender == ActiveChild());
+}
+
+void TMForm::UpdateControls()
+{
+    UpdateChildControls(ActiveChild());
+    // Tab hints follow the documents' names.
+    if (QTabBar *bar = tabBar()) {
+        const auto subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+        for (int i = 0; i < bar->count() && i < subs.size(); ++i) {
+            QString hint;
+            bool canShow = false;
+            MDIMgrGetTabHint(childOf(subs.at(i)), hint, canShow);
+            bar->setTabToolTip(i, canShow ? hint : QString());
+        }
+    }
+}
+
+QTabBar *TMForm::tabBar() const
+{
+    return m_mdi->findChild<QTabBar *>();
+}
+
+void TMForm::childGone(QObject *sub)
+{
+    for (QMdiSubWindow *s : m_mdi->subWindowList()) {
+        if (s != sub && childOf(s))
+            return;
+    }
+    if (auto *l = m_status->findChild<QLabel *>(QStringLiteral("slbLine")))
+        l->setText(QStringLiteral("Line: %1").arg(0, 3));
+    if (auto *l = m_status->findChild<QLabel *>(QStringLiteral("slbPos")))
+        l->setText(QStringLiteral("Position: %1").arg(0, 3));
+}
+
+void TMForm::subWindowActivated(QMdiSubWindow *sub)
+{
+    if (TChildForm *child = childOf(sub)) {
+        child->FormActivate();
+        emit activeChildChanged(child);
+    }
+}
+
+void TMForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMForm::dropEvent(QDropEvent *event)
+{
+    QStringList files;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && !QFileInfo(path).isDir())
+            files << path;
+    }
+    event->acceptProposedAction();
+    activateWindow();
+    raise();
+    RunGuarded(this, [this, &files] { FormDropFilesDropFiles(files); });
+}
+
+bool TMForm::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,345 @@
+#include "editor/splitterbar.h"
+#include "editor/tchildform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ChildFormTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QList<DialogSeam::Message> m_messages;
+    QList<DialogSeam::FileRequest> m_saveRequests;
+    QMessageBox::StandardButton m_answer = QMessageBox::Cancel;
+    QString m_saveAnswer;
+
+    QString put(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    static void type(TSynEdit *editor, const QString &text)
+    {
+        editor->setFocus();
+        QTest::keyClicks(editor, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+            m_messages << m;
+            return m_answer;
+        });
+        DialogSeam::setFileHandler([this](const DialogSeam::FileRequest &r, bool) {
+            m_saveRequests << r;
+            return m_saveAnswer.isEmpty() ? QStringList() : QStringList{m_saveAnswer};
+        });
+    }
+    void init()
+    {
+        m_messages.clear();
+        m_saveRequests.clear();
+        m_saveAnswer.clear();
+    }
+
+    void newDocument()
+    {
+        TChildForm doc;
+        QCOMPARE(doc.windowTitle(), QStringLiteral("New Text Document.txt"));
+        QVERIFY(!doc.windowIcon().isNull());
+        QCOMPARE(doc.FileName(), QString());
+        QCOMPARE(doc.Encoding().kind(), TTextEncoding::Utf8NoBom);
+        QVERIFY(!doc.Editor->Modified());
+        QCOMPARE(doc.CurrEditor(), doc.Editor);
+        QCOMPARE(doc.PrevRatio(), 0.0);
+    }
+
+    void openAndSaveKeepEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("utf8 bom, LF") << QByteArray("\xEF\xBB\xBF\xC3\xA9\n") << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\n");
+        QTest::newRow("utf16be") << QByteArray("\xFE\xFF\0a\0\r\0\n", 8) << QByteArray("\xFE\xFF\0a\0\r\0\n", 8);
+        QTest::newRow("ansi, no final break") << QByteArray("\xE9\ra") << QByteArray("\xE9\r\na");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void openAndSaveKeepEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        const QString path = put("keep.txt", bytes);
+        TChildForm doc;
+        QSignalSpy recent(&doc, &TChildForm::OnAddToRecent);
+        QSignalSpy changed(&doc, &TChildForm::OnChanged);
+        doc.OpenFile(path);
+        QCOMPARE(doc.windowTitle(), QStringLiteral("keep.txt"));
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(recent.at(0).at(1).toString(), path);
+        QVERIFY(changed.count() >= 1);
+        QVERIFY(!doc.Editor->Modified());
+        QVERIFY(doc.SaveFile(false));
+        QVERIFY(m_saveRequests.isEmpty());
+        QCOMPARE(bytesOf(path), saved);
+    }
+
+    void missingFileGivesEmptyNamedDocument()
+    {
+        const QString path = m_dir.filePath("not-there.log");
+        TChildForm doc;
+        QSignalSpy recent(&doc, &TChildForm::OnAddToRecent);
+        doc.OpenFile(path);
+        QCOMPARE(doc.FileName(), path);
+        QCOMPARE(doc.windowTitle(), QStringLiteral("not-there.log"));
+        QCOMPARE(doc.Editor->lineCount(), 0);
+        QCOMPARE(recent.count(), 1);
+        QVERIFY(m_messages.isEmpty());
+        // Saving creates it.
+        QVERIFY(doc.SaveFile(false));
+        QVERIFY(QFile::exists(path));
+    }
+
+    void unreadableFileIsNotOverwritten()
+    {
+        const QByteArray bad("\xC3\xA9 then \xE9 invalid");
+        const QString path = put("bad.txt", bad);
+        TChildForm doc;
+        doc.OpenFile(path);
+        QCOMPARE(doc.Editor->lineCount(), 0);
+        QVERIFY(doc.readFailed());
+        QVERIFY(m_messages.isEmpty()); // opening says nothing
+
+        QVERIFY(!doc.SaveFile(false));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().icon, QMessageBox::Critical);
+        QVERIFY(m_messages.first().text.contains("bad.txt"));
+        QCOMPARE(bytesOf(path), bad);
+
+        // Under another name it saves, and from then on it is an ordinary document.
+        m_saveAnswer = m_dir.filePath("other.txt");
+        QVERIFY(doc.SaveFile(true));
+        QVERIFY(!doc.readFailed());
+        QCOMPARE(doc.FileName(), m_saveAnswer);
+        QCOMPARE(bytesOf(path), bad);
+    }
+
+    void firstSaveOfNewDocument()
+    {
+        TChildForm doc;
+        type(doc.Editor, "hi");
+        doc.Editor->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+        QVERIFY(doc.Editor->Modified());
+        QSignalSpy recent(&doc, &TChildForm::OnAddToRecent);
+        m_saveAnswer = m_dir.filePath("first"); // typed without extension
+        QVERIFY(doc.SaveFile(false));
+        QCOMPARE(m_saveRequests.size(), 1);
+        QVERIFY(m_saveRequests.first().directory.endsWith("New Text Document.txt"));
+        const QString saved = m_dir.filePath("first.txt");
+        QCOMPARE(doc.FileName(), saved);
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(recent.first().at(1).toString(), saved);
+        QCOMPARE(doc.windowTitle(), QStringLiteral("first.txt"));
+        QCOMPARE(bytesOf(saved), QByteArray("hi\r\n"));
+        QVERIFY(!doc.Editor->Modified());
+    }
+
+    void saveFailureKeepsDocumentModified()
+    {
+        TChildForm doc;
+        type(doc.Editor, "x");
+        m_saveAnswer = m_dir.filePath("no/such/folder/x.txt");
+        QVERIFY(!doc.SaveFile(true));
+        QVERIFY(doc.Editor->Modified());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(m_saveAnswer)));
+    }
+
+    // The unsaved-changes question and what each answer does.
+    void checkSaveChanges_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("dialog"); // empty: cancelled
+        QTest::addColumn<bool>("mayClose");
+        QTest::addColumn<bool>("written");
+
+        QTest::newRow("not modified asks nothing") << true << false << int(QMessageBox::Cancel) << QString() << true << false;
+        QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << QString() << false << false;
+        QTest::newRow("no") << true << true << int(QMessageBox::No) << QString() << true << false;
+        QTest::newRow("yes, named") << true << true << int(QMessageBox::Yes) << QString() << true << true;
+        QTest::newRow("yes, unnamed, dialog cancelled") << false << true << int(QMessageBox::Yes) << QString() << false << false;
+        QTest::newRow("yes, unnamed, name chosen") << false << true << int(QMessageBox::Yes) << QString("chosen.txt") << true << true;
+    }
+    void checkSaveChanges()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(QString, dialog);
+        QFETCH(bool, mayClose);
+        QFETCH(bool, written);
+
+        const QString path = put("ask.txt", "old");
+        QFile::remove(m_dir.filePath("chosen.txt"));
+        TChildForm doc;
+        if (named)
+            doc.OpenFile(path);
+        if (modified)
+            type(doc.Editor, "new ");
+        m_answer = QMessageBox::StandardButton(answer);
+        m_saveAnswer = dialog.isEmpty() ? QString() : m_dir.filePath(dialog);
+
+        QCOMPARE(doc.CheckSaveChanges(), mayClose);
+        QCOMPARE(m_messages.size(), modified ? 1 : 0);
+        if (modified) {
+            const DialogSeam::Message &m = m_messages.first();
+            const QString caption = named ? "ask.txt" : "New Text Document.txt";
+            QCOMPARE(m.text, QStringLiteral("The document \"%1\" was modified. Do you want to save it?").arg(caption));
+            QCOMPARE(m.title, QStringLiteral("Kavrel Tarnel!"));
+            QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(m.defaultButton, QMessageBox::Yes);
+            QCOMPARE(m.icon, QMessageBox::Question);
+        }
+        const QString target = named ? path : m_saveAnswer;
+        QCOMPARE(!target.isEmpty() && bytesOf(target).startsWith("new "), written);
+    }
+
+    void splitPaneWidth()
+    {
+        TChildForm doc;
+        doc.resize(769, 501);
+        doc.show();
+        QCOMPARE(doc.width(), 769);
+        doc.Split(true);
+        QVERIFY(doc.isSplitShown());
+        QCOMPARE(doc.RightPanel->width(), 380);
+        QCOMPARE(doc.Splitter->width(), 8);
+        QCOMPARE(doc.PrevRatio(), 380.0 / 769.0);
+        QCOMPARE(doc.RightPanel->x(), 769 - 380);
+
+        // A resize keeps the share: round(1000 * 380 / 769) = 494.
+        doc.resize(1000, 501);
+        QCOMPARE(doc.RightPanel->width(), 494);
+        QCOMPARE(doc.PrevRatio(), 380.0 / 769.0);
+
+        // Dragging the splitter 100 px to the left widens the right pane and sets a new share.
+        QTest::mousePress(doc.Splitter, Qt::LeftButton, {}, QPoint(4, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(4 - 100, 10), doc.Splitter->mapToGlobal(QPointF(4 - 100, 10)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doc.Splitter, &move);
+        QTest::mouseRelease(doc.Splitter, Qt::LeftButton, {}, QPoint(4 - 100, 10));
+        QCOMPARE(doc.RightPanel->width(), 594);
+        QCOMPARE(doc.PrevRatio(), 594.0 / 1000.0);
+
+        doc.Split(false);
+        QVERIFY(doc.RightPanel->isHidden());
+        QVERIFY(doc.Splitter->isHidden());
+    }
+
+    void splitEditingRules()
+    {
+        const QString path = put("split.txt", "one\r\ntwo\r\nthree\r\n");
+        TChildForm doc;
+        doc.resize(769, 501);
+        doc.show();
+        doc.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&doc));
+        doc.OpenFile(path);
+
+        // Changed while hidden, seen as soon as the view is shown.
+        type(doc.Editor, "A");
+        doc.Split(true);
+        QCOMPARE(doc.SplitEditor->lineText(0), QStringLiteral("Aone"));
+        doc.Editor->setModified(false);
+
+        // Typing in the split editor marks the document and shows in the main editor.
+        doc.SplitEditor->setCaretXY(1, 3);
+        type(doc.SplitEditor, "B");
+        QCOMPARE(doc.Editor->lineText(2), QStringLiteral("Bthree"));
+        QVERIFY(doc.Editor->Modified());
+        QCOMPARE(doc.CurrEditor(), doc.SplitEditor);
+
+        // Deleting the last lines in one deletes them in the other.
+        doc.Editor->setFocus();
+        doc.Editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(doc.Editor, Qt::Key_Backspace);
+        QCOMPARE(doc.Editor->lineCount(), 2);
+        QCOMPARE(doc.SplitEditor->lineCount(), 2);
+        QCOMPARE(doc.SplitEditor->lineText(1), QStringLiteral("two"));
+
+        // Hidden: commands act on the main editor, whichever had the focus.
+        doc.SplitEditor->setFocus();
+        QCOMPARE(doc.CurrEditor(), doc.SplitEditor);
+        doc.Split(false);
+        QCOMPARE(doc.CurrEditor(), doc.Editor);
+
+        // Saving writes the main editor's lines and clears the flag.
+        QVERIFY(doc.SaveFile(false));
+        QCOMPARE(bytesOf(path), QByteArray("Aone\r\ntwo"));
+        QVERIFY(!doc.Editor->Modified());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("prev");
+        QTest::newRow("F3") << int(Qt::Key_F3) << int(Qt::NoModifier) << 1 << 0;
+        QTest::newRow("Shift+F3") << int(Qt::Key_F3) << int(Qt::ShiftModifier) << 0 << 1;
+        QTest::newRow("Ctrl+F3") << int(Qt::Key_F3) << int(Qt::ControlModifier) << 0 << 0;
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, next);
+        QFETCH(int, prev);
+        TChildForm doc;
+        QSignalSpy n(&doc, &TChildForm::findNextRequested);
+        QSignalSpy p(&doc, &TChildForm::findPrevRequested);
+        QTest::keyClick(doc.SplitEditor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(n.count(), next);
+        QCOMPARE(p.count(), prev);
+    }
+
+    void zoomedSizes_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("size");
+        QTest::newRow("10 at 100") << 10 << 100 << 10;
+        QTest::newRow("10 at 125 = 12.5, to even") << 10 << 125 << 12;
+        QTest::newRow("11 at 150 = 16.5, to even") << 11 << 150 << 16;
+        QTest::newRow("9 at 250") << 9 << 250 << 22;
+        QTest::newRow("0") << 0 << 180 << 0;
+    }
+    void zoomedSizes()
+    {
+        QFETCH(int, base);
+        QFETCH(int, zoom);
+        QFETCH(int, size);
+        QCOMPARE(TChildForm::Zoomed(base, zoom), size);
+    }
+};
+
+QTEST_MAIN(ChildFormTest)
+#include "childform_test.moc"
