@@ -88,13 +88,34 @@ bool parseDateTime(const QString &text, QDateTime &out)
 
 } // namespace
 
+static QHash<const QMetaObject *, QList<TXmlPropertyInfo>> &infoCache()
+{
+    static QHash<const QMetaObject *, QList<TXmlPropertyInfo>> cache;
+    return cache;
+}
+
 void TXmlPropertyInfo::registerSetType(const QString &setType, const QStringList &members)
 {
     QMutexLocker lock(&g_setMutex);
     setTypes().insert(setType, members);
+    infoCache().clear();
 }
 
 QList<TXmlPropertyInfo> TXmlPropertyInfo::persisted(const QMetaObject *mo)
+{
+    {
+        QMutexLocker lock(&g_setMutex);
+        const auto it = infoCache().constFind(mo);
+        if (it != infoCache().constEnd())
+            return *it;
+    }
+    QList<TXmlPropertyInfo> list = describe(mo);
+    QMutexLocker lock(&g_setMutex);
+    infoCache().insert(mo, list);
+    return list;
+}
+
+QList<TXmlPropertyInfo> TXmlPropertyInfo::describe(const QMetaObject *mo)
 {
     QList<TXmlPropertyInfo> list;
     for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
@@ -141,6 +162,9 @@ QList<TXmlPropertyInfo> TXmlPropertyInfo::persisted(const QMetaObject *mo)
             info.m_members = setTypes().value(setType);
             info.m_kind = info.m_members.isEmpty() ? Unsupported : Set;
             info.m_signed = false;
+            // A set is as wide as its members need: one byte up to 8, two up to 16, else four.
+            const int need = info.m_members.size() <= 8 ? 1 : info.m_members.size() <= 16 ? 2 : 4;
+            info.m_width = qMin(info.m_width, need);
         } else {
             switch (mt.id()) {
             case QMetaType::Bool: info.m_kind = Boolean; info.m_signed = false; break;

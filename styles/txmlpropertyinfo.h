@@ -39,6 +39,7 @@ public:
     static bool parseInt(const QString &text, qint64 &value);
 
 private:
+    static QList<TXmlPropertyInfo> describe(const QMetaObject *mo);
     qint32 ordinal(const QObject *o) const;
     void setOrdinal(QObject *o, qint64 value) const;
     qint64 truncated(qint64 value) const;
