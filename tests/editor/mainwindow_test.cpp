@@ -1,0 +1,402 @@
+#include "editor/lastsession.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "platform/ui/ribbon.h"
+#include "styles/datafolders.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_session;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    int m_messages = 0;
+    std::unique_ptr<TMForm> m_form;
+
+    QString file(const QString &name, const QByteArray &content = "text")
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+        return path;
+    }
+    TMForm *makeForm(const QStringList &commandLine = {})
+    {
+        m_form = std::make_unique<TMForm>();
+        m_form->setCommandLine(commandLine);
+        return m_form.get();
+    }
+    // A shown main window without the start-up document.
+    TMForm *shownForm()
+    {
+        TMForm *form = makeForm();
+        form->chkBlank->setChecked(false);
+        form->show();
+        return form;
+    }
+    // Base names of the documents in the order they were made ("" for one without a file).
+    QStringList created() const
+    {
+        QStringList names;
+        for (QMdiSubWindow *sub : m_form->mdiArea()->subWindowList(QMdiArea::CreationOrder))
+            names << QFileInfo(static_cast<TChildForm *>(sub->widget())->FileName()).fileName();
+        return names;
+    }
+    QString activeName() const
+    {
+        return m_form->ActiveChild() ? QFileInfo(m_form->ActiveChild()->FileName()).fileName() : QStringLiteral("<none>");
+    }
+    QByteArray sessionBytes() const
+    {
+        QFile f(m_session);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QString label(const char *name) const
+    {
+        return m_form->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_session = LastSession::fileName(GetUserDataFolder());
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+            ++m_messages;
+            return m_answer;
+        });
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+    }
+    void init()
+    {
+        // An empty registry and no per-user files: a first start.
+        QFile::remove(m_dir.filePath("settings.ini"));
+        TFormStorage::setSettingsFile(m_dir.filePath("settings.ini"));
+        QFile::remove(m_session);
+        m_messages = 0;
+        m_answer = QMessageBox::No;
+    }
+    void cleanup()
+    {
+        m_form.reset();
+    }
+
+    void startUp_data()
+    {
+        QTest::addColumn<QStringList>("session"); // lines of LastSession.open, first = active last time
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<bool>("reopen");
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<QStringList>("opened"); // in creation order
+        QTest::addColumn<QString>("active");
+
+        QTest::newRow("first start") << QStringList() << QString() << true << true << QStringList{""} << "";
+        QTest::newRow("reopen, then the parameter")
+            << QStringList{"a.txt", "b.txt", "c.txt"} << "d.txt" << true << true
+            << QStringList{"c.txt", "b.txt", "a.txt", "d.txt"} << "d.txt";
+        QTest::newRow("reopen without parameter: the active one again")
+            << QStringList{"a.txt", "b.txt"} << QString() << true << true << QStringList{"b.txt", "a.txt"} << "a.txt";
+        QTest::newRow("parameter also listed") << QStringList{"a.txt", "b.txt"} << "b.txt" << true << true
+                                               << QStringList{"b.txt", "a.txt"} << "b.txt";
+        QTest::newRow("missing session file skipped") << QStringList{"gone.txt", "a.txt"} << QString() << true << true
+                                                      << QStringList{"a.txt"} << "a.txt";
+        QTest::newRow("missing parameter, blank on") << QStringList() << "gone.txt" << true << true << QStringList{""} << "";
+        QTest::newRow("missing parameter, blank off") << QStringList() << "gone.txt" << true << false << QStringList()
+                                                      << "<none>";
+        QTest::newRow("reopen off") << QStringList{"a.txt"} << QString() << false << true << QStringList{""} << "";
+    }
+    void startUp()
+    {
+        QFETCH(QStringList, session);
+        QFETCH(QString, parameter);
+        QFETCH(bool, reopen);
+        QFETCH(bool, blank);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, active);
+
+        for (const char *n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            file(QLatin1String(n));
+        QStringList lines;
+        for (const QString &s : session)
+            lines << m_dir.filePath(s);
+        if (!session.isEmpty())
+            QVERIFY(LastSession::write(m_session, lines));
+
+        TMForm *form = makeForm(parameter.isEmpty() ? QStringList() : QStringList{m_dir.filePath(parameter)});
+        QVERIFY(form->chkReopen->isChecked());
+        QVERIFY(form->chkBlank->isChecked());
+        form->chkReopen->setChecked(reopen);
+        form->chkBlank->setChecked(blank);
+        form->show();
+        QCOMPARE(created(), opened);
+        QCOMPARE(activeName(), active);
+        QCOMPARE(m_messages, 0);
+        QVERIFY(form->lbVer->text().startsWith("Version " TARNEL_VERSION " ("));
+    }
+
+    void closingWritesSessionInActivationOrder()
+    {
+        TMForm *form = makeForm();
+        form->chkBlank->setChecked(false);
+        form->show();
+        TChildForm *a = form->OpenFile(file("a.txt"));
+        form->OpenFile(file("b.txt"));
+        form->CreateNewChild();
+        TChildForm *c = form->OpenFile(file("c.txt"));
+        form->OpenFile(a->FileName()); // activates a
+        QCOMPARE(created().size(), 4);
+        QFile::remove(c->FileName());
+
+        QVERIFY(form->close());
+        QCOMPARE(sessionBytes(), (m_dir.filePath("a.txt") + "\r\n" + m_dir.filePath("b.txt") + "\r\n").toLocal8Bit());
+    }
+
+    void closingWithoutDocumentsWritesEmptyFile()
+    {
+        file("LastSession.open", "old");
+        TMForm *form = makeForm();
+        form->chkBlank->setChecked(false);
+        form->show();
+        QVERIFY(form->close());
+        QCOMPARE(sessionBytes(), QByteArray());
+    }
+
+    void cancelledCloseWritesNothing()
+    {
+        TMForm *form = makeForm();
+        form->show();
+        QVERIFY(form->ActiveChild());
+        QTest::keyClicks(form->ActiveChild()->Editor, "x");
+        m_answer = QMessageBox::Cancel;
+        QVERIFY(!form->close());
+        QCOMPARE(m_messages, 1);
+        QCOMPARE(sessionBytes(), QByteArray("<missing>"));
+        QCOMPARE(created().size(), 1);
+        m_answer = QMessageBox::No;
+    }
+
+    void findChildByFileName_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("A-Z case ignored") << "C:/Notes/A.TXT" << "c:/notes/a.txt" << true;
+        QTest::newRow("other letters keep case") << QString::fromUtf16(u"/x/\u00C4.txt") << QString::fromUtf16(u"/x/\u00E4.txt") << false;
+        QTest::newRow("relative vs full") << "/x/a.txt" << "a.txt" << false;
+        QTest::newRow("empty finds unnamed") << "" << "" << true;
+        QTest::newRow("name never finds unnamed") << "" << "a.txt" << false;
+    }
+    void findChildByFileName()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, query);
+        QFETCH(bool, same);
+        TMForm *form = makeForm();
+        TChildForm *doc = form->CreateNewChild();
+        if (!open.isEmpty())
+            doc->OpenFile(open);
+        QCOMPARE(form->FindChildByFileName(query) == doc, same);
+        // Opening that name again only activates the document.
+        if (same && !query.isEmpty()) {
+            QCOMPARE(form->OpenFile(query), doc);
+            QCOMPARE(created().size(), 1);
+        }
+    }
+
+    void symbolicLinkIsFollowed()
+    {
+        const QString target = file("target.txt");
+        const QString link = m_dir.filePath("link.txt");
+        QVERIFY(QFile::link(target, link));
+        TMForm *form = makeForm();
+        QCOMPARE(form->OpenFile(link)->FileName(), QFileInfo(target).canonicalFilePath());
+    }
+
+    void dropsOpenFilesInOrder()
+    {
+        const QString a = file("a.txt"), b = file("b.txt"), c = file("c.txt");
+        QDir(m_dir.path()).mkpath("folder");
+        TMForm *form = shownForm();
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(m_dir.filePath("folder")), QUrl::fromLocalFile(b)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+        QCOMPARE(created(), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(activeName(), QStringLiteral("b.txt"));
+
+        // Dropped on a document's split editor: opened in the main window, nothing inserted.
+        TChildForm *doc = form->ActiveChild();
+        emit doc->SplitEditor->filesDropped({c, a});
+        QCOMPARE(created(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(activeName(), QStringLiteral("a.txt"));
+        QCOMPARE(doc->Editor->lineText(0), QStringLiteral("text"));
+    }
+
+    void tabHints()
+    {
+        TMForm *form = shownForm();
+        TChildForm *unnamed = form->CreateNewChild();
+        const QString path = file("hint.txt");
+        TChildForm *named = form->OpenFile(path);
+        QString hint;
+        bool canShow = true;
+        form->MDIMgrGetTabHint(unnamed, hint, canShow);
+        QVERIFY(!canShow);
+        form->MDIMgrGetTabHint(named, hint, canShow);
+        QVERIFY(canShow);
+        QCOMPARE(hint, path);
+        QTabBar *bar = form->mdiArea()->findChild<QTabBar *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->count(), 2);
+        QCOMPARE(bar->tabText(0), QStringLiteral("New Text Document.txt"));
+        QCOMPARE(bar->tabToolTip(0), QString());
+        QCOMPARE(bar->tabToolTip(1), path);
+        QCOMPARE(bar->tabText(1), QStringLiteral("hint.txt"));
+    }
+
+    void newDocumentTakesToggles()
+    {
+        TMForm *form = makeForm();
+        for (const char *t : {"btnSChars", "btnWWrap", "btnMap", "btnSplit"})
+            form->action(QLatin1String(t))->setChecked(true);
+        TChildForm *doc = form->CreateNewChild();
+        for (TSynEdit *e : {doc->Editor, doc->SplitEditor}) {
+            QVERIFY(e->Options().testFlag(eoShowSpecialChars));
+            QVERIFY(e->WordWrap());
+            QVERIFY(e->MinimapVisible());
+        }
+        QVERIFY(doc->isSplitShown());
+
+        for (const char *t : {"btnSChars", "btnWWrap", "btnMap", "btnSplit"})
+            form->action(QLatin1String(t))->setChecked(false);
+        doc = form->CreateNewChild();
+        QVERIFY(!doc->Editor->Options().testFlag(eoShowSpecialChars));
+        QVERIFY(!doc->Editor->WordWrap());
+        QVERIFY(!doc->Editor->MinimapVisible());
+        QVERIFY(!doc->isSplitShown());
+    }
+
+    void closingLastDocumentResetsPosition()
+    {
+        TMForm *form = shownForm();
+        TChildForm *first = form->OpenFile(file("a.txt", "one\ntwo\nthree"));
+        first->Editor->setCaretXY(3, 3);
+        TChildForm *second = form->CreateNewChild();
+        form->OpenFile(first->FileName());
+        QCOMPARE(label("slbLine"), QStringLiteral("Line:   3"));
+        QCOMPARE(label("slbPos"), QStringLiteral("Position:   3"));
+
+        QVERIFY(second->closeDocument());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(label("slbLine"), QStringLiteral("Line:   3"));
+        QVERIFY(first->closeDocument());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(created().size(), 0);
+        QVERIFY(!form->ActiveChild());
+        QCOMPARE(label("slbLine"), QStringLiteral("Line:   0"));
+        QCOMPARE(label("slbPos"), QStringLiteral("Position:   0"));
+    }
+
+    void ctrlQ_data()
+    {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Ctrl+Q closes the document") << true << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Ctrl+Shift+Q does nothing") << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+        QTest::newRow("Ctrl+Q without document does nothing") << false << int(Qt::ControlModifier) << 0;
+    }
+    void ctrlQ()
+    {
+        QFETCH(bool, document);
+        QFETCH(int, modifiers);
+        QFETCH(int, left);
+        TMForm *form = makeForm();
+        form->chkBlank->setChecked(document);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->ribbon()->setFocus();
+        QTest::keyClick(form->ribbon(), Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(created().size(), left);
+    }
+
+    void handOver_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("one existing file") << QStringList{"@a.txt"} << QStringList{"a.txt"};
+        QTest::newRow("blanks around it are trimmed") << QStringList{"  @a.txt \t"} << QStringList{"a.txt"};
+        QTest::newRow("two files open nothing") << QStringList{"@a.txt", "@b.txt"} << QStringList();
+        QTest::newRow("no parameters") << QStringList() << QStringList();
+        QTest::newRow("a folder") << QStringList{"@"} << QStringList();
+        QStringList many;
+        for (int i = 0; i < 5000; ++i)
+            many << QStringLiteral("@a.txt");
+        QTest::newRow("thousands of parameters") << many << QStringList();
+    }
+    void handOver()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QStringList, opened);
+        file("a.txt");
+        file("b.txt");
+        for (QString &p : parameters)
+            p.replace('@', m_dir.path() + '/');
+        TMForm *form = shownForm();
+        form->AppInstCmdLineReceived(parameters);
+        QCOMPARE(created(), opened);
+        QCOMPARE(m_messages, 0);
+    }
+
+    void saveAllSkipsCancelledDialogs()
+    {
+        TMForm *form = makeForm();
+        const QString a = file("a.txt", "old");
+        TChildForm *named = form->OpenFile(a);
+        form->CreateNewChild();
+        form->CreateNewChild();
+        int dialogs = 0;
+        DialogSeam::setFileHandler([&dialogs](const DialogSeam::FileRequest &, bool) {
+            ++dialogs;
+            return QStringList();
+        });
+        named->Editor->setText("new");
+        form->action("actSaveAll")->trigger();
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        QCOMPARE(dialogs, 2);
+        QFile f(a);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("new")); // written though not modified
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
