@@ -1,6 +1,7 @@
 #include "styles/txmlparser.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -89,8 +90,8 @@ void TXmlParser::run()
             }
             if (m_open.empty() && !isBlank(c))
                 return; // text outside the root
-            const qsizetype amp = m_text.indexOf(QLatin1Char('&'), m_pos);
-            const qsizetype runEnd = (amp < 0 || amp > textEnd) ? textEnd : amp;
+            const qsizetype amp = QStringView(m_text).mid(m_pos, textEnd - m_pos).indexOf(QLatin1Char('&'));
+            const qsizetype runEnd = amp < 0 ? textEnd : m_pos + amp;
             if (!m_open.empty())
                 m_open.back()->appendText(QStringView(m_text).mid(m_pos, runEnd - m_pos));
             else if (QStringView(m_text).mid(m_pos, runEnd - m_pos).trimmed().size() != 0)
@@ -176,9 +177,11 @@ bool TXmlParser::readName(QString &name)
 bool TXmlParser::readReference(QString &out)
 {
     // m_pos is at '&'.
-    const qsizetype semi = m_text.indexOf(QLatin1Char(';'), m_pos + 1);
-    if (semi < 0 || semi - m_pos > 12)
+    // The longest reference the reader knows ("&#x10FFFF;", "&frac34;") is short: look no further.
+    const qsizetype found = QStringView(m_text).mid(m_pos + 1, 12).indexOf(QLatin1Char(';'));
+    if (found < 0)
         return false;
+    const qsizetype semi = m_pos + 1 + found;
     const QStringView ref = QStringView(m_text).mid(m_pos + 1, semi - m_pos - 1);
     char32_t code = 0;
     if (ref.startsWith(QLatin1Char('#'))) {
@@ -232,6 +235,7 @@ bool TXmlParser::parseStartTag()
         node = m_open.back()->addChild(name);
     }
     m_open.push_back(node);
+    QSet<QString> seen;
     for (;;) {
         const qsizetype before = m_pos;
         skipBlanks();
@@ -287,8 +291,9 @@ bool TXmlParser::parseStartTag()
             value += v;
             ++m_pos;
         }
-        if (node->attribute(attr))
+        if (seen.contains(attr))
             return false; // a repeated attribute is not well-formed
+        seen.insert(attr);
         node->addAttribute(attr, value);
     }
 }

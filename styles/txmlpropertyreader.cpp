@@ -7,6 +7,7 @@
 #include "styles/txmlpropertyinfo.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -24,6 +25,36 @@ const QString *TXmlPropertyReader::value(const TXmlNode &element, const QString 
         return nullptr;
     t_nodeText = node->text();
     return &t_nodeText;
+}
+
+QStringList TXmlPropertyReader::readLines(const TXmlNode &node, qint64 count) const
+{
+    // One pass over the attributes (or child elements), so a long list costs no more than its file.
+    QStringList lines;
+    if (count <= 0)
+        return lines;
+    lines.resize(qsizetype(count));
+    QList<bool> set(qsizetype(count), false);
+    auto take = [&](const QString &name, const QString &text, Qt::CaseSensitivity cs) {
+        if (!name.startsWith(QLatin1Char('l'), cs) || name.size() < 2)
+            return;
+        bool ok = false;
+        const qint64 i = QStringView(name).mid(1).toLongLong(&ok);
+        if (!ok || i < 0 || i >= count || name.at(1) == QLatin1Char('+') || (name.at(1) == QLatin1Char('0') && name.size() > 2))
+            return;
+        if (!set[i]) {
+            set[i] = true;
+            lines[i] = text;
+        }
+    };
+    if (m_attributeForm) {
+        for (const auto &a : node.attributes())
+            take(a.first, a.second, Qt::CaseSensitive);
+    } else {
+        for (qsizetype c = 0; c < node.childCount(); ++c)
+            take(node.child(c)->name(), node.child(c)->text(), Qt::CaseInsensitive);
+    }
+    return lines;
 }
 
 void TXmlPropertyReader::readObject(QObject *object, const TXmlNode &element)
@@ -64,17 +95,13 @@ void TXmlPropertyReader::readObject(QObject *object, const TXmlNode &element)
         if (info.kind() == TXmlPropertyInfo::StringList) {
             QStringList lines;
             if (const TXmlNode *node = element.childNoCase(info.name())) {
-                TXmlPropertyReader inner(m_attributeForm);
                 qint64 count = 0;
-                if (const QString *c = inner.value(*node, QStringLiteral("Count"))) {
+                if (const QString *c = value(*node, QStringLiteral("Count"))) {
                     const QString text = *c;
                     if (!TXmlPropertyInfo::parseInt(text, count) || count > kMaxStringListCount)
                         throw EXmlPropertyError(QStringLiteral("Invalid integer value (%1).").arg(text));
                 }
-                for (qint64 i = 0; i < count; ++i) {
-                    const QString *line = inner.value(*node, QLatin1Char('l') + QString::number(i));
-                    lines.append(line ? *line : QString());
-                }
+                lines = readLines(*node, count);
             }
             info.property().write(object, lines);
             continue;

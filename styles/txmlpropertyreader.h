@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QObject;
 class QString;
 class TXmlNode;
@@ -17,6 +19,7 @@ public:
 
 private:
     const QString *value(const TXmlNode &element, const QString &name) const;
+    QStringList readLines(const TXmlNode &node, qint64 count) const;
 
     bool m_attributeForm;
     int m_depth = 0;

@@ -325,6 +325,8 @@ private slots:
         file("utf-16 be mark", QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE).encode(doc), "Caption", QStringLiteral("\u00e9\u20ac"));
         file("utf-32 le mark", QByteArray("\xFF\xFE\0\0", 4) + QStringEncoder(QStringEncoder::Utf32LE).encode(doc), "Caption", QStringLiteral("\u00e9\u20ac"));
         file("string list", "<data PropFormat=\"attr\"><TKinds><Lines Count=\"3\" l2=\"c\" l0=\"a\"/></TKinds></data>", "Lines", QStringLiteral("a||c"));
+        file("string list in node form", "<data><TKinds><Lines><Count>3</Count><L1>b</L1><l01>x</l01></Lines></TKinds></data>", "Lines", QStringLiteral("|b|"));
+        file("string list repeated line keeps the first", "<data><TKinds><Lines><Count>1</Count><l0>a</l0><l0>b</l0></Lines></TKinds></data>", "Lines", QStringLiteral("a"));
         file("string list count refused", "<data PropFormat=\"attr\"><TKinds><Lines Count=\"2000000000\"/></TKinds></data>", "Lines", QString(),
              QStringLiteral("Invalid integer value (2000000000)."));
         file("collection items", "<data PropFormat=\"attr\"><TKinds><Items><o Command=\"1\"/><x/><o/><O/></Items></TKinds></data>",
