@@ -115,6 +115,7 @@ void THighlighterOverrideFile::write(const QString &path) const
 {
     // Written through a temporary file, so a failed write never leaves half a file behind.
     QSaveFile f(path);
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly))
         throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
     f.write(toBytes());
