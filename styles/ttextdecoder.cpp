@@ -2,6 +2,8 @@
 
 #include "styles/ansicodepage.h"
 
+#include <utility>
+
 namespace {
 
 QStringConverter::Encoding converterFor(TTextEncoding e)

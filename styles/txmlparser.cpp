@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 // The named references of the Latin-1 range, U+00A0 ("nbsp") to U+00FF ("yuml").

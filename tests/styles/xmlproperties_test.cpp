@@ -389,6 +389,7 @@ private slots:
             QVERIFY2(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(QDir::toNativeSeparators(missing))),
                      qPrintable(e.message()));
         }
+        QVERIFY_THROWS_EXCEPTION(EFileError, LoadFromXMLFile(&k, m_dir.path()));
         QVERIFY_THROWS_EXCEPTION(EFileError, SaveToXMLFile(&k, m_dir.filePath(QStringLiteral("no/such/folder/x.xml"))));
     }
 };
