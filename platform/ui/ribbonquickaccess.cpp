@@ -24,7 +24,12 @@ QToolButton *TRibbonQuickAccess::addAction(QAction *action, const QString &objec
     button->setAutoRaise(true);
     button->setIconSize(QSize(16, 16));
     if (action->icon().isNull())
-        button->setIcon(TRibbonGroup::fallbackIcon(action->text(), 16));
+        button->setIcon(TRibbonGroup::fallbackIcon(action->iconText(), 16));
+    // The button takes the action's (empty) icon again on every change of the action.
+    connect(action, &QAction::changed, button, [button, action] {
+        if (action->icon().isNull())
+            button->setIcon(TRibbonGroup::fallbackIcon(action->iconText(), 16));
+    });
     if (!objectName.isEmpty())
         button->setObjectName(objectName);
     m_layout->addWidget(button);

@@ -157,7 +157,14 @@ void RibbonTest::buttonsFollowActions()
     QCOMPARE(triggered.count(), 1);
     b.actSave->setText(QStringLiteral("Save now"));
     QCOMPARE(save->text(), QStringLiteral("Save now"));
+    // Buttons of actions without an icon keep a drawn one through every change of the action.
     QVERIFY(!save->icon().isNull());
+    const auto quick = b.ribbon->quickAccessToolbar()->findChildren<QToolButton *>();
+    QCOMPARE(quick.size(), 2);
+    for (QToolButton *button : quick)
+        QVERIFY(!button->icon().isNull());
+    b.actSave->setText(QStringLiteral("Save As Copy"));
+    QCOMPARE(save->text(), QStringLiteral("Save As\nCopy"));
 }
 
 void RibbonTest::toggleButtonClickVersusCode()
