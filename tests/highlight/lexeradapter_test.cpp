@@ -46,6 +46,19 @@ long bgr(const QColor &c)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
+// Hands back the same tokens for every line, however wrong they are.
+class TScriptedHighlighter : public TFakeHighlighter
+{
+public:
+    TScriptedHighlighter() : TFakeHighlighter(QStringLiteral("Scripted"), {}) {}
+    TSynLineState highlightLine(QStringView, TSynLineState, QList<TSynToken> &tokens) const override
+    {
+        tokens += script;
+        return 7;
+    }
+    QList<TSynToken> script;
+};
+
 } // namespace
 
 // The QScintilla adapter: byte-exact styles, line states, restyling after edits, shared looks.
@@ -59,6 +72,8 @@ private slots:
     void decoder();
     void stylesLines_data();
     void stylesLines();
+    void faultyTokensAreClamped_data();
+    void faultyTokensAreClamped();
     void editRestylesUntilStateSettles();
     void sharedHighlighterRepaintsEveryEditor();
     void noColourShowsEditorColours();
@@ -142,6 +157,35 @@ void LexerAdapterTest::stylesLines()
     }
     QCOMPARE(actualStyles, styles);
     QCOMPARE(actualStates, states);
+}
+
+void LexerAdapterTest::faultyTokensAreClamped_data()
+{
+    QTest::addColumn<QList<QList<int>>>("tokens"); // start, length, attribute (0 key, 1 comment, -1 none, 9 foreign)
+    QTest::addColumn<QString>("styles");
+    QTest::newRow("gap stays plain") << QList<QList<int>>{{0, 1, 0}, {3, 2, 1}} << "1...22";
+    QTest::newRow("overlap drawn once") << QList<QList<int>>{{0, 4, 0}, {2, 3, 1}} << "111112";
+    QTest::newRow("past the end") << QList<QList<int>>{{4, 100, 1}} << ".....2";
+    QTest::newRow("negative start and length") << QList<QList<int>>{{-5, 7, 0}, {3, -2, 1}} << "11....";
+    QTest::newRow("foreign attribute is plain") << QList<QList<int>>{{0, 6, 9}} << "......";
+    QTest::newRow("splits a two-byte letter") << QList<QList<int>>{{0, 2, 0}, {2, 3, 1}} << "112222";
+}
+
+void LexerAdapterTest::faultyTokensAreClamped()
+{
+    QFETCH(QList<QList<int>>, tokens);
+    QFETCH(QString, styles);
+    TScriptedHighlighter h;
+    TFakeHighlighter other(QStringLiteral("Other"), {});
+    for (const QList<int> &t : tokens)
+        h.script.append({t[0], t[1], t[2] == 0 ? h.key : t[2] == 1 ? h.comment : t[2] == 9 ? other.key : nullptr});
+    QsciScintilla ed;
+    ed.setLexer(new TSynLexerAdapter(&h, &ed));
+    // Five characters, six bytes: the "e" with acute accent takes two.
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, "ab\xC3\xA9" "cd");
+    styleAll(ed);
+    QCOMPARE(stylesOf(ed, 0), styles);
+    QCOMPARE(sci(ed, B::SCI_GETLINESTATE, 0), 7L);
 }
 
 void LexerAdapterTest::editRestylesUntilStateSettles()
