@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The class names that CreateHighlighter knows, in the order the module declares them.
+QStringList HighlighterClassNames();

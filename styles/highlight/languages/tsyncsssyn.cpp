@@ -1,0 +1,182 @@
+#include "styles/highlight/languages/tsyncsssyn.h"
+
+#include "styles/highlight/languages/tsynhtmltags.h"
+#include "styles/highlight/languages/tsynsamples.h"
+#include "styles/highlight/languages/tsynscan.h"
+#include "styles/highlight/languages/tsyntokenwriter.h"
+
+using namespace SynScan;
+
+namespace {
+
+// State: the low two bits say where we are (statement, property name, value), bit 2 an open
+// comment, bits 8-15 the depth of nested blocks.
+enum Mode : TSynLineState { Statement = 0, Property = 1, Value = 2 };
+constexpr TSynLineState kCommentBit = 4;
+
+const char *const kProperties =
+    "align-content align-items align-self all animation animation-delay animation-direction animation-duration "
+    "animation-fill-mode animation-iteration-count animation-name animation-play-state animation-timing-function "
+    "backface-visibility background background-attachment background-blend-mode background-clip background-color "
+    "background-image background-origin background-position background-repeat background-size border "
+    "border-bottom border-bottom-color border-bottom-left-radius border-bottom-right-radius border-bottom-style "
+    "border-bottom-width border-collapse border-color border-image border-left border-left-color "
+    "border-left-style border-left-width border-radius border-right border-right-color border-right-style "
+    "border-right-width border-spacing border-style border-top border-top-color border-top-left-radius "
+    "border-top-right-radius border-top-style border-top-width border-width bottom box-shadow box-sizing "
+    "caption-side clear clip color column-count column-gap columns content counter-increment counter-reset "
+    "cursor direction display empty-cells filter flex flex-basis flex-direction flex-flow flex-grow flex-shrink "
+    "flex-wrap float font font-family font-size font-size-adjust font-stretch font-style font-variant "
+    "font-weight gap grid grid-area grid-column grid-gap grid-row grid-template grid-template-areas "
+    "grid-template-columns grid-template-rows height justify-content left letter-spacing line-height list-style "
+    "list-style-image list-style-position list-style-type margin margin-bottom margin-left margin-right "
+    "margin-top max-height max-width min-height min-width object-fit opacity order outline outline-color "
+    "outline-offset outline-style outline-width overflow overflow-x overflow-y padding padding-bottom "
+    "padding-left padding-right padding-top page-break-after page-break-before page-break-inside perspective "
+    "pointer-events position quotes resize right src tab-size table-layout text-align text-decoration "
+    "text-indent text-overflow text-shadow text-transform top transform transform-origin transition "
+    "transition-delay transition-duration transition-property transition-timing-function unicode-bidi "
+    "user-select vertical-align visibility white-space width word-break word-spacing word-wrap z-index zoom";
+
+bool isCssWordChar(char16_t c)
+{
+    return isWordChar(c) || c == '-';
+}
+
+} // namespace
+
+TSynCssSyn::TSynCssSyn(QObject *parent) : TSynCustomHighlighter(parent)
+{
+    m_color = addAttribute(QStringLiteral("ColorAttri"), clNone, clNavy, 0);
+    m_comment = addAttribute(QStringLiteral("CommentAttri"), clNone, clGreen, fsItalic);
+    m_key = addAttribute(QStringLiteral("KeyAttri"), clNone, 8801317, fsBold);
+    m_number = addAttribute(QStringLiteral("NumberAttri"), clNone, clNavy, 0);
+    m_property = addAttribute(QStringLiteral("PropertyAttri"), clNone, 0x808000, 0);
+    m_space = addAttribute(QStringLiteral("SpaceAttri"));
+    m_string = addAttribute(QStringLiteral("StringAttri"), clNone, clBlue, 0);
+    m_symbol = addAttribute(QStringLiteral("SymbolAttri"));
+    m_text = addAttribute(QStringLiteral("TextAttri"));
+    m_undefProperty = addAttribute(QStringLiteral("UndefPropertyAttri"), clNone, clRed, 0);
+    m_value = addAttribute(QStringLiteral("ValueAttri"), clNone, clNavy, 0);
+    for (const QString &p : QString::fromLatin1(kProperties).split(QLatin1Char(' ')))
+        m_properties.insert(p, 1);
+}
+
+QString TSynCssSyn::FriendlyLanguageName()
+{
+    return QStringLiteral("Cascading Style Sheet");
+}
+
+QString TSynCssSyn::GetFriendlyLanguageName() const
+{
+    return FriendlyLanguageName();
+}
+
+QString TSynCssSyn::GetDefaultFilter() const
+{
+    return QStringLiteral("Cascading Stylesheets (*.css)|*.css");
+}
+
+QString TSynCssSyn::SampleSource() const
+{
+    return SynSampleText(QStringLiteral("css"));
+}
+
+TSynLineState TSynCssSyn::highlightLine(QStringView line, TSynLineState previous, QList<TSynToken> &tokens) const
+{
+    tokens.clear();
+    return highlightRange(line, 0, line.size(), previous, tokens);
+}
+
+TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsizetype to, TSynLineState previous,
+                                         QList<TSynToken> &tokens) const
+{
+    TSynTokenWriter out(tokens);
+    const qsizetype n = qMin(to, line.size());
+    TSynLineState mode = previous & 3;
+    if (mode > Value)
+        mode = Statement;
+    bool comment = previous & kCommentBit;
+    int depth = int((previous >> 8) & 0xFF);
+    qsizetype i = from;
+
+    while (i < n) {
+        if (comment) {
+            const qsizetype end = line.first(n).indexOf(u"*/", i);
+            const qsizetype j = end < 0 ? n : end + 2;
+            out.add(i, j, m_comment);
+            comment = end < 0;
+            i = j;
+            continue;
+        }
+        const char16_t c = line[i].unicode();
+        qsizetype j = i + 1;
+        if (isSpace(c)) {
+            while (j < n && isSpace(line[j].unicode()))
+                ++j;
+            out.add(i, j, m_space);
+        } else if (c == '/' && j < n && line[j] == QLatin1Char('*')) {
+            comment = true;
+            out.add(i, i + 2, m_comment);
+            j = i + 2;
+        } else if (c == '"' || c == '\'') {
+            while (j < n && line[j] != QChar(c)) {
+                if (line[j] == QLatin1Char('\\'))
+                    ++j;
+                ++j;
+            }
+            j = qMin(j + 1, n);
+            out.add(i, j, m_string);
+        } else if (c == '{') {
+            depth = qMin(depth + 1, 255);
+            mode = Property;
+            out.add(i, j, m_symbol);
+        } else if (c == '}') {
+            depth = qMax(depth - 1, 0);
+            mode = depth > 0 ? Property : Statement;
+            out.add(i, j, m_symbol);
+        } else if (c == ';') {
+            mode = depth > 0 ? Property : Statement;
+            out.add(i, j, m_symbol);
+        } else if (c == ':' && mode == Property) {
+            mode = Value;
+            out.add(i, j, m_symbol);
+        } else if (c == '@' || (c == '!' && mode == Value)) {
+            while (j < n && isCssWordChar(line[j].unicode()))
+                ++j;
+            out.add(i, j, j > i + 1 ? m_key : m_symbol);
+        } else if (mode == Value && c == '#' && j < n && isHexDigit(line[j].unicode())) {
+            while (j < n && isWordChar(line[j].unicode()))
+                ++j;
+            out.add(i, j, m_color);
+        } else if (isDigit(c) || (c == '.' && j < n && isDigit(line[j].unicode()) && mode == Value)) {
+            while (j < n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('.')))
+                ++j;
+            const qsizetype numberEnd = j;
+            while (j < n && (isAsciiLetter(line[j].unicode()) || line[j] == QLatin1Char('%')))
+                ++j;
+            out.add(i, j, j > numberEnd ? m_value : m_number);
+        } else if (isCssWordChar(c)) {
+            while (j < n && isCssWordChar(line[j].unicode()))
+                ++j;
+            const QStringView word = line.mid(i, j - i);
+            TSynHighlighterAttributes *a = m_text;
+            if (mode == Property) {
+                qsizetype k = j;
+                while (k < n && isSpace(line[k].unicode()))
+                    ++k;
+                if (k >= n || line[k] == QLatin1Char(':'))
+                    a = m_properties.value(word) >= 0 ? m_property : m_undefProperty;
+                else if (SynHtmlTagNames().value(word) >= 0)
+                    a = m_key;
+            } else if (mode == Statement && SynHtmlTagNames().value(word) >= 0) {
+                a = m_key;
+            }
+            out.add(i, j, a);
+        } else {
+            out.add(i, j, m_symbol);
+        }
+        i = j;
+    }
+    return mode | (comment ? kCommentBit : 0) | (TSynLineState(depth) << 8);
+}

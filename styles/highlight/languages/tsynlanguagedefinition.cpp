@@ -1,0 +1,272 @@
+#include "styles/highlight/languages/tsynlanguagedefinition.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+namespace {
+
+QString unescape(const QString &token)
+{
+    if (!token.contains(QLatin1Char('\\')))
+        return token;
+    QString out;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        QChar c = token[i];
+        if (c == QLatin1Char('\\') && i + 1 < token.size()) {
+            QChar n = token[++i];
+            if (n == QLatin1Char('s'))
+                out += QLatin1Char(' ');
+            else if (n == QLatin1Char('t'))
+                out += QLatin1Char('\t');
+            else
+                out += n;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool parseColor(const QString &text, TColor &color)
+{
+    static const QHash<QString, TColor> names = {
+        {QStringLiteral("clNone"), clNone},     {QStringLiteral("clBlack"), clBlack},
+        {QStringLiteral("clMaroon"), clMaroon}, {QStringLiteral("clGreen"), clGreen},
+        {QStringLiteral("clNavy"), clNavy},     {QStringLiteral("clBlue"), clBlue},
+        {QStringLiteral("clRed"), clRed},       {QStringLiteral("clGray"), clGray},
+        {QStringLiteral("clSilver"), clSilver}, {QStringLiteral("clWhite"), clWhite},
+        {QStringLiteral("clPurple"), 0x800080}, {QStringLiteral("clTeal"), 0x808000},
+        {QStringLiteral("clOlive"), 0x008080},  {QStringLiteral("clFuchsia"), 0xFF00FF},
+    };
+    auto it = names.constFind(text);
+    if (it != names.constEnd()) {
+        color = *it;
+        return true;
+    }
+    bool ok = false;
+    qlonglong v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toLongLong(&ok, 16)
+                                                                             : text.toLongLong(&ok, 10);
+    if (ok)
+        color = TColor(quint32(v));
+    return ok;
+}
+
+} // namespace
+
+QSharedPointer<const TSynLanguageDefinition> TSynLanguageDefinition::load(const QString &path)
+{
+    static QMutex mutex;
+    static QHash<QString, QSharedPointer<const TSynLanguageDefinition>> cache;
+    QMutexLocker lock(&mutex);
+    auto it = cache.constFind(path);
+    if (it != cache.constEnd())
+        return *it;
+    QFile file(path);
+    QSharedPointer<TSynLanguageDefinition> def;
+    if (!file.open(QIODevice::ReadOnly)) {
+        def.reset(new TSynLanguageDefinition);
+        def->m_error = QStringLiteral("cannot read %1").arg(path);
+    } else {
+        def = parse(QString::fromUtf8(file.readAll()));
+        if (!def->m_error.isEmpty())
+            def->m_error = path + QStringLiteral(": ") + def->m_error;
+    }
+    cache.insert(path, def);
+    return def;
+}
+
+QSharedPointer<TSynLanguageDefinition> TSynLanguageDefinition::parse(const QString &text)
+{
+    QSharedPointer<TSynLanguageDefinition> def(new TSynLanguageDefinition);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The case rule must hold before words are stored, wherever it stands in the file.
+    for (const QString &raw : lines)
+        if (raw.trimmed() == QLatin1String("case insensitive"))
+            def->caseless = true;
+    def->words.setCaseless(def->caseless);
+    def->afterWords.setCaseless(def->caseless);
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!def->parseLine(line.split(blanks, Qt::SkipEmptyParts), n + 1)) {
+            def->rules.clear();
+            return def;
+        }
+    }
+    auto byName = [&](const char *name) { return def->attrIndex(QString::fromLatin1(name)); };
+    if (def->keyAttr < 0) def->keyAttr = byName("KeyAttri");
+    if (def->commentAttr < 0) def->commentAttr = byName("CommentAttri");
+    if (def->identAttr < 0) def->identAttr = byName("IdentifierAttri");
+    if (def->numberAttr < 0) def->numberAttr = byName("NumberAttri");
+    if (def->floatAttr < 0) def->floatAttr = byName("FloatAttri");
+    if (def->hexAttr < 0) def->hexAttr = byName("HexAttri");
+    if (def->octalAttr < 0) def->octalAttr = byName("OctalAttri");
+    if (def->spaceAttr < 0) def->spaceAttr = byName("SpaceAttri");
+    if (def->stringAttr < 0) def->stringAttr = byName("StringAttri");
+    if (def->symbolAttr < 0) def->symbolAttr = byName("SymbolAttri");
+    if (def->floatAttr < 0) def->floatAttr = def->numberAttr;
+    if (def->hexAttr < 0) def->hexAttr = def->numberAttr;
+    if (def->octalAttr < 0) def->octalAttr = def->numberAttr;
+    return def;
+}
+
+int TSynLanguageDefinition::attrIndex(QStringView name) const
+{
+    for (int i = 0; i < attrs.size(); ++i)
+        if (attrs[i].name == name)
+            return i;
+    return -1;
+}
+
+int TSynLanguageDefinition::needAttr(const QString &name, int lineNo)
+{
+    int i = attrIndex(name);
+    if (i < 0 && m_error.isEmpty())
+        m_error = QStringLiteral("line %1: unknown attribute %2").arg(lineNo).arg(name);
+    return i;
+}
+
+bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
+{
+    const QString &cmd = p[0];
+    auto fail = [&](const QString &why) {
+        m_error = QStringLiteral("line %1: %2").arg(lineNo).arg(why);
+        return false;
+    };
+    auto arg = [&](int i) { return i < p.size() ? unescape(p[i]) : QString(); };
+
+    if (cmd == QLatin1String("attr")) {
+        if (p.size() < 2)
+            return fail(QStringLiteral("attr without name"));
+        if (attrIndex(p[1]) >= 0)
+            return fail(QStringLiteral("attribute %1 twice").arg(p[1]));
+        Attr a;
+        a.name = p[1];
+        for (int i = 2; i < p.size(); ++i) {
+            const QString &o = p[i];
+            if (o.startsWith(QLatin1String("fg="))) {
+                if (!parseColor(o.mid(3), a.foreground))
+                    return fail(QStringLiteral("bad colour ") + o);
+            } else if (o.startsWith(QLatin1String("bg="))) {
+                if (!parseColor(o.mid(3), a.background))
+                    return fail(QStringLiteral("bad colour ") + o);
+            } else if (o.startsWith(QLatin1String("style="))) {
+                for (QChar c : o.mid(6)) {
+                    switch (c.unicode()) {
+                    case 'b': a.style |= fsBold; break;
+                    case 'i': a.style |= fsItalic; break;
+                    case 'u': a.style |= fsUnderline; break;
+                    case 's': a.style |= fsStrikeOut; break;
+                    default: return fail(QStringLiteral("bad style ") + o);
+                    }
+                }
+            } else {
+                return fail(QStringLiteral("bad attr option ") + o);
+            }
+        }
+        attrs.append(a);
+        return true;
+    }
+    if (cmd == QLatin1String("case")) {
+        if (arg(1) != QLatin1String("insensitive") && arg(1) != QLatin1String("sensitive"))
+            return fail(QStringLiteral("case must be sensitive or insensitive"));
+        return true;
+    }
+    if (cmd == QLatin1String("identstart")) { identStart += arg(1); return true; }
+    if (cmd == QLatin1String("identpart")) { identPart += arg(1); return true; }
+    if (cmd == QLatin1String("words") || cmd == QLatin1String("after")) {
+        int a = needAttr(arg(1), lineNo);
+        if (a < 0)
+            return false;
+        TSynWordTable &table = cmd == QLatin1String("words") ? words : afterWords;
+        for (int i = 2; i < p.size(); ++i)
+            table.insert(unescape(p[i]), a);
+        return true;
+    }
+    if (cmd == QLatin1String("hex")) { for (int i = 1; i < p.size(); ++i) hexPrefixes << arg(i); return true; }
+    if (cmd == QLatin1String("octal")) { for (int i = 1; i < p.size(); ++i) octalPrefixes << arg(i); return true; }
+    if (cmd == QLatin1String("binary")) { for (int i = 1; i < p.size(); ++i) binaryPrefixes << arg(i); return true; }
+    if (cmd == QLatin1String("hexsuffix")) { hexSuffix = true; return true; }
+    if (cmd == QLatin1String("zerooctal")) { leadingZeroOctal = true; return true; }
+    if (cmd == QLatin1String("stringprefix")) { for (int i = 1; i < p.size(); ++i) stringPrefixes << arg(i).toLower(); return true; }
+    if (cmd == QLatin1String("label")) { labelAttr = needAttr(arg(1), lineNo); return labelAttr >= 0; }
+    if (cmd == QLatin1String("symbol")) { symbolAttr = needAttr(arg(1), lineNo); return symbolAttr >= 0; }
+    if (cmd == QLatin1String("ident")) { identAttr = needAttr(arg(1), lineNo); return identAttr >= 0; }
+    if (cmd == QLatin1String("number")) { numberAttr = needAttr(arg(1), lineNo); return numberAttr >= 0; }
+    if (cmd == QLatin1String("string")) { stringAttr = needAttr(arg(1), lineNo); return stringAttr >= 0; }
+    if (cmd == QLatin1String("keyattr")) { keyAttr = needAttr(arg(1), lineNo); return keyAttr >= 0; }
+    if (cmd == QLatin1String("brackets")) {
+        bracketAttr = needAttr(arg(1), lineNo);
+        unbalancedAttr = needAttr(arg(2), lineNo);
+        return bracketAttr >= 0 && unbalancedAttr >= 0;
+    }
+    if (cmd == QLatin1String("chars")) {
+        int a = needAttr(arg(2), lineNo);
+        if (a < 0)
+            return false;
+        for (QChar c : arg(1)) {
+            charClassChars += c;
+            charClassAttrs.append(a);
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("wordregion")) {
+        wordRegionOpen = arg(1);
+        wordRegionClose = arg(2);
+        wordRegionAttr = needAttr(arg(3), lineNo);
+        return wordRegionAttr >= 0 && !wordRegionOpen.isEmpty() && !wordRegionClose.isEmpty();
+    }
+
+    static const QHash<QString, TSynRule::Kind> kinds = {
+        {QStringLiteral("linecomment"), TSynRule::LineComment}, {QStringLiteral("region"), TSynRule::Region},
+        {QStringLiteral("prefix"), TSynRule::Prefix},           {QStringLiteral("directive"), TSynRule::Directive},
+        {QStringLiteral("charcode"), TSynRule::CharCode},       {QStringLiteral("heredoc"), TSynRule::HereDoc},
+    };
+    auto kind = kinds.constFind(cmd);
+    if (kind == kinds.constEnd())
+        return fail(QStringLiteral("unknown rule ") + cmd);
+    if (rules.size() >= 250)
+        return fail(QStringLiteral("too many rules"));
+    TSynRule r;
+    r.kind = *kind;
+    r.open = arg(1);
+    if (r.open.isEmpty())
+        return fail(QStringLiteral("rule without opening text"));
+    int next = 2;
+    if (r.kind == TSynRule::Region) {
+        r.close = arg(2);
+        if (r.close == QLatin1String("EOL"))
+            r.close.clear();
+        next = 3;
+    }
+    r.attr = needAttr(arg(next), lineNo);
+    if (r.attr < 0)
+        return false;
+    for (int i = next + 1; i < p.size(); ++i) {
+        const QString o = arg(i);
+        if (o == QLatin1String("doubled")) r.doubled = true;
+        else if (o == QLatin1String("multiline")) r.multiline = true;
+        else if (o == QLatin1String("nested")) r.nested = true;
+        else if (o == QLatin1String("bol")) r.bol = true;
+        else if (o == QLatin1String("col0")) r.col0 = true;
+        else if (o == QLatin1String("word")) r.word = true;
+        else if (o == QLatin1String("wordstart")) r.wordStart = true;
+        else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
+        else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
+        else if (o.startsWith(QLatin1String("delim="))) {
+            r.delimAttr = needAttr(o.mid(6), lineNo);
+            if (r.delimAttr < 0)
+                return false;
+        } else
+            return fail(QStringLiteral("bad rule option ") + o);
+    }
+    if (r.nested && r.close.isEmpty())
+        return fail(QStringLiteral("a nested region needs a closing text"));
+    rules.append(r);
+    return true;
+}

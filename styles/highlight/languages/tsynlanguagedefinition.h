@@ -1,0 +1,87 @@
+#pragma once
+
+#include "styles/highlight/languages/tsynwordtable.h"
+#include "styles/tcolor.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One rule of a language definition: something that starts at a fixed text.
+struct TSynRule
+{
+    enum Kind : quint8 {
+        LineComment, // open .. end of line
+        Region,      // open .. close, maybe across lines, nested, with escapes
+        Prefix,      // open followed by word characters ($name, @name)
+        Directive,   // open at line start .. end of line, continued by a final backslash
+        CharCode,    // open followed by digits or $hex (#65, #$41)
+        HereDoc      // open followed by an end word; the following lines up to it
+    };
+    Kind kind = Region;
+    QString open;
+    QString close;          // empty: the region ends with the line
+    int attr = -1;          // body
+    int delimAttr = -1;     // opening and closing text, -1 = body
+    char16_t escape = 0;    // character that makes the next one literal
+    bool doubled = false;   // a doubled close character stands for itself ('it''s')
+    bool multiline = false; // an unclosed region carries over to the next line
+    bool nested = false;    // open inside the region nests
+    bool bol = false;       // only after blanks at the start of the line
+    bool col0 = false;      // only in the first column
+    bool word = false;      // open is a word: the next character must not be a word character
+    bool wordStart = false; // the character before must not be a word character
+    QString single;         // Prefix: characters that may follow open alone ($?, $1)
+};
+
+// A language as data: attributes with their default look, keyword sets, comment, string and
+// number forms. Read from a small text file; the same file is parsed once per run.
+class TSynLanguageDefinition
+{
+public:
+    struct Attr
+    {
+        QString name;
+        TColor background = clNone;
+        TColor foreground = clNone;
+        TFontStyles style = 0;
+    };
+
+    // The parsed definition of a resource or file path, cached; on a parse error the returned
+    // definition has errorString() set and no rules.
+    static QSharedPointer<const TSynLanguageDefinition> load(const QString &path);
+    // Parses definition text; errors go to errorString().
+    static QSharedPointer<TSynLanguageDefinition> parse(const QString &text);
+
+    QString errorString() const { return m_error; }
+    int attrIndex(QStringView name) const;
+
+    QVector<Attr> attrs;
+    bool caseless = false;
+    QString identStart; // characters beyond letters and _ that may start a word
+    QString identPart;  // characters beyond letters, digits and _ inside a word
+    TSynWordTable words;                    // word -> attribute
+    TSynWordTable afterWords;               // word -> attribute of the next word
+    QVector<TSynRule> rules;
+    QString charClassChars;                 // symbol characters with their own attribute
+    QVector<int> charClassAttrs;
+    QStringList hexPrefixes;                // 0x, $, &H
+    QStringList octalPrefixes;              // 0o, &O
+    QStringList binaryPrefixes;             // 0b
+    bool hexSuffix = false;                 // 0FFh
+    bool leadingZeroOctal = false;          // 017
+    QStringList stringPrefixes;             // r, b, rb before a quote
+    QString wordRegionOpen, wordRegionClose;
+    int wordRegionAttr = -1;
+    int labelAttr = -1;                     // a word in the first column
+    int bracketAttr = -1, unbalancedAttr = -1;
+
+    int keyAttr = -1, commentAttr = -1, identAttr = -1, numberAttr = -1, floatAttr = -1,
+        hexAttr = -1, octalAttr = -1, spaceAttr = -1, stringAttr = -1, symbolAttr = -1;
+
+private:
+    bool parseLine(const QStringList &parts, int lineNo);
+    int needAttr(const QString &name, int lineNo);
+    QString m_error;
+};

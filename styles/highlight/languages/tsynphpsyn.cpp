@@ -1,0 +1,100 @@
+#include "styles/highlight/languages/tsynphpsyn.h"
+
+#include "styles/highlight/languages/tsynhtmlsyn.h"
+#include "styles/highlight/languages/tsynsamples.h"
+#include "styles/highlight/languages/tsynscan.h"
+
+using namespace SynScan;
+
+TSynPHPSyn::TSynPHPSyn(QObject *parent)
+    : TSynTableHighlighter(QStringLiteral(":/highlight/php.def"), parent), m_markup(std::make_unique<TSynHTMLSyn>())
+{
+    const QHash<QString, QString> byName = {
+        {QStringLiteral("KeyAttri"), QStringLiteral("KeyAttri")},
+        {QStringLiteral("UndefKeyAttri"), QStringLiteral("KeyAttri")},
+        {QStringLiteral("CommentAttri"), QStringLiteral("CommentAttri")},
+        {QStringLiteral("IdentifierAttri"), QStringLiteral("IdentifierAttri")},
+        {QStringLiteral("ValueAttri"), QStringLiteral("StringAttri")},
+        {QStringLiteral("AndAttri"), QStringLiteral("SymbolAttri")},
+        {QStringLiteral("SpaceAttri"), QStringLiteral("SpaceAttri")},
+        {QStringLiteral("SymbolAttri"), QStringLiteral("SymbolAttri")},
+    };
+    // Plain text of the markup keeps the editor's own colours.
+    for (const TSynHighlighterAttributes *a : m_markup->Attributes())
+        m_markupMap.insert(a, attribute(byName.value(a->Name())));
+}
+
+TSynPHPSyn::~TSynPHPSyn() = default;
+
+QString TSynPHPSyn::FriendlyLanguageName()
+{
+    return QStringLiteral("PHP");
+}
+
+QString TSynPHPSyn::GetFriendlyLanguageName() const
+{
+    return FriendlyLanguageName();
+}
+
+QString TSynPHPSyn::GetDefaultFilter() const
+{
+    return QStringLiteral("PHP Files (*.php;*.php3;*.phtml;*.inc)|*.php;*.php3;*.phtml;*.inc");
+}
+
+QString TSynPHPSyn::SampleSource() const
+{
+    return SynSampleText(QStringLiteral("php"));
+}
+
+TSynLineState TSynPHPSyn::highlightLine(QStringView line, TSynLineState previous, QList<TSynToken> &tokens) const
+{
+    tokens.clear();
+    // The state is 0 for markup in its first state, otherwise the interned text "h<state>" (markup)
+    // or "p<state>" (code).
+    bool code = false;
+    TSynLineState sub = 0;
+    if (previous != 0) {
+        const QString key = m_states.text(previous);
+        code = key.startsWith(QLatin1Char('p'));
+        sub = key.mid(1).toUInt();
+    }
+    TSynHighlighterAttributes *const key = attribute(u"KeyAttri");
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (code) {
+            const qsizetype end = line.indexOf(u"?>", i);
+            const qsizetype stop = end < 0 ? n : end;
+            sub = highlightRange(line, i, stop, sub, tokens);
+            i = stop;
+            if (end >= 0) {
+                tokens.append(TSynToken{int(end), 2, key});
+                i = end + 2;
+                code = false;
+                sub = 0;
+            }
+            continue;
+        }
+        const qsizetype open = line.indexOf(u"<?", i);
+        const qsizetype stop = open < 0 ? n : open;
+        const qsizetype firstNew = tokens.size();
+        sub = m_markup->highlightRange(line, i, stop, sub, tokens);
+        for (qsizetype k = firstNew; k < tokens.size(); ++k)
+            tokens[k].attr = m_markupMap.value(tokens[k].attr);
+        i = stop;
+        if (open >= 0) {
+            qsizetype j = open + 2;
+            if (matchAt(line, j, u"php", true))
+                j += 3;
+            else if (j < n && line[j] == QLatin1Char('='))
+                ++j;
+            tokens.append(TSynToken{int(open), int(j - open), key});
+            i = j;
+            code = true;
+            sub = 0;
+        }
+    }
+    if (!code && sub == 0)
+        return 0;
+    return m_states.intern(QString(code ? QLatin1Char('p') : QLatin1Char('h')) + QString::number(sub));
+}

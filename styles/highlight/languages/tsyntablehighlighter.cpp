@@ -1,0 +1,500 @@
+#include "styles/highlight/languages/tsyntablehighlighter.h"
+
+#include "styles/highlight/languages/tsynscan.h"
+
+using namespace SynScan;
+
+namespace {
+
+// Line state layout: a here-document sets the top bit and keeps its interned end word in the
+// low 24 bits; otherwise the low byte is the open rule (+1), then the nesting depth, the
+// bracket depth and the word-region flag.
+constexpr quint32 kHereDocBit = 0x80000000u;
+constexpr quint32 kWordRegionBit = 0x01000000u;
+
+} // namespace
+
+struct TSynTableHighlighter::Scan
+{
+    QStringView line;
+    qsizetype from = 0;
+    qsizetype n = 0;
+    qsizetype i = 0;
+    qsizetype firstNonSpace = 0;
+    QList<TSynToken> *tokens = nullptr;
+    const QVector<TSynHighlighterAttributes *> *attrs = nullptr;
+    int openRule = -1;
+    int depth = 0;
+    int brackets = 0;
+    bool inWordRegion = false;
+    int pendingAfter = -1;
+    quint32 hereDoc = 0;
+
+    void push(qsizetype start, qsizetype end, int attrIndex)
+    {
+        if (end <= start)
+            return;
+        TSynHighlighterAttributes *a = attrIndex >= 0 ? (*attrs)[attrIndex] : nullptr;
+        if (!tokens->isEmpty()) {
+            TSynToken &last = tokens->last();
+            if (last.attr == a && last.start + last.length == start) {
+                last.length += int(end - start);
+                return;
+            }
+        }
+        tokens->append(TSynToken{int(start), int(end - start), a});
+    }
+};
+
+TSynTableHighlighter::TSynTableHighlighter(const QString &definitionPath, QObject *parent)
+    : TSynCustomHighlighter(parent), m_def(TSynLanguageDefinition::load(definitionPath))
+{
+    for (const TSynLanguageDefinition::Attr &a : m_def->attrs)
+        m_attrs.append(addAttribute(a.name, a.background, a.foreground, a.style));
+    m_rulesByFirst.resize(128);
+    for (int r = 0; r < m_def->rules.size(); ++r) {
+        const char16_t c = m_def->rules[r].open[0].unicode();
+        if (c >= 128) {
+            m_otherRules.append(r);
+            continue;
+        }
+        m_rulesByFirst[c].append(r);
+        if (m_def->caseless && isAsciiLetter(c))
+            m_rulesByFirst[c ^ 0x20].append(r);
+    }
+    for (const QStringList *list : {&m_def->hexPrefixes, &m_def->octalPrefixes, &m_def->binaryPrefixes})
+        for (const QString &p : *list)
+            if (!p.isEmpty() && !isDigit(p[0].unicode())) {
+                m_numberStarts += p[0];
+                m_numberStarts += p[0].toLower();
+                m_numberStarts += p[0].toUpper();
+            }
+}
+
+void TSynTableHighlighter::setExtraKeywords(const QStringList &words)
+{
+    m_extraKeywordList = words;
+    m_extraKeywords = TSynWordTable(m_def->caseless);
+    for (const QString &w : words)
+        m_extraKeywords.insert(w, 1);
+}
+
+bool TSynTableHighlighter::isIdentPart(char16_t c) const
+{
+    return isWordChar(c) || (!m_def->identPart.isEmpty() && m_def->identPart.contains(QChar(c)));
+}
+
+bool TSynTableHighlighter::isIdentStart(char16_t c) const
+{
+    return isWordStart(c) || (!m_def->identStart.isEmpty() && m_def->identStart.contains(QChar(c)));
+}
+
+TSynLineState TSynTableHighlighter::highlightLine(QStringView line, TSynLineState previous,
+                                                  QList<TSynToken> &tokens) const
+{
+    tokens.clear();
+    return highlightRange(line, 0, line.size(), previous, tokens);
+}
+
+void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth) const
+{
+    const TSynRule &r = m_def->rules[ruleIndex];
+    const bool caseless = m_def->caseless;
+    qsizetype j = s.i;
+    if (r.close.isEmpty()) {
+        s.push(s.i, s.n, r.attr);
+        s.i = s.n;
+        return;
+    }
+    const char16_t close0 = r.close[0].unicode();
+    const char16_t open0 = r.open[0].unicode();
+    bool closed = false;
+    while (j < s.n) {
+        const char16_t c = s.line[j].unicode();
+        if (r.escape && c == r.escape) {
+            j += 2;
+            continue;
+        }
+        if (r.nested && (c == open0 || caseless) && matchAt(s.line.first(s.n), j, r.open, caseless)) {
+            depth = qMin(depth + 1, 255);
+            j += r.open.size();
+            continue;
+        }
+        if ((c == close0 || caseless) && matchAt(s.line.first(s.n), j, r.close, caseless)) {
+            if (r.doubled && matchAt(s.line.first(s.n), j + r.close.size(), r.close, caseless)) {
+                j += 2 * r.close.size();
+                continue;
+            }
+            j += r.close.size();
+            if (depth > 0) {
+                --depth;
+                continue;
+            }
+            closed = true;
+            break;
+        }
+        ++j;
+    }
+    j = qMin(j, s.n);
+    if (closed && r.delimAttr >= 0) {
+        s.push(s.i, j - r.close.size(), r.attr);
+        s.push(j - r.close.size(), j, r.delimAttr);
+    } else {
+        s.push(s.i, j, r.attr);
+    }
+    s.i = j;
+    if (!closed && r.multiline) {
+        s.openRule = ruleIndex;
+        s.depth = depth;
+    } else {
+        s.openRule = -1;
+        s.depth = 0;
+    }
+}
+
+void TSynTableHighlighter::continueDirective(Scan &s, int ruleIndex) const
+{
+    s.push(s.i, s.n, m_def->rules[ruleIndex].attr);
+    qsizetype last = s.n - 1;
+    while (last >= s.i && isSpace(s.line[last].unicode()))
+        --last;
+    s.openRule = (last >= s.i && s.line[last] == QLatin1Char('\\')) ? ruleIndex : -1;
+    s.i = s.n;
+}
+
+bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
+{
+    const TSynRule &r = m_def->rules[ruleIndex];
+    const QStringView line = s.line.first(s.n);
+    if (r.col0 && s.i != s.from)
+        return false;
+    if ((r.bol || r.kind == TSynRule::Directive) && s.i > s.firstNonSpace)
+        return false;
+    if (r.kind == TSynRule::Directive && !m_directivesEnabled)
+        return false;
+    if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
+        return false;
+    if (!matchAt(line, s.i, r.open, m_def->caseless))
+        return false;
+    qsizetype j = s.i + r.open.size();
+    if (r.word && j < s.n && isIdentPart(s.line[j].unicode()))
+        return false;
+
+    switch (r.kind) {
+    case TSynRule::LineComment:
+        s.push(s.i, s.n, r.attr);
+        s.i = s.n;
+        return true;
+    case TSynRule::Region:
+        s.push(s.i, j, r.delimAttr >= 0 ? r.delimAttr : r.attr);
+        s.i = j;
+        continueRegion(s, ruleIndex, 0);
+        return true;
+    case TSynRule::Directive:
+        continueDirective(s, ruleIndex);
+        return true;
+    case TSynRule::Prefix: {
+        if (j < s.n && !r.single.isEmpty() && r.single.contains(s.line[j])) {
+            ++j;
+        } else {
+            while (j < s.n && isIdentPart(s.line[j].unicode()))
+                ++j;
+            if (j == s.i + r.open.size())
+                return false;
+        }
+        s.push(s.i, j, r.attr);
+        s.i = j;
+        return true;
+    }
+    case TSynRule::CharCode: {
+        if (j < s.n && isDigit(s.line[j].unicode())) {
+            while (j < s.n && isDigit(s.line[j].unicode()))
+                ++j;
+        } else if (j + 1 < s.n && s.line[j] == QLatin1Char('$') && isHexDigit(s.line[j + 1].unicode())) {
+            ++j;
+            while (j < s.n && isHexDigit(s.line[j].unicode()))
+                ++j;
+        } else {
+            return false;
+        }
+        s.push(s.i, j, r.attr);
+        s.i = j;
+        return true;
+    }
+    case TSynRule::HereDoc: {
+        QChar flag = QLatin1Char('=');
+        if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
+            flag = QLatin1Char('~');
+            ++j;
+        }
+        qsizetype k = j;
+        while (k < s.n && s.line[k] == QLatin1Char(' '))
+            ++k;
+        QString word;
+        if (k < s.n && (s.line[k] == QLatin1Char('\'') || s.line[k] == QLatin1Char('"'))) {
+            const QChar quote = s.line[k];
+            qsizetype e = k + 1;
+            while (e < s.n && s.line[e] != quote)
+                ++e;
+            if (e >= s.n || e == k + 1)
+                return false;
+            word = s.line.mid(k + 1, e - k - 1).toString();
+            j = e + 1;
+        } else {
+            if (k != j || k >= s.n || !isIdentStart(s.line[k].unicode()))
+                return false;
+            qsizetype e = k;
+            while (e < s.n && isIdentPart(s.line[e].unicode()))
+                ++e;
+            word = s.line.mid(k, e - k).toString();
+            j = e;
+        }
+        s.push(s.i, j, r.attr);
+        s.i = j;
+        if (s.hereDoc == 0 && word.size() < 1024)
+            s.hereDoc = m_hereDocs.intern(QString::number(ruleIndex) + flag + word) & 0xFFFFFFu;
+        return true;
+    }
+    }
+    return false;
+}
+
+bool TSynTableHighlighter::scanNumber(Scan &s) const
+{
+    const QStringView line = s.line.first(s.n);
+    const qsizetype i = s.i;
+    const char16_t c = line[i].unicode();
+    auto prefixed = [&](const QStringList &prefixes, auto digitTest, int attrIndex) {
+        for (const QString &p : prefixes) {
+            if (matchAt(line, i, p, true) && i + p.size() < s.n && digitTest(line[i + p.size()].unicode())) {
+                qsizetype j = i + p.size();
+                while (j < s.n && (digitTest(line[j].unicode()) || line[j] == QLatin1Char('_')))
+                    ++j;
+                while (j < s.n && isWordChar(line[j].unicode()))
+                    ++j;
+                s.push(i, j, s.inWordRegion ? m_def->wordRegionAttr : attrIndex);
+                s.i = j;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (prefixed(m_def->hexPrefixes, isHexDigit, m_def->hexAttr)
+        || prefixed(m_def->octalPrefixes, [](char16_t d) { return d >= '0' && d <= '7'; }, m_def->octalAttr)
+        || prefixed(m_def->binaryPrefixes, [](char16_t d) { return d == '0' || d == '1'; }, m_def->numberAttr))
+        return true;
+    // ".5" is a number, but not the end of a range "1..5".
+    if (!isDigit(c) && !(c == '.' && i + 1 < s.n && isDigit(line[i + 1].unicode())
+                         && (i == s.from || line[i - 1] != QLatin1Char('.'))))
+        return false;
+
+    qsizetype j = i;
+    bool isFloat = false;
+    while (j < s.n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('_')))
+        ++j;
+    if (j + 1 < s.n && line[j] == QLatin1Char('.') && isDigit(line[j + 1].unicode())) {
+        isFloat = true;
+        ++j;
+        while (j < s.n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('_')))
+            ++j;
+    }
+    const qsizetype mantissaEnd = j;
+    if (j < s.n && (line[j] == QLatin1Char('e') || line[j] == QLatin1Char('E'))) {
+        qsizetype k = j + 1;
+        if (k < s.n && (line[k] == QLatin1Char('+') || line[k] == QLatin1Char('-')))
+            ++k;
+        if (k < s.n && isDigit(line[k].unicode())) {
+            isFloat = true;
+            j = k;
+            while (j < s.n && isDigit(line[j].unicode()))
+                ++j;
+        }
+    }
+    while (j < s.n && isWordChar(line[j].unicode()))
+        ++j;
+
+    int attrIndex = isFloat ? m_def->floatAttr : m_def->numberAttr;
+    if (m_def->hexSuffix && !isFloat && (line[j - 1] == QLatin1Char('h') || line[j - 1] == QLatin1Char('H'))) {
+        bool allHex = j - 1 > i;
+        for (qsizetype k = i; k < j - 1 && allHex; ++k)
+            allHex = isHexDigit(line[k].unicode());
+        if (allHex)
+            attrIndex = m_def->hexAttr;
+    } else if (m_def->leadingZeroOctal && !isFloat && c == '0' && mantissaEnd - i > 1) {
+        bool allOctal = true;
+        for (qsizetype k = i; k < mantissaEnd && allOctal; ++k)
+            allOctal = line[k] >= QLatin1Char('0') && line[k] <= QLatin1Char('7');
+        if (allOctal)
+            attrIndex = m_def->octalAttr;
+    }
+    s.push(i, j, s.inWordRegion ? m_def->wordRegionAttr : attrIndex);
+    s.i = j;
+    return true;
+}
+
+void TSynTableHighlighter::scanWord(Scan &s) const
+{
+    const qsizetype i = s.i;
+    qsizetype j = i + 1;
+    while (j < s.n && isIdentPart(s.line[j].unicode()))
+        ++j;
+    const QStringView word = s.line.mid(i, j - i);
+    const TSynLanguageDefinition &d = *m_def;
+
+    if (!d.stringPrefixes.isEmpty() && j < s.n
+        && (s.line[j] == QLatin1Char('"') || s.line[j] == QLatin1Char('\'')) && word.size() <= 3
+        && d.stringPrefixes.contains(word.toString().toLower())) {
+        for (int r : m_rulesByFirst[s.line[j].unicode()]) {
+            const TSynRule &rule = d.rules[r];
+            if (rule.kind == TSynRule::Region && !rule.bol && matchAt(s.line.first(s.n), j, rule.open, d.caseless)) {
+                s.push(i, j, rule.delimAttr >= 0 ? rule.delimAttr : rule.attr);
+                s.i = j;
+                return; // the region itself is taken by the next round
+            }
+        }
+    }
+
+    int attrIndex;
+    auto same = [&](const QString &w) {
+        return word.compare(w, d.caseless ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    };
+    if (s.inWordRegion) {
+        if (same(d.wordRegionClose)) {
+            s.inWordRegion = false;
+            attrIndex = d.keyAttr;
+        } else {
+            attrIndex = d.wordRegionAttr;
+        }
+    } else if (d.wordRegionAttr >= 0 && same(d.wordRegionOpen)) {
+        s.inWordRegion = true;
+        attrIndex = d.keyAttr;
+    } else if (d.labelAttr >= 0 && i == 0) {
+        attrIndex = d.labelAttr;
+    } else if (s.pendingAfter >= 0) {
+        attrIndex = s.pendingAfter;
+    } else {
+        attrIndex = d.words.value(word);
+        if (attrIndex < 0 && !m_extraKeywords.isEmpty() && m_extraKeywords.value(word) >= 0)
+            attrIndex = d.keyAttr;
+        if (attrIndex < 0)
+            attrIndex = d.identAttr;
+    }
+    s.pendingAfter = d.afterWords.isEmpty() ? -1 : d.afterWords.value(word);
+    s.push(i, j, attrIndex);
+    s.i = j;
+}
+
+TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype from, qsizetype to,
+                                                   TSynLineState previous, QList<TSynToken> &tokens) const
+{
+    Scan s;
+    s.line = line;
+    s.from = from;
+    s.n = qMin(to, line.size());
+    s.i = from;
+    s.tokens = &tokens;
+    s.attrs = &m_attrs;
+    const TSynLanguageDefinition &d = *m_def;
+
+    if (previous & kHereDocBit) {
+        // The key is the rule index, '=' or '~' (end word may be indented), the end word.
+        const QString key = m_hereDocs.text(previous & 0xFFFFFFu);
+        int sep = 0;
+        while (sep < key.size() && key[sep].isDigit())
+            ++sep;
+        const int ruleIndex = key.left(sep).toInt();
+        if (sep == 0 || sep >= key.size() || ruleIndex >= d.rules.size()) {
+            previous = 0;
+        } else {
+            const QStringView end = QStringView(key).mid(sep + 1);
+            const bool indented = key[sep] == QLatin1Char('~');
+            QStringView body = line.mid(from, s.n - from);
+            const bool last = (indented ? body.trimmed() : body) == end;
+            s.push(from, s.n, d.rules[ruleIndex].attr);
+            return last ? 0 : previous;
+        }
+    }
+
+    s.openRule = int(previous & 0xFF) - 1;
+    s.depth = int((previous >> 8) & 0xFF);
+    s.brackets = int((previous >> 16) & 0xFF);
+    s.inWordRegion = previous & kWordRegionBit;
+    if (s.openRule >= d.rules.size())
+        s.openRule = -1;
+
+    s.firstNonSpace = from;
+    while (s.firstNonSpace < s.n && isSpace(line[s.firstNonSpace].unicode()))
+        ++s.firstNonSpace;
+
+    if (s.openRule >= 0) {
+        const int rule = s.openRule;
+        if (d.rules[rule].kind == TSynRule::Directive && m_directivesEnabled)
+            continueDirective(s, rule);
+        else if (d.rules[rule].kind == TSynRule::Region)
+            continueRegion(s, rule, s.depth);
+        else
+            s.openRule = -1;
+    }
+
+    while (s.i < s.n) {
+        const char16_t c = line[s.i].unicode();
+        if (isSpace(c)) {
+            qsizetype j = s.i + 1;
+            while (j < s.n && isSpace(line[j].unicode()))
+                ++j;
+            s.push(s.i, j, d.spaceAttr);
+            s.i = j;
+            continue;
+        }
+        if (!m_numberStarts.isEmpty() && m_numberStarts.contains(QChar(c)) && scanNumber(s))
+            continue;
+        bool matched = false;
+        for (int r : (c < 128 ? m_rulesByFirst[c] : m_otherRules))
+            if ((matched = tryRule(s, r)))
+                break;
+        if (matched) {
+            if (s.openRule >= 0)
+                break;
+            continue;
+        }
+        if ((isDigit(c) || c == '.') && scanNumber(s)) {
+            s.pendingAfter = -1;
+            continue;
+        }
+        if (isIdentStart(c)) {
+            scanWord(s);
+            continue;
+        }
+        s.pendingAfter = -1;
+        int attrIndex = d.symbolAttr;
+        if (d.bracketAttr >= 0 && (c == '(' || c == '[' || c == '{')) {
+            s.brackets = qMin(s.brackets + 1, 255);
+            attrIndex = d.bracketAttr;
+        } else if (d.bracketAttr >= 0 && (c == ')' || c == ']' || c == '}')) {
+            attrIndex = s.brackets > 0 ? d.bracketAttr : d.unbalancedAttr;
+            s.brackets = qMax(s.brackets - 1, 0);
+        } else if (!d.charClassChars.isEmpty()) {
+            const qsizetype k = d.charClassChars.indexOf(QChar(c));
+            if (k >= 0)
+                attrIndex = d.charClassAttrs[k];
+        }
+        if (s.inWordRegion) {
+            if (d.wordRegionClose.size() == 1 && d.wordRegionClose[0] == QChar(c)) {
+                s.inWordRegion = false;
+            } else {
+                attrIndex = d.wordRegionAttr;
+            }
+        }
+        s.push(s.i, s.i + 1, attrIndex);
+        ++s.i;
+    }
+
+    if (s.hereDoc != 0)
+        return kHereDocBit | s.hereDoc;
+    quint32 state = quint32(s.openRule + 1) & 0xFF;
+    state |= quint32(s.depth & 0xFF) << 8;
+    state |= quint32(s.brackets & 0xFF) << 16;
+    if (s.inWordRegion)
+        state |= kWordRegionBit;
+    return state;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "styles/highlight/tsynhighlighter.h"
+
+// The TeX highlighter: control sequences, % comments, braces, brackets and $ math mode,
+// which may run over several lines.
+class TSynTeXSyn : public TSynCustomHighlighter
+{
+    Q_OBJECT
+public:
+    explicit TSynTeXSyn(QObject *parent = nullptr);
+
+    static QString FriendlyLanguageName();
+    QString GetFriendlyLanguageName() const override;
+    QString GetDefaultFilter() const override;
+    QString SampleSource() const override;
+
+    TSynLineState highlightLine(QStringView line, TSynLineState previous,
+                                QList<TSynToken> &tokens) const override;
+
+private:
+    TSynHighlighterAttributes *m_brace, *m_bracket, *m_comment, *m_control, *m_math, *m_space, *m_text;
+};

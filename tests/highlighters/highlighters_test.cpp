@@ -1,0 +1,508 @@
+#include "tokendump.h"
+
+#include "styles/highlight/languages/highlighterclasses.h"
+#include "styles/highlight/languages/highlighterfactory.h"
+#include "styles/highlight/languages/tsynlanguagedefinition.h"
+#include "styles/highlight/languages/tsynurisyn.h"
+#include "styles/highlight/tsynhighlighter.h"
+
+#include <QDir>
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using HighlighterPtr = std::unique_ptr<TSynCustomHighlighter>;
+
+namespace {
+
+HighlighterPtr make(const QString &className)
+{
+    return HighlighterPtr(CreateHighlighter(className, nullptr));
+}
+
+// The attribute an exact piece of text got on the given line of text (after the lines before it).
+QString attrOf(const TSynCustomHighlighter &h, const QStringList &lines, int lineIndex, const QString &piece)
+{
+    TSynLineState state = 0;
+    QList<TSynToken> tokens;
+    for (int n = 0; n <= lineIndex; ++n)
+        state = h.highlightLine(lines[n], state, tokens);
+    const QString &line = lines[lineIndex];
+    const qsizetype at = line.indexOf(piece);
+    if (at < 0)
+        return QStringLiteral("<piece not in line>");
+    for (const TSynToken &t : tokens)
+        if (t.start <= at && at + piece.size() <= t.start + t.length)
+            return t.attr ? t.attr->Name() : QStringLiteral("-");
+    return QStringLiteral("<split over tokens>");
+}
+
+} // namespace
+
+class HighlightersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void definitionsLoad_data();
+    void definitionsLoad();
+    void definitionErrors_data();
+    void definitionErrors();
+    void namesAndFilters_data();
+    void namesAndFilters();
+    void publishedAttributes_data();
+    void publishedAttributes();
+    void initialSettings();
+    void settingsNotify_data();
+    void settingsNotify();
+    void pascalSampleShowsEveryElement();
+    void tokenKinds_data();
+    void tokenKinds();
+    void unknownClassGivesNothing();
+    void visitedUri();
+};
+
+void HighlightersTest::definitionsLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = QDir(QStringLiteral(":/highlight")).entryList({QStringLiteral("*.def")});
+    QVERIFY(files.size() >= 28);
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << QStringLiteral(":/highlight/") + f;
+}
+
+void HighlightersTest::definitionsLoad()
+{
+    QFETCH(QString, path);
+    const auto def = TSynLanguageDefinition::load(path);
+    QVERIFY2(def->errorString().isEmpty(), qPrintable(def->errorString()));
+    QVERIFY(!def->attrs.isEmpty());
+    QVERIFY(!def->rules.isEmpty() || !def->words.isEmpty());
+    QVERIFY(def->spaceAttr >= 0);
+}
+
+void HighlightersTest::definitionErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown attribute") << "attr KeyAttri\nwords NoSuchAttri if" << "line 2: unknown attribute NoSuchAttri";
+    QTest::newRow("unknown rule") << "attr KeyAttri\nfrobnicate x" << "line 2: unknown rule frobnicate";
+    QTest::newRow("attribute twice") << "attr KeyAttri\nattr KeyAttri" << "line 2: attribute KeyAttri twice";
+    QTest::newRow("bad colour") << "attr KeyAttri fg=clMauve" << "line 1: bad colour fg=clMauve";
+    QTest::newRow("nested to end of line") << "attr C\nregion ( EOL C nested" << "line 2: a nested region needs a closing text";
+}
+
+void HighlightersTest::definitionErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QCOMPARE(TSynLanguageDefinition::parse(text)->errorString(), error);
+}
+
+void HighlightersTest::namesAndFilters_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("friendly");
+    QTest::addColumn<QString>("filter");
+    const char *rows[][3] = {
+        {"TSynCppSyn", "C/C++", "C/C++ Files (*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu)|*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu"},
+        {"TSynEiffelSyn", "Eiffel", "Eiffel (*.e;*.ace)|*.e;*.ace"},
+        {"TSynFortranSyn", "Fortran", "Fortran Files (*.for)|*.for"},
+        {"TSynGeneralSyn", "General", ""},
+        {"TSynJavaSyn", "Java", "Java Files (*.java)|*.java"},
+        {"TSynM3Syn", "Modula 3", "Modula-3 Files (*.m3)|*.m3"},
+        {"TSynPasSyn", "Object Pascal", "Pascal Files (*.pas;*.pp;*.dpr;*.dpk;*.inc)|*.pas;*.pp;*.dpr;*.dpk;*.inc"},
+        {"TSynVBSyn", "Visual Basic", "Visual Basic Files (*.bas)|*.bas"},
+        {"TSynCobolSyn", "COBOL", "COBOL Files (*.cbl;*.cob)|*.cbl;*.cob"},
+        {"TSynCSSyn", "C#", "C# Files (*.cs)|*.cs"},
+        {"TSynCssSyn", "Cascading Style Sheet", "Cascading Stylesheets (*.css)|*.css"},
+        {"TSynHTMLSyn", "HTML", "HTML Documents (*.htm;*.html)|*.htm;*.html"},
+        {"TSynJScriptSyn", "JavaScript", "Javascript Files (*.js)|*.js"},
+        {"TSynPHPSyn", "PHP", "PHP Files (*.php;*.php3;*.phtml;*.inc)|*.php;*.php3;*.phtml;*.inc"},
+        {"TSynVBScriptSyn", "MS VBScript", "VBScript Files (*.vbs)|*.vbs"},
+        {"TSynXMLSyn", "XML", "XML Files (*.xml;*.xsd;*.xsl;*.xslt;*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd"},
+        {"TSynVrml97Syn", "Vrml97", "Vrml97/X3D World (*.wrl;*.wrml;*.vrl;*.vrml;*.x3d)|*.wrl;*.wrml;*.vrl;*.vrml;*.x3d"},
+        {"TSynAWKSyn", "AWK", "AWK Scripts (*.awk)|*.awk"},
+        {"TSynBatSyn", "MS-DOS Batch", "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"},
+        {"TSynKixSyn", "KiXtart", "KiXtart Scripts (*.kix)|*.kix"},
+        {"TSynPerlSyn", "Perl", "Perl Files (*.pl;*.pm;*.cgi)|*.pl;*.pm;*.cgi"},
+        {"TSynPythonSyn", "Python", "Python Files (*.py)|*.py"},
+        {"TSynTclTkSyn", "Tcl/Tk", "Tcl/Tk Files (*.tcl)|*.tcl"},
+        {"TSynGWScriptSyn", "GW-TEL", "GW-TEL Scripts (*.gws)|*.gws"},
+        {"TSynRubySyn", "Ruby", "Ruby Files (*.rb;*.rbw)|*.rb;*.rbw"},
+        {"TSynUNIXShellScriptSyn", "UNIX Shell Script", "UNIX Shell Scripts (*.sh)|*.sh"},
+        {"TSynCACSyn", "CA-Clipper", "CA-Clipper Files (*.prg;*.ch;*.inc)|*.prg;*.ch;*.inc"},
+        {"TSynCacheSyn", "Cache Object Script", "Cache Files (*.mac;*.inc;*.int)|*.mac;*.inc;*.int"},
+        {"TSynSQLSyn", "SQL", "SQL Files (*.sql)|*.sql"},
+        {"TSynSDDSyn", "Semanta Data Dictionary", "Semanta DD Files (*.sdd)|*.sdd"},
+        {"TSynAsmSyn", "x86 Assembly", "x86 Assembly Files (*.asm)|*.asm"},
+        {"TSynIniSyn", "INI", "INI Files (*.ini)|*.ini"},
+        {"TSynDfmSyn", "Borland Forms", "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"},
+        {"TSynTeXSyn", "TeX", "TeX Files (*.tex)|*.tex"},
+        {"TSynCPMSyn", "COAS Product Manager Report", "CPM Reports (*.rdf;*.rif;*.rmf;*.rxf)|*.rdf;*.rif;*.rmf;*.rxf"},
+        {"TSynURISyn", "Text", "Text Files (*.txt)|*.txt"},
+    };
+    QStringList seen;
+    for (const auto &r : rows) {
+        QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
+        seen << QString::fromUtf8(r[0]);
+    }
+    QCOMPARE(HighlighterClassNames(), seen);
+}
+
+void HighlightersTest::namesAndFilters()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, friendly);
+    QFETCH(QString, filter);
+    HighlighterPtr h = make(className);
+    QVERIFY(h);
+    QCOMPARE(QString::fromLatin1(h->metaObject()->className()), className);
+    QCOMPARE(h->GetFriendlyLanguageName(), friendly);
+    QCOMPARE(h->GetDefaultFilter(), filter);
+    QCOMPARE(h->DefaultFilter(), filter);
+    QVERIFY(!h->SampleSource().isEmpty());
+    QCOMPARE(CheckTokenCover(*h, h->SampleSource().split(QLatin1Char('\n'))), QString());
+}
+
+void HighlightersTest::publishedAttributes_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("required");
+    const QStringList base = {"CommentAttri", "IdentifierAttri", "KeyAttri", "NumberAttri",
+                              "SpaceAttri", "StringAttri", "SymbolAttri"};
+    auto row = [&](const char *cls, QStringList without, QStringList extra) {
+        QStringList names;
+        for (const QString &b : base)
+            if (!without.contains(b))
+                names << b;
+        QTest::newRow(cls) << QString::fromLatin1(cls) << names + extra;
+    };
+    row("TSynURISyn", base, {"URIAttri", "VisitedURIAttri"});
+    row("TSynGeneralSyn", {}, {"PreprocessorAttri"});
+    row("TSynPasSyn", {}, {"AsmAttri", "CharAttri", "DirectiveAttri", "FloatAttri", "HexAttri"});
+    row("TSynCPMSyn", {}, {"SpecialVarAttri", "VariableAttri", "SQLKeyAttri", "SystemAttri"});
+    row("TSynTeXSyn", {"IdentifierAttri", "KeyAttri", "NumberAttri", "StringAttri", "SymbolAttri"},
+        {"BracketAttri", "TextAttri", "ControlSequenceAttri", "MathmodeAttri", "BraceAttri"});
+    row("TSynDfmSyn", {}, {});
+    row("TSynIniSyn", {"IdentifierAttri"}, {"SectionAttri", "TextAttri"});
+    row("TSynAsmSyn", {}, {});
+    row("TSynSDDSyn", {"StringAttri"}, {"DatatypeAttri"});
+    row("TSynSQLSyn", {}, {"TableNameAttri", "DataTypeAttri", "SQLPlusAttri", "PLSQLAttri", "FunctionAttri",
+                           "ConditionalCommentAttri", "DelimitedIdentifierAttri", "DefaultPackageAttri",
+                           "ExceptionAttri", "VariableAttri"});
+    row("TSynCacheSyn", {}, {"UserFunctionAttri", "FunctionAttri", "EmbededSQLandHTMLAttri", "EmbededTextAttri",
+                             "LabelAttri", "IndirectAttri", "MacroAttri", "PreprocesorAttri", "ClassAttri"});
+    row("TSynCACSyn", {"SymbolAttri"}, {"DirecAttri", "OperatorAttri"});
+    row("TSynUNIXShellScriptSyn", {}, {"SecondKeyAttri", "VarAttri"});
+    row("TSynRubySyn", {}, {"SecondKeyAttri"});
+    row("TSynGWScriptSyn", {}, {"InvalidAttri"});
+    row("TSynTclTkSyn", {}, {"SecondKeyAttri", "TixKeyAttri", "WidgetKeyAttri", "OptionsAttri", "VariableAttri", "PathAttri"});
+    row("TSynPythonSyn", {}, {"ClassNameAttri", "FunctionNameAttri", "MatchingBraceAttri", "UnbalancedBraceAttri",
+                              "CodeCommentAttri", "NonKeyAttri", "ErrorAttri", "SystemAttri", "FloatAttri", "HexAttri",
+                              "OctalAttri", "MultiLineStringAttri", "DocStringAttri"});
+    row("TSynPerlSyn", {}, {"VariableAttri", "PragmaAttri", "InvalidAttri", "OperatorAttri"});
+    row("TSynKixSyn", {}, {"VariableAttri", "MiscellaneousAttri"});
+    row("TSynBatSyn", {"StringAttri", "SymbolAttri"}, {"VariableAttri"});
+    row("TSynAWKSyn", {}, {"InterFuncAttri", "SysVarAttri"});
+    row("TSynVrml97Syn", {"KeyAttri"},
+        {"NonReservedKeyAttri", "EcmaScriptKeyAttri", "EcmaScriptEventAttri", "VrmlAppearanceAttri",
+         "VrmlAttributeAttri", "VrmlDefinitionAttri", "VrmlEventAttri", "VrmlGroupingAttri", "VrmlInterpolatorAttri",
+         "VrmlLightAttri", "VrmlNodeAttri", "VrmlParameterAttri", "VrmlprotoAttri", "VrmlSensorAttri", "VrmlShapeAttri",
+         "VrmlShape_HintAttri", "VrmlTime_dependentAttri", "VrmlViewpointAttri", "VrmlWorldInfoAttri",
+         "X3DDocTypeAttri", "X3DHeaderAttri"});
+    row("TSynXMLSyn", {"IdentifierAttri", "KeyAttri", "NumberAttri", "StringAttri"},
+        {"CDATAAttri", "ElementAttri", "TextAttri", "DocTypeAttri", "ProcessingInstructionAttri", "AttributeValueAttri",
+         "NamespaceAttributeValueAttri", "AttributeAttri", "NamespaceAttributeAttri", "EntityRefAttri"});
+    row("TSynPHPSyn", {}, {"VariableAttri"});
+    row("TSynHTMLSyn", {"NumberAttri", "StringAttri"}, {"AndAttri", "TextAttri", "UndefKeyAttri", "ValueAttri"});
+    row("TSynCssSyn", {"IdentifierAttri"}, {"UndefPropertyAttri", "PropertyAttri", "ValueAttri", "ColorAttri", "TextAttri"});
+    row("TSynCSSyn", {}, {"AsmAttri", "InvalidAttri", "DirecAttri"});
+    row("TSynCobolSyn", {"SymbolAttri"}, {"AreaAIdentifierAttri", "TagAreaAttri", "SequenceAttri", "BooleanAttri",
+                                          "DebugLinesAttri", "IndicatorAttri", "PreprocessorAttri"});
+    row("TSynVBSyn", {}, {});
+    row("TSynVBScriptSyn", {}, {});
+    row("TSynM3Syn", {}, {"ReservedAttri", "PragmaAttri", "SyntaxErrorAttri"});
+    row("TSynJavaSyn", {}, {"DocumentAttri", "InvalidAttri"});
+    row("TSynJScriptSyn", {}, {"EventAttri", "NonReservedKeyAttri"});
+    row("TSynCppSyn", {}, {"AsmAttri", "CharAttri", "DirecAttri", "FloatAttri", "HexAttri", "OctalAttri", "InvalidAttri"});
+    row("TSynEiffelSyn", {"NumberAttri", "SymbolAttri"},
+        {"BasicTypesAttri", "LaceAttri", "PredefinedAttri", "ResultValueAttri", "OperatorAndSymbolsAttri"});
+    row("TSynFortranSyn", {}, {});
+}
+
+void HighlightersTest::publishedAttributes()
+{
+    QFETCH(QString, className);
+    QFETCH(QStringList, required);
+    HighlighterPtr h = make(className);
+    QVERIFY(h);
+    QStringList published;
+    for (const TSynHighlighterAttributes *a : h->Attributes())
+        published << a->Name();
+    QCOMPARE(published.removeDuplicates(), 0);
+    for (const QString &name : required)
+        QVERIFY2(published.contains(name), qPrintable(className + QStringLiteral(" lacks ") + name));
+    // An attribute that a style would not reach must not be published where the map leaves it out.
+    for (const char *b : {"KeyAttri", "IdentifierAttri", "NumberAttri", "StringAttri", "SymbolAttri"})
+        if (!required.contains(QLatin1String(b)))
+            QVERIFY2(!published.contains(QLatin1String(b)), qPrintable(className + QStringLiteral(" publishes ") + b));
+    // The same order on every instance.
+    HighlighterPtr again = make(className);
+    for (int i = 0; i < published.size(); ++i)
+        QCOMPARE(again->Attributes().at(i)->Name(), published.at(i));
+}
+
+void HighlightersTest::initialSettings()
+{
+    for (const QString &cls : HighlighterClassNames()) {
+        HighlighterPtr h = make(cls);
+        const bool noKey = cls == u"TSynXMLSyn" || cls == u"TSynVrml97Syn" || cls == u"TSynTeXSyn" || cls == u"TSynURISyn";
+        TSynHighlighterAttributes *key = h->attribute(u"KeyAttri");
+        QCOMPARE(key != nullptr, !noKey);
+        if (key)
+            QVERIFY2(key->Foreground() == 8801317, qPrintable(cls));
+    }
+    QCOMPARE(make(QStringLiteral("TSynVrml97Syn"))->attribute(u"IdentifierAttri")->Foreground(), TColor(8801317));
+    HighlighterPtr pas = make(QStringLiteral("TSynPasSyn"));
+    QCOMPARE(pas->attribute(u"CommentAttri")->Foreground(), clGreen);
+    QCOMPARE(pas->attribute(u"DirectiveAttri")->Foreground(), clMaroon);
+    QCOMPARE(make(QStringLiteral("TSynGeneralSyn"))->property("DetectPreprocessor"), QVariant(false));
+    HighlighterPtr cobol = make(QStringLiteral("TSynCobolSyn"));
+    QCOMPARE(cobol->property("AreaAStartPos"), QVariant(7));
+    QCOMPARE(cobol->property("AreaBStartPos"), QVariant(11));
+    QCOMPARE(cobol->property("CodeEndPos"), QVariant(71));
+    QCOMPARE(make(QStringLiteral("TSynXMLSyn"))->property("WantBracesParsed"), QVariant(false));
+    HighlighterPtr tcl = make(QStringLiteral("TSynTclTkSyn"));
+    for (const char16_t *name : {u"OptionsAttri", u"PathAttri", u"VariableAttri"}) {
+        QCOMPARE(tcl->attribute(name)->Background(), clNone);
+        QCOMPARE(tcl->attribute(name)->Foreground(), clNone);
+    }
+    TSynURISyn uri;
+    QVERIFY(uri.URIAttri()->Style() & fsUnderline);
+    QVERIFY(uri.VisitedURIAttri()->Style() & fsUnderline);
+}
+
+void HighlightersTest::settingsNotify_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("General preprocessor") << "TSynGeneralSyn" << "DetectPreprocessor" << QVariant(true)
+                                          << "#define X" << "define" << "IdentifierAttri" << "PreprocessorAttri";
+    QTest::newRow("General keywords") << "TSynGeneralSyn" << "KeyWords" << QVariant(QStringList{QStringLiteral("begin")})
+                                      << "x begin" << "begin" << "IdentifierAttri" << "KeyAttri";
+    QTest::newRow("COBOL area A") << "TSynCobolSyn" << "AreaAStartPos" << QVariant(1)
+                                  << "000100 DISPLAY X." << "000100" << "SequenceAttri" << "<split over tokens>";
+    QTest::newRow("COBOL area B") << "TSynCobolSyn" << "AreaBStartPos" << QVariant(20)
+                                  << "000100     PARA-NAME." << "PARA-NAME" << "IdentifierAttri" << "AreaAIdentifierAttri";
+    QTest::newRow("COBOL code end") << "TSynCobolSyn" << "CodeEndPos" << QVariant(12)
+                                    << "000100     DISPLAY X." << "DISPLAY" << "KeyAttri" << "<split over tokens>";
+    QTest::newRow("XML braces") << "TSynXMLSyn" << "WantBracesParsed" << QVariant(true)
+                                << "<a>x {y}</a>" << "{" << "TextAttri" << "SymbolAttri";
+}
+
+void HighlightersTest::settingsNotify()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, line);
+    QFETCH(QString, piece);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    HighlighterPtr h = make(className);
+    QSignalSpy spy(h.get(), &TSynCustomHighlighter::settingsChanged);
+    const QByteArray name = property.toLatin1();
+    QCOMPARE(attrOf(*h, {line}, 0, piece), before);
+    QVERIFY(h->setProperty(name.constData(), value));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(h->setProperty(name.constData(), value));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(h->property(name.constData()), value);
+    QCOMPARE(attrOf(*h, {line}, 0, piece), after);
+}
+
+void HighlightersTest::pascalSampleShowsEveryElement()
+{
+    HighlighterPtr pas = make(QStringLiteral("TSynPasSyn"));
+    QSet<QString> used;
+    TSynLineState state = 0;
+    QList<TSynToken> tokens;
+    for (const QString &line : pas->SampleSource().split(QLatin1Char('\n'))) {
+        state = pas->highlightLine(line, state, tokens);
+        for (const TSynToken &t : tokens)
+            if (t.attr)
+                used.insert(t.attr->Name());
+    }
+    for (const char *name : {"AsmAttri", "KeyAttri", "CommentAttri", "CharAttri", "IdentifierAttri", "DirectiveAttri",
+                             "FloatAttri", "HexAttri", "NumberAttri", "SpaceAttri", "StringAttri", "SymbolAttri"})
+        QVERIFY2(used.contains(QString::fromLatin1(name)), name);
+    const QString sample = pas->SampleSource();
+    QVERIFY(sample.contains(QLatin1String("#65")));
+    QVERIFY(sample.contains(QLatin1String("{$R+}")));
+    QVERIFY(sample.contains(QLatin1String("$FF")));
+}
+
+void HighlightersTest::tokenKinds_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("attr");
+    // The last line of text is looked at; the lines before it set the state.
+    QTest::newRow("pas directive") << "TSynPasSyn" << "x := 1; {$R+}" << "{$R+}" << "DirectiveAttri";
+    QTest::newRow("pas char code") << "TSynPasSyn" << "s := #65;" << "#65" << "CharAttri";
+    QTest::newRow("pas hex") << "TSynPasSyn" << "x := $FF;" << "$FF" << "HexAttri";
+    QTest::newRow("pas float") << "TSynPasSyn" << "x := 3.14;" << "3.14" << "FloatAttri";
+    QTest::newRow("pas range is no float") << "TSynPasSyn" << "a: array[1..10]" << "10" << "NumberAttri";
+    QTest::newRow("pas comment over lines") << "TSynPasSyn" << "{ open\nstill comment } begin" << "still" << "CommentAttri";
+    QTest::newRow("pas after comment") << "TSynPasSyn" << "{ open\nstill comment } begin" << "begin" << "KeyAttri";
+    QTest::newRow("pas case ignored") << "TSynPasSyn" << "BEGIN" << "BEGIN" << "KeyAttri";
+    QTest::newRow("pas asm block") << "TSynPasSyn" << "asm\n  MOV AX,1\nend;" << "end" << "KeyAttri";
+    QTest::newRow("pas inside asm") << "TSynPasSyn" << "asm\n  MOV AX,1" << "MOV" << "AsmAttri";
+    QTest::newRow("pas doubled quote") << "TSynPasSyn" << "s := 'it''s';" << "'it''s'" << "StringAttri";
+    QTest::newRow("cpp octal") << "TSynCppSyn" << "int m = 0755;" << "0755" << "OctalAttri";
+    QTest::newRow("cpp hex") << "TSynCppSyn" << "int m = 0xFFu;" << "0xFFu" << "HexAttri";
+    QTest::newRow("cpp directive continued") << "TSynCppSyn" << "#define A \\\n  (1 + 2)" << "(1 + 2)" << "DirecAttri";
+    QTest::newRow("cpp case matters") << "TSynCppSyn" << "Int x;" << "Int" << "IdentifierAttri";
+    QTest::newRow("cpp raw string") << "TSynCppSyn" << "auto s = R\"(a\nb)\";" << "b)\"" << "StringAttri";
+    QTest::newRow("cpp escaped quote") << "TSynCppSyn" << "s = \"a\\\"b\"; x" << "x" << "IdentifierAttri";
+    QTest::newRow("python class name") << "TSynPythonSyn" << "class Foo(Base):" << "Foo" << "ClassNameAttri";
+    QTest::newRow("python def name") << "TSynPythonSyn" << "    def run(self):" << "run" << "FunctionNameAttri";
+    QTest::newRow("python doc string") << "TSynPythonSyn" << "    \"\"\"Doc\nmore\"\"\"" << "more" << "DocStringAttri";
+    QTest::newRow("python multi-line string") << "TSynPythonSyn" << "x = '''a\nb'''" << "b" << "MultiLineStringAttri";
+    QTest::newRow("python raw prefix") << "TSynPythonSyn" << "x = r'\\d'" << "r'" << "StringAttri";
+    QTest::newRow("python unbalanced") << "TSynPythonSyn" << "x = 1)" << ")" << "UnbalancedBraceAttri";
+    QTest::newRow("python bracket over lines") << "TSynPythonSyn" << "f(\n  1)" << ")" << "MatchingBraceAttri";
+    QTest::newRow("python code comment") << "TSynPythonSyn" << "## print(x)" << "print" << "CodeCommentAttri";
+    QTest::newRow("html attribute name") << "TSynHTMLSyn" << "<p class=\"x\">" << "class" << "IdentifierAttri";
+    QTest::newRow("html attribute value") << "TSynHTMLSyn" << "<p class=\"x\">" << "x" << "ValueAttri";
+    QTest::newRow("html unknown tag") << "TSynHTMLSyn" << "<blink>" << "blink" << "UndefKeyAttri";
+    QTest::newRow("html reference") << "TSynHTMLSyn" << "a &amp; b" << "&amp;" << "AndAttri";
+    QTest::newRow("html script") << "TSynHTMLSyn" << "<script>\nvar x = 1;" << "var" << "KeyAttri";
+    QTest::newRow("html after script") << "TSynHTMLSyn" << "<script>\nvar x;</script> text" << "text" << "TextAttri";
+    QTest::newRow("html style property") << "TSynHTMLSyn" << "<style>\nbody { color: red }" << "color" << "IdentifierAttri";
+    QTest::newRow("html comment over lines") << "TSynHTMLSyn" << "<!-- a\nb --> c" << "b" << "CommentAttri";
+    QTest::newRow("xml namespace") << "TSynXMLSyn" << "<a xmlns:x=\"urn:y\">" << "xmlns:x" << "NamespaceAttributeAttri";
+    QTest::newRow("xml namespace value") << "TSynXMLSyn" << "<a xmlns:x=\"urn:y\">" << "urn:y" << "NamespaceAttributeValueAttri";
+    QTest::newRow("xml attribute value") << "TSynXMLSyn" << "<a b='c'>" << "c" << "AttributeValueAttri";
+    QTest::newRow("xml entity") << "TSynXMLSyn" << "<a>x &lt; y</a>" << "&lt;" << "EntityRefAttri";
+    QTest::newRow("xml cdata over lines") << "TSynXMLSyn" << "<![CDATA[ a\n<b> ]]>" << "<b>" << "CDATAAttri";
+    QTest::newRow("xml tag over lines") << "TSynXMLSyn" << "<a\n  b=\"1\">" << "b" << "AttributeAttri";
+    QTest::newRow("php variable") << "TSynPHPSyn" << "<?php $x = 1; ?>" << "$x" << "VariableAttri";
+    QTest::newRow("php markup") << "TSynPHPSyn" << "<p class=\"a\"><?php echo 1; ?>" << "class" << "IdentifierAttri";
+    QTest::newRow("php code over lines") << "TSynPHPSyn" << "<?php\nfunction f() {}" << "function" << "KeyAttri";
+    QTest::newRow("php here-document") << "TSynPHPSyn" << "<?php\n$t = <<<EOT\nif text" << "if" << "StringAttri";
+    QTest::newRow("sh variable") << "TSynUNIXShellScriptSyn" << "echo $HOME ${x}" << "$HOME" << "VarAttri";
+    QTest::newRow("sh here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nif then\nEND" << "END" << "StringAttri";
+    QTest::newRow("sh after here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nx\nEND\nif" << "if" << "KeyAttri";
+    QTest::newRow("sh indented end") << "TSynUNIXShellScriptSyn" << "cat <<-END\nx\n\tEND\nif" << "if" << "KeyAttri";
+    QTest::newRow("sh comment") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "note" << "CommentAttri";
+    QTest::newRow("sh no comment in word") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "a" << "IdentifierAttri";
+    QTest::newRow("perl scalar") << "TSynPerlSyn" << "my $name = 1;" << "$name" << "VariableAttri";
+    QTest::newRow("perl pragma") << "TSynPerlSyn" << "use strict;" << "strict" << "PragmaAttri";
+    QTest::newRow("perl operator") << "TSynPerlSyn" << "if ($a eq $b)" << "eq" << "OperatorAttri";
+    QTest::newRow("perl pod") << "TSynPerlSyn" << "=pod\nmy $x" << "my" << "CommentAttri";
+    QTest::newRow("perl here-document") << "TSynPerlSyn" << "print <<\"END\";\nmy $x" << "my" << "StringAttri";
+    QTest::newRow("sql table name") << "TSynSQLSyn" << "select * from orders" << "orders" << "TableNameAttri";
+    QTest::newRow("sql data type") << "TSynSQLSyn" << "x VARCHAR(10)" << "VARCHAR" << "DataTypeAttri";
+    QTest::newRow("sql delimited") << "TSynSQLSyn" << "select \"My Col\"" << "\"My Col\"" << "DelimitedIdentifierAttri";
+    QTest::newRow("sql conditional") << "TSynSQLSyn" << "/*!40101 SET x */" << "SET" << "ConditionalCommentAttri";
+    QTest::newRow("sql variable") << "TSynSQLSyn" << "where id = @id" << "@id" << "VariableAttri";
+    QTest::newRow("sql exception") << "TSynSQLSyn" << "when no_data_found then" << "no_data_found" << "ExceptionAttri";
+    QTest::newRow("ini section") << "TSynIniSyn" << "[Main]" << "[Main]" << "SectionAttri";
+    QTest::newRow("ini key") << "TSynIniSyn" << "Name=Value" << "Name" << "KeyAttri";
+    QTest::newRow("ini text") << "TSynIniSyn" << "Name=Value" << "Value" << "TextAttri";
+    QTest::newRow("ini number") << "TSynIniSyn" << "Count=-12" << "-12" << "NumberAttri";
+    QTest::newRow("ini comment") << "TSynIniSyn" << "  ; note" << "; note" << "CommentAttri";
+    QTest::newRow("tex control") << "TSynTeXSyn" << "\\section{A}" << "\\section" << "ControlSequenceAttri";
+    QTest::newRow("tex brace") << "TSynTeXSyn" << "\\section{A}" << "{" << "BraceAttri";
+    QTest::newRow("tex math over lines") << "TSynTeXSyn" << "$$\nx+y" << "x+y" << "MathmodeAttri";
+    QTest::newRow("tex escaped percent") << "TSynTeXSyn" << "50\\% done" << "done" << "TextAttri";
+    QTest::newRow("cobol sequence") << "TSynCobolSyn" << "000100 DISPLAY X." << "000100" << "SequenceAttri";
+    QTest::newRow("cobol area A") << "TSynCobolSyn" << "000100 MAIN-PARA." << "MAIN-PARA" << "AreaAIdentifierAttri";
+    QTest::newRow("cobol comment") << "TSynCobolSyn" << "000100* DISPLAY" << "DISPLAY" << "CommentAttri";
+    QTest::newRow("cobol debug") << "TSynCobolSyn" << "000100D    DISPLAY" << "DISPLAY" << "DebugLinesAttri";
+    QTest::newRow("cobol tag area") << "TSynCobolSyn"
+                                    << QString(QStringLiteral("000100     DISPLAY X.").leftJustified(72) + QStringLiteral("TAG00001"))
+                                    << "TAG00001" << "TagAreaAttri";
+    QTest::newRow("cobol boolean") << "TSynCobolSyn" << "000100     IF X = TRUE" << "TRUE" << "BooleanAttri";
+    QTest::newRow("cobol continued literal")
+        << "TSynCobolSyn" << "000100     DISPLAY \"ABC\n000200-    \"DEF\" X" << "DEF" << "StringAttri";
+    QTest::newRow("css property") << "TSynCssSyn" << "p { color: red; }" << "color" << "PropertyAttri";
+    QTest::newRow("css unknown property") << "TSynCssSyn" << "p { colour: red; }" << "colour" << "UndefPropertyAttri";
+    QTest::newRow("css colour") << "TSynCssSyn" << "p { color: #fff; }" << "#fff" << "ColorAttri";
+    QTest::newRow("css value") << "TSynCssSyn" << "p { margin: 10px; }" << "10px" << "ValueAttri";
+    QTest::newRow("css selector tag") << "TSynCssSyn" << "body {" << "body" << "KeyAttri";
+    QTest::newRow("css property on next line") << "TSynCssSyn" << "p {\n  width: 1px;" << "width" << "PropertyAttri";
+    QTest::newRow("uri http") << "TSynURISyn" << "see http://example.com/a." << "http://example.com/a" << "URIAttri";
+    QTest::newRow("uri without final mark") << "TSynURISyn" << "see http://example.com/a!" << "!" << "-";
+    QTest::newRow("uri www") << "TSynURISyn" << "(www.example.com)" << "www.example.com" << "URIAttri";
+    QTest::newRow("uri not in word") << "TSynURISyn" << "xhttp://a" << "http" << "-";
+    QTest::newRow("vrml node") << "TSynVrml97Syn" << "Transform { }" << "Transform" << "VrmlGroupingAttri";
+    QTest::newRow("vrml header") << "TSynVrml97Syn" << "#VRML V2.0 utf8" << "V2.0" << "X3DHeaderAttri";
+    QTest::newRow("tcl option") << "TSynTclTkSyn" << "button .b -text Hi" << "-text" << "OptionsAttri";
+    QTest::newRow("tcl path") << "TSynTclTkSyn" << "button .b -text Hi" << ".b" << "PathAttri";
+    QTest::newRow("tcl variable") << "TSynTclTkSyn" << "puts $name" << "$name" << "VariableAttri";
+    QTest::newRow("cache macro") << "TSynCacheSyn" << " set x=$$$MAX" << "$$$MAX" << "MacroAttri";
+    QTest::newRow("cache user function") << "TSynCacheSyn" << " set x=$$Sq(1)" << "$$Sq" << "UserFunctionAttri";
+    QTest::newRow("cache label") << "TSynCacheSyn" << "Start quit" << "Start" << "LabelAttri";
+    QTest::newRow("cache embedded sql") << "TSynCacheSyn" << " &sql(SELECT 1)" << "SELECT" << "EmbededTextAttri";
+    QTest::newRow("bat variable") << "TSynBatSyn" << "echo %1 %%f" << "%%f" << "VariableAttri";
+    QTest::newRow("bat rem") << "TSynBatSyn" << "REM note" << "note" << "CommentAttri";
+    QTest::newRow("asm hex suffix") << "TSynAsmSyn" << "mov ax, 0FFh" << "0FFh" << "NumberAttri";
+    QTest::newRow("asm register") << "TSynAsmSyn" << "MOV AX, 1" << "AX" << "KeyAttri";
+    QTest::newRow("fortran column comment") << "TSynFortranSyn" << "C comment" << "comment" << "CommentAttri";
+    QTest::newRow("m3 nested comment") << "TSynM3Syn" << "(* a (* b *) c *) d" << "c" << "CommentAttri";
+    QTest::newRow("m3 after nested comment") << "TSynM3Syn" << "(* a (* b *) c *) d" << "d" << "IdentifierAttri";
+    QTest::newRow("java doc comment") << "TSynJavaSyn" << "/** doc */" << "doc" << "DocumentAttri";
+    QTest::newRow("cs verbatim string") << "TSynCSSyn" << "s = @\"a\"\"b\nc\";" << "c\"" << "StringAttri";
+    QTest::newRow("cs directive") << "TSynCSSyn" << "#region x" << "region" << "DirecAttri";
+    QTest::newRow("vb hex") << "TSynVBSyn" << "x = &HFF" << "&HFF" << "NumberAttri";
+    QTest::newRow("eiffel number") << "TSynEiffelSyn" << "x := 42" << "42" << "ResultValueAttri";
+    QTest::newRow("eiffel operator") << "TSynEiffelSyn" << "x := 42" << ":=" << "OperatorAndSymbolsAttri";
+    QTest::newRow("cac operator") << "TSynCACSyn" << "x := 1" << ":=" << "OperatorAttri";
+    QTest::newRow("awk field") << "TSynAWKSyn" << "print $1, NR" << "$1" << "SysVarAttri";
+    QTest::newRow("ruby block comment") << "TSynRubySyn" << "=begin\nputs 1" << "puts" << "CommentAttri";
+}
+
+void HighlightersTest::tokenKinds()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QString, piece);
+    QFETCH(QString, attr);
+    HighlighterPtr h = make(className);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(attrOf(*h, lines, int(lines.size()) - 1, piece), attr);
+}
+
+void HighlightersTest::unknownClassGivesNothing()
+{
+    QVERIFY(!CreateHighlighter(QStringLiteral("TSynNoSuchSyn"), nullptr));
+    QObject owner;
+    TSynCustomHighlighter *h = CreateHighlighter(QStringLiteral("TSynCppSyn"), &owner);
+    QVERIFY(h);
+    QCOMPARE(h->parent(), &owner);
+}
+
+void HighlightersTest::visitedUri()
+{
+    TSynURISyn uri;
+    QSignalSpy spy(&uri, &TSynCustomHighlighter::settingsChanged);
+    const QStringList line = {QStringLiteral("go to http://a.example/x now")};
+    QCOMPARE(attrOf(uri, line, 0, QStringLiteral("http://a.example/x")), QStringLiteral("URIAttri"));
+    uri.setVisited(QStringLiteral("http://a.example/x"));
+    uri.setVisited(QStringLiteral("http://a.example/x"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(attrOf(uri, line, 0, QStringLiteral("http://a.example/x")), QStringLiteral("VisitedURIAttri"));
+}
+
+QTEST_GUILESS_MAIN(HighlightersTest)
+#include "highlighters_test.moc"

@@ -1,0 +1,108 @@
+#include "tokendump.h"
+
+#include "styles/highlight/languages/highlighterfactory.h"
+#include "styles/highlight/tsynhighlighter.h"
+
+#include <QFile>
+#include <QMultiHash>
+#include <QObject>
+#include <QTest>
+
+#include <memory>
+
+// Each highlighter against its sample: the token dump must equal the stored reference.
+// TARNEL_REGEN_HIGHLIGHT_REFS=1 rewrites the references instead (scripts/regen-highlight-refs.sh).
+class HighlightGoldenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void golden_data();
+    void golden();
+};
+
+void HighlightGoldenTest::golden_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("TSynCppSyn") << QStringLiteral("TSynCppSyn") << QStringLiteral("cpp.cpp") << QStringLiteral("cpp");
+    QTest::newRow("TSynEiffelSyn") << QStringLiteral("TSynEiffelSyn") << QStringLiteral("eiffel.e") << QStringLiteral("eiffel");
+    QTest::newRow("TSynFortranSyn") << QStringLiteral("TSynFortranSyn") << QStringLiteral("fortran.for") << QStringLiteral("fortran");
+    QTest::newRow("TSynGeneralSyn") << QStringLiteral("TSynGeneralSyn") << QStringLiteral("general.txt") << QStringLiteral("general");
+    QTest::newRow("TSynJavaSyn") << QStringLiteral("TSynJavaSyn") << QStringLiteral("java.java") << QStringLiteral("java");
+    QTest::newRow("TSynM3Syn") << QStringLiteral("TSynM3Syn") << QStringLiteral("m3.m3") << QStringLiteral("m3");
+    QTest::newRow("TSynPasSyn") << QStringLiteral("TSynPasSyn") << QStringLiteral("pas.pas") << QStringLiteral("pas");
+    QTest::newRow("TSynVBSyn") << QStringLiteral("TSynVBSyn") << QStringLiteral("vb.bas") << QStringLiteral("vb");
+    QTest::newRow("TSynCobolSyn") << QStringLiteral("TSynCobolSyn") << QStringLiteral("cobol.cbl") << QStringLiteral("cobol");
+    QTest::newRow("TSynCSSyn") << QStringLiteral("TSynCSSyn") << QStringLiteral("cs.cs") << QStringLiteral("cs");
+    QTest::newRow("TSynCssSyn") << QStringLiteral("TSynCssSyn") << QStringLiteral("css.css") << QStringLiteral("css");
+    QTest::newRow("TSynHTMLSyn") << QStringLiteral("TSynHTMLSyn") << QStringLiteral("html.html") << QStringLiteral("html");
+    QTest::newRow("TSynJScriptSyn") << QStringLiteral("TSynJScriptSyn") << QStringLiteral("js.js") << QStringLiteral("js");
+    QTest::newRow("TSynPHPSyn") << QStringLiteral("TSynPHPSyn") << QStringLiteral("php.php") << QStringLiteral("php");
+    QTest::newRow("TSynVBScriptSyn") << QStringLiteral("TSynVBScriptSyn") << QStringLiteral("vbs.vbs") << QStringLiteral("vbs");
+    QTest::newRow("TSynXMLSyn") << QStringLiteral("TSynXMLSyn") << QStringLiteral("xml.xml") << QStringLiteral("xml");
+    QTest::newRow("TSynVrml97Syn") << QStringLiteral("TSynVrml97Syn") << QStringLiteral("vrml.wrl") << QStringLiteral("vrml");
+    QTest::newRow("TSynAWKSyn") << QStringLiteral("TSynAWKSyn") << QStringLiteral("awk.awk") << QStringLiteral("awk");
+    QTest::newRow("TSynBatSyn") << QStringLiteral("TSynBatSyn") << QStringLiteral("bat.bat") << QStringLiteral("bat");
+    QTest::newRow("TSynKixSyn") << QStringLiteral("TSynKixSyn") << QStringLiteral("kix.kix") << QStringLiteral("kix");
+    QTest::newRow("TSynPerlSyn") << QStringLiteral("TSynPerlSyn") << QStringLiteral("perl.pl") << QStringLiteral("perl");
+    QTest::newRow("TSynPythonSyn") << QStringLiteral("TSynPythonSyn") << QStringLiteral("python.py") << QStringLiteral("python");
+    QTest::newRow("TSynTclTkSyn") << QStringLiteral("TSynTclTkSyn") << QStringLiteral("tcl.tcl") << QStringLiteral("tcl");
+    QTest::newRow("TSynGWScriptSyn") << QStringLiteral("TSynGWScriptSyn") << QStringLiteral("gws.gws") << QStringLiteral("gws");
+    QTest::newRow("TSynRubySyn") << QStringLiteral("TSynRubySyn") << QStringLiteral("ruby.rb") << QStringLiteral("ruby");
+    QTest::newRow("TSynUNIXShellScriptSyn") << QStringLiteral("TSynUNIXShellScriptSyn") << QStringLiteral("sh.sh") << QStringLiteral("sh");
+    QTest::newRow("TSynCACSyn") << QStringLiteral("TSynCACSyn") << QStringLiteral("cac.prg") << QStringLiteral("cac");
+    QTest::newRow("TSynCacheSyn") << QStringLiteral("TSynCacheSyn") << QStringLiteral("cache.mac") << QStringLiteral("cache");
+    QTest::newRow("TSynSQLSyn") << QStringLiteral("TSynSQLSyn") << QStringLiteral("sql.sql") << QStringLiteral("sql");
+    QTest::newRow("TSynSDDSyn") << QStringLiteral("TSynSDDSyn") << QStringLiteral("sdd.sdd") << QStringLiteral("sdd");
+    QTest::newRow("TSynAsmSyn") << QStringLiteral("TSynAsmSyn") << QStringLiteral("asm.asm") << QStringLiteral("asm");
+    QTest::newRow("TSynIniSyn") << QStringLiteral("TSynIniSyn") << QStringLiteral("ini.ini") << QStringLiteral("ini");
+    QTest::newRow("TSynDfmSyn") << QStringLiteral("TSynDfmSyn") << QStringLiteral("dfm.dfm") << QStringLiteral("dfm");
+    QTest::newRow("TSynTeXSyn") << QStringLiteral("TSynTeXSyn") << QStringLiteral("tex.tex") << QStringLiteral("tex");
+    QTest::newRow("TSynCPMSyn") << QStringLiteral("TSynCPMSyn") << QStringLiteral("cpm.rdf") << QStringLiteral("cpm");
+    QTest::newRow("TSynURISyn") << QStringLiteral("TSynURISyn") << QStringLiteral("uri.txt") << QStringLiteral("uri");
+}
+
+void HighlightGoldenTest::golden()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, input);
+    QFETCH(QString, reference);
+    std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
+    QVERIFY(h);
+
+    QFile in(QStringLiteral(TARNEL_TEST_DATA "/input/") + input);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+    const QString actual = DumpTokens(*h, QString::fromUtf8(in.readAll()));
+
+    // The sample must show every attribute the highlighter publishes, but those that depend on
+    // a setting or a user action, or stand for something the language lacks.
+    static const QMultiHash<QString, QString> notInSample = {
+        {QStringLiteral("TSynGeneralSyn"), QStringLiteral("KeyAttri")},       // the user's words
+        {QStringLiteral("TSynGeneralSyn"), QStringLiteral("PreprocessorAttri")}, // off by default
+        {QStringLiteral("TSynCSSyn"), QStringLiteral("AsmAttri")},            // no inline assembler
+        {QStringLiteral("TSynPerlSyn"), QStringLiteral("InvalidAttri")},
+        {QStringLiteral("TSynURISyn"), QStringLiteral("VisitedURIAttri")},    // after a visit
+    };
+    for (const TSynHighlighterAttributes *a : h->Attributes())
+        if (!notInSample.contains(className, a->Name()))
+            QVERIFY2(actual.contains(QLatin1Char(' ') + a->Name() + QStringLiteral(" \"")),
+                     qPrintable(a->Name() + QStringLiteral(" unused in ") + input));
+
+    const QString refPath = QStringLiteral(TARNEL_TEST_DATA "/reference/") + reference + QStringLiteral(".ref");
+    if (qEnvironmentVariableIntValue("TARNEL_REGEN_HIGHLIGHT_REFS") == 1) {
+        QFile out(refPath);
+        QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(refPath));
+        out.write(actual.toUtf8());
+        return;
+    }
+    QFile ref(refPath);
+    QVERIFY2(ref.open(QIODevice::ReadOnly), qPrintable(refPath + QStringLiteral(" missing; run scripts/regen-highlight-refs.sh")));
+    const QString expected = QString::fromUtf8(ref.readAll());
+    if (expected != actual)
+        QFAIL(qPrintable(UnifiedDiff(expected.split(QLatin1Char('\n')), actual.split(QLatin1Char('\n')),
+                                     reference + QStringLiteral(".ref"), QStringLiteral("actual"))));
+}
+
+QTEST_GUILESS_MAIN(HighlightGoldenTest)
+#include "highlightgolden_test.moc"
