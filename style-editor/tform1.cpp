@@ -48,7 +48,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTitle);
-    QFont formFont(QStringLiteral("Tahoma"));
+    QFont formFont;
+    // Tahoma where it exists; elsewhere a face narrow enough for the fixed label column.
+    formFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
     formFont.setPixelSize(11);
     setFont(formFont);
     setBackgroundRole(QPalette::Button);

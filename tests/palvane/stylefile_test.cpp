@@ -292,6 +292,8 @@ void StyleFileTest::loadWithoutStyleElement_data()
                       "TabWidth=\"4\">\r\n    <Keystrokes>\r\n      <o Command=\"1\" ShortCut=\"37\" />\r\n"
                       "    </Keystrokes>\r\n  </TSynEditorOptionsContainer>\r\n</data>");
     QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("not XML") << QByteArray("Skin=1\r\nKeywStyle=[fsBold]\r\n\x00\xff\xfe garbage <<<");
+    QTest::newRow("cut off before the style") << QByteArray("<data PropFormat=\"attr\">\r\n  <TUniSt");
 }
 
 void StyleFileTest::loadWithoutStyleElement()

@@ -1,6 +1,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/skins.h"
+#include "style-editor/alphacolor.h"
 #include "style-editor/colordialogseam.h"
 #include "style-editor/elementstylemodel.h"
 #include "style-editor/fontdialogseam.h"
