@@ -135,18 +135,24 @@ int main(int argc, char **argv)
         }
         big.chop(1);
     }
+    // The same lines without block comments: an opener on line 1 is never closed, so the state
+    // never settles and restyling runs to its limit past the requested lines.
+    QByteArray unclosed = big;
+    unclosed.replace("/*", "/ *").replace("*/", "* /");
     struct Edit
     {
         const char *what;
         const char *insert;
+        const QByteArray *doc;
     };
-    for (const Edit &edit : {Edit{"one character", "x"}, Edit{"comment opener", "/*"}}) {
+    for (const Edit &edit : {Edit{"one character", "x", &big}, Edit{"comment opener", "/*", &big},
+                             Edit{"never closed comment opener", "/*", &unclosed}}) {
         QsciScintilla ed, ref;
         auto *adapter = new TSynLexerAdapter(cpp, &ed);
         ed.setLexer(adapter);
         ref.setLexer(new QsciLexerCPP(&ref));
-        loadText(ed, big);
-        loadText(ref, big);
+        loadText(ed, *edit.doc);
+        loadText(ref, *edit.doc);
         colourise(ed);
         colourise(ref);
         ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, edit.insert);
