@@ -20,3 +20,11 @@ TColor AlphaColorToColor(quint32 alphaColor)
     const quint32 blue = alphaColor & 0xFF;
     return TColor((blue << 16) | (green << 8) | red);
 }
+
+quint32 DialogAlphaColor(quint32 shown, quint32 pickedRgb)
+{
+    pickedRgb &= 0xFFFFFFu;
+    if (pickedRgb == (shown & 0xFFFFFFu))
+        return shown;
+    return 0xFF000000u | pickedRgb;
+}

@@ -1,5 +1,7 @@
 #include "style-editor/colordialogseam.h"
 
+#include "style-editor/alphacolor.h"
+
 #include <QColor>
 #include <QColorDialog>
 
@@ -20,15 +22,11 @@ bool execute(QWidget *parent, quint32 &alphaColor)
     if (handler())
         return handler()(alphaColor);
 
-    // The alpha is not editable: a colour confirmed unchanged keeps the alpha it came with, so
-    // "no colour" (transparent black) stays none; a newly picked colour is opaque.
     QColorDialog dialog(QColor::fromRgba(alphaColor), parent);
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const quint32 picked = dialog.selectedColor().rgb() & 0xFFFFFFu;
-    if (picked != (alphaColor & 0xFFFFFFu))
-        alphaColor = 0xFF000000u | picked;
+    alphaColor = DialogAlphaColor(alphaColor, dialog.selectedColor().rgb());
     return true;
 }
 

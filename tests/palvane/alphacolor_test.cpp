@@ -12,6 +12,8 @@ private slots:
     void fromDialog_data();
     void fromDialog();
     void systemColourBecomesFixed();
+    void dialogAnswer_data();
+    void dialogAnswer();
 };
 
 void AlphaColorTest::toDialog_data()
@@ -58,6 +60,26 @@ void AlphaColorTest::systemColourBecomesFixed()
     const TColor fixed = AlphaColorToColor(ColorToAlphaColor(clWindow));
     QVERIFY(fixed >= 0);
     QCOMPARE(fixed, ColorToRGB(clWindow));
+}
+
+void AlphaColorTest::dialogAnswer_data()
+{
+    QTest::addColumn<quint32>("shown");
+    QTest::addColumn<quint32>("picked");
+    QTest::addColumn<TColor>("color");
+    QTest::newRow("none kept stays none") << 0u << 0xFF000000u << clNone;
+    QTest::newRow("black picked for white gives black") << 0xFFFFFFFFu << 0xFF000000u << clBlack;
+    QTest::newRow("red picked for none") << 0u << 0xFFFF0000u << clRed;
+    QTest::newRow("#254C86 kept") << 0xFF254C86u << 0xFF254C86u << TColor(0x864C25);
+    QTest::newRow("opaque black kept is black") << 0xFF000000u << 0xFF000000u << clBlack;
+}
+
+void AlphaColorTest::dialogAnswer()
+{
+    QFETCH(quint32, shown);
+    QFETCH(quint32, picked);
+    QFETCH(TColor, color);
+    QCOMPARE(AlphaColorToColor(DialogAlphaColor(shown, picked)), color);
 }
 
 QTEST_MAIN(AlphaColorTest)
