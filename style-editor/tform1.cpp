@@ -75,7 +75,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ApplySkin(m_skinName);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The highlighter is destroyed before the editor (it was created first), so detach it.
+    m_editor->setHighlighter(nullptr);
+}
 
 QPushButton *TForm1::addButton(QWidget *parent, const char *name, const QString &caption, int x,
                                int y, int width)
