@@ -399,6 +399,7 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("php markup") << "TSynPHPSyn" << "<p class=\"a\"><?php echo 1; ?>" << "class" << "IdentifierAttri";
     QTest::newRow("php code over lines") << "TSynPHPSyn" << "<?php\nfunction f() {}" << "function" << "KeyAttri";
     QTest::newRow("php here-document") << "TSynPHPSyn" << "<?php\n$t = <<<EOT\nif text" << "if" << "StringAttri";
+    QTest::newRow("php after here-document") << "TSynPHPSyn" << "<?php\n$t = <<<EOT\nx\n  EOT;\nif" << "if" << "KeyAttri";
     QTest::newRow("sh variable") << "TSynUNIXShellScriptSyn" << "echo $HOME ${x}" << "$HOME" << "VarAttri";
     QTest::newRow("sh here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nif then\nEND" << "END" << "StringAttri";
     QTest::newRow("sh after here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nx\nEND\nif" << "if" << "KeyAttri";

@@ -32,6 +32,7 @@ struct TSynRule
     bool col0 = false;      // only in the first column
     bool word = false;      // open is a word: the next character must not be a word character
     bool wordStart = false; // the character before must not be a word character
+    bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
 };
 

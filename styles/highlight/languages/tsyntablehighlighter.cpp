@@ -222,9 +222,10 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         return true;
     }
     case TSynRule::HereDoc: {
-        QChar flag = QLatin1Char('=');
+        QChar flag = r.looseEnd ? QLatin1Char('+') : QLatin1Char('=');
         if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
-            flag = QLatin1Char('~');
+            if (!r.looseEnd)
+                flag = QLatin1Char('~');
             ++j;
         }
         qsizetype k = j;
@@ -397,7 +398,8 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
     const TSynLanguageDefinition &d = *m_def;
 
     if (previous & kHereDocBit) {
-        // The key is the rule index, '=' or '~' (end word may be indented), the end word.
+        // The key is the rule index, '=' (exact end line), '~' (end word may be indented) or '+'
+        // (indented and followed by other text), then the end word.
         const QString key = m_hereDocs.text(previous & 0xFFFFFFu);
         int sep = 0;
         while (sep < key.size() && key[sep].isDigit())
@@ -407,9 +409,15 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             previous = 0;
         } else {
             const QStringView end = QStringView(key).mid(sep + 1);
-            const bool indented = key[sep] == QLatin1Char('~');
+            const QChar flag = key[sep];
             QStringView body = line.mid(from, s.n - from);
-            const bool last = (indented ? body.trimmed() : body) == end;
+            bool last;
+            if (flag == QLatin1Char('+')) {
+                body = body.trimmed();
+                last = body.startsWith(end) && (body.size() == end.size() || !isIdentPart(body[end.size()].unicode()));
+            } else {
+                last = (flag == QLatin1Char('~') ? body.trimmed() : body) == end;
+            }
             s.push(from, s.n, d.rules[ruleIndex].attr);
             return last ? 0 : previous;
         }
