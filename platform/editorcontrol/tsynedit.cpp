@@ -7,6 +7,8 @@
 
 #include <Qsci/qscilexer.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,6 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -38,6 +41,26 @@ QHash<quintptr, int> &quietDocuments()
 {
     static QHash<quintptr, int> docs;
     return docs;
+}
+
+// QScintilla's own accessible text interface turns every caret move and every change into a
+// count of characters from the start of the document, so a keystroke in a large file costs
+// time in proportion to the caret's offset. Our views offer the plain widget interface instead.
+QAccessibleInterface *plainAccessibleEditor(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType()
+        && (className == QLatin1String("TSynEdit") || className == QLatin1String("TSynDocumentMap")))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(plainAccessibleEditor);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 QColor fromBgr(quint32 bgr)
@@ -70,6 +93,8 @@ public:
     explicit TSynUserAction(TSynEdit *e) : m_editor(e) { ++m_editor->m_userDepth; }
     ~TSynUserAction()
     {
+        if (m_editor->m_userDepth == 1)
+            m_editor->flushLineMarks();
         if (--m_editor->m_userDepth == 0 && m_editor->m_pendingChange) {
             m_editor->m_pendingChange = false;
             emit m_editor->userChanged();
@@ -82,13 +107,12 @@ private:
 
 TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    installAccessibleFactory();
     setUtf8(true);
     setEolMode(EolUnix);
     setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
-    SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_UNDO
-                                           | SC_PERFORMED_REDO | SC_PERFORMED_USER | SC_MULTILINEUNDOREDO
-                                           | SC_LASTSTEPINUNDOREDO | SC_MULTISTEPUNDOREDO);
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     // Page the caret through plain text without brace or autocompletion helpers.
     setBraceMatching(NoBraceMatch);
     setAutoCompletionSource(AcsNone);
@@ -184,6 +208,7 @@ void TSynEdit::replaceText(const QString &text)
     SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLENGTH));
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
     SendScintilla(SCI_ENDUNDOACTION);
+    flushLineMarks();
 }
 
 void TSynEdit::setLineText(int i, const QString &text)
@@ -194,6 +219,7 @@ void TSynEdit::setLineText(int i, const QString &text)
     SendScintilla(SCI_SETTARGETSTART, SendScintilla(SCI_POSITIONFROMLINE, i));
     SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLINEENDPOSITION, i));
     SendScintilla(SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    flushLineMarks();
 }
 
 qsizetype TSynEdit::lengthUtf8() const
@@ -307,6 +333,7 @@ void TSynEdit::setModified(bool modified)
         m_forcedModified = true;
     } else {
         m_forcedModified = false;
+        flushLineMarks();
         SendScintilla(SCI_SETSAVEPOINT);
         for (long line = SendScintilla(SCI_MARKERNEXT, 0L, long(1u << MarkModified)); line >= 0;
              line = SendScintilla(SCI_MARKERNEXT, line + 1, long(1u << MarkModified))) {
@@ -320,6 +347,7 @@ void TSynEdit::setModified(bool modified)
 
 TSynLineMark TSynEdit::lineMark(int line) const
 {
+    flushLineMarks();
     if (line < 0 || line >= SendScintilla(SCI_GETLINECOUNT))
         return lmNone;
     const unsigned bits = unsigned(SendScintilla(SCI_MARKERGET, line));
@@ -332,6 +360,7 @@ TSynLineMark TSynEdit::lineMark(int line) const
 
 void TSynEdit::clearLineMarks()
 {
+    m_pendingMarkPosition = -1;
     SendScintilla(SCI_MARKERDELETEALL, MarkModified);
     SendScintilla(SCI_MARKERDELETEALL, MarkSaved);
 }
@@ -347,23 +376,43 @@ void TSynEdit::markLines(int firstLine, int count)
     }
 }
 
-void TSynEdit::onModified(int position, int type, const char *, int, int linesAdded, int, int, int,
-                          int, int)
+void TSynEdit::onModified(int position, int type, const char *, int, int, int, int, int, int, int)
 {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    // Only the notices sent before a change reach us: QScintilla answers every notice of a
+    // finished change with accessibility work that counts characters from the start of the text.
+    // So the lines of a change are marked when the next notice comes, when the action that made
+    // it ends, or on the next turn of the event loop, whichever is first.
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    const bool quiet = quietDocuments().contains(quintptr(SendScintilla(SCI_GETDOCPOINTER)));
-    if (!quiet) {
-        const int line = int(SendScintilla(SCI_LINEFROMPOSITION, position));
-        markLines(line, (type & SC_MOD_INSERTTEXT) ? linesAdded + 1 : 1);
-        if (m_userDepth > 0)
-            m_pendingChange = true;
+    flushLineMarks();
+    if (quietDocuments().contains(quintptr(SendScintilla(SCI_GETDOCPOINTER))))
+        return;
+    // The lines a change adds show in the line count once it is done.
+    m_pendingMarkPosition = position;
+    m_pendingMarkLines = int(SendScintilla(SCI_GETLINECOUNT));
+    if (m_userDepth > 0)
+        m_pendingChange = true;
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_flushQueued = false;
+            flushLineMarks();
+        });
     }
-    if (linesAdded != 0 && m_showLineNumbers) {
-        const int digits = digitsOf(int(SendScintilla(SCI_GETLINECOUNT)));
-        if (digits != m_lastLineDigits)
-            updateGutter();
-    }
+}
+
+void TSynEdit::flushLineMarks() const
+{
+    if (m_pendingMarkPosition < 0)
+        return;
+    const long position = qMin(long(m_pendingMarkPosition), SendScintilla(SCI_GETLENGTH));
+    m_pendingMarkPosition = -1;
+    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
+    const int added = qMax(0, lineCount - m_pendingMarkLines);
+    const_cast<TSynEdit *>(this)->markLines(int(SendScintilla(SCI_LINEFROMPOSITION, position)), added + 1);
+    if (lineCount != m_pendingMarkLines && m_showLineNumbers
+        && digitsOf(lineCount) != m_lastLineDigits)
+        const_cast<TSynEdit *>(this)->updateGutter();
 }
 
 void TSynEdit::onUpdateUi(int updated)

@@ -237,6 +237,7 @@ private:
     void onUpdateUi(int updated);
     void onSavePoint();
     void markLines(int firstLine, int count);
+    void flushLineMarks() const;
     void applyOptions(TSynEditorOptions changed);
     void applyCaretShape();
     void applyStyleBase();
@@ -287,6 +288,9 @@ private:
     int m_lastLineDigits = 0;
     bool m_pendingChange = false;
     bool m_settingModified = false;
+    mutable long m_pendingMarkPosition = -1; // start of the last change, not yet marked
+    mutable int m_pendingMarkLines = 0;      // line count before that change
+    bool m_flushQueued = false;
     bool m_lastOverwrite = false;
 
     QPointer<TSynCustomHighlighter> m_highlighter;

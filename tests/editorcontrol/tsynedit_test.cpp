@@ -307,6 +307,15 @@ void TSynEditTest::modifiedAndSavedMarks()
     e.setModified(false);
     QCOMPARE(marksOf(e), (QList<TSynLineMark>{lmNone, lmSaved, lmNone, lmSaved, lmSaved}));
 
+    // Changes made through the plain control calls and pasted blocks are marked line by line.
+    e.insertAt(QStringLiteral("raw"), 0, 0);
+    QCOMPARE(e.lineMark(0), lmModified);
+    QApplication::clipboard()->setText(QStringLiteral("p1\np2\n"));
+    e.setCaretXY(1, 3);
+    e.PasteFromClipboard();
+    QCOMPARE(marksOf(e), (QList<TSynLineMark>{lmModified, lmSaved, lmModified, lmModified, lmModified,
+                                              lmSaved, lmSaved}));
+
     // Loading starts over without marks.
     e.setText(QStringLiteral("fresh\ntext"));
     QCOMPARE(marksOf(e), (QList<TSynLineMark>{lmNone, lmNone}));
