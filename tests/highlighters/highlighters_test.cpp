@@ -411,6 +411,13 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("perl operator") << "TSynPerlSyn" << "if ($a eq $b)" << "eq" << "OperatorAttri";
     QTest::newRow("perl pod") << "TSynPerlSyn" << "=pod\nmy $x" << "my" << "CommentAttri";
     QTest::newRow("perl here-document") << "TSynPerlSyn" << "print <<\"END\";\nmy $x" << "my" << "StringAttri";
+    QTest::newRow("perl match with quote") << "TSynPerlSyn" << "if ($x =~ /\"/) { 1 }\nmy $y" << "my" << "KeyAttri";
+    QTest::newRow("perl substitution") << "TSynPerlSyn" << "s/a\"/b/g; my $y" << "my" << "KeyAttri";
+    QTest::newRow("perl division") << "TSynPerlSyn" << "$x = $a / $b; # c" << "$b" << "VariableAttri";
+    QTest::newRow("js regular expression") << "TSynJScriptSyn" << "x = /a\\/b/.test(s)" << "/a\\/b/" << "StringAttri";
+    QTest::newRow("js division") << "TSynJScriptSyn" << "x = a / b / c" << "b" << "IdentifierAttri";
+    QTest::newRow("js division after bracket") << "TSynJScriptSyn" << "x = (a) / b / c" << "b" << "IdentifierAttri";
+    QTest::newRow("awk pattern") << "TSynAWKSyn" << "/^root/ { print }" << "/^root/" << "StringAttri";
     QTest::newRow("sql table name") << "TSynSQLSyn" << "select * from orders" << "orders" << "TableNameAttri";
     QTest::newRow("sql data type") << "TSynSQLSyn" << "x VARCHAR(10)" << "VARCHAR" << "DataTypeAttri";
     QTest::newRow("sql delimited") << "TSynSQLSyn" << "select \"My Col\"" << "\"My Col\"" << "DelimitedIdentifierAttri";

@@ -257,6 +257,8 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("word")) r.word = true;
         else if (o == QLatin1String("wordstart")) r.wordStart = true;
         else if (o == QLatin1String("looseend")) r.looseEnd = true;
+        else if (o == QLatin1String("afteroperator")) r.afterOperator = true;
+        else if (o == QLatin1String("twice")) r.twice = true;
         else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
         else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
         else if (o.startsWith(QLatin1String("delim="))) {

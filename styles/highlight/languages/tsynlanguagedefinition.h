@@ -32,12 +32,29 @@ struct TSynRule
     bool col0 = false;      // only in the first column
     bool word = false;      // open is a word: the next character must not be a word character
     bool wordStart = false; // the character before must not be a word character
+    bool afterOperator = false; // only where an operand may start (a regular expression, not a division)
+    bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
     bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
 };
 
 // A language as data: attributes with their default look, keyword sets, comment, string and
 // number forms. Read from a small text file; the same file is parsed once per run.
+//
+// One statement per line, blanks between the parts, # starts a comment line; in texts \s is a
+// blank, \t a tab and a backslash makes the next character literal. The statements:
+//   attr Name [fg=colour] [bg=colour] [style=bius]   published in the order of the file
+//   case insensitive | case sensitive
+//   words Attr w1 w2 ...          after Attr w1 ...   (the word after w1 gets Attr)
+//   identstart chars              identpart chars
+//   linecomment open Attr [options]
+//   region open close|EOL Attr [options]        prefix open Attr [single=chars] [options]
+//   directive open Attr           charcode open Attr          heredoc open Attr [looseend]
+//   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
+//   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr
+//   chars chars Attr              symbol|ident|number|string|keyattr Attr
+// Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
+// delim=Attr. Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
 public:

@@ -29,11 +29,18 @@ struct TSynTableHighlighter::Scan
     bool inWordRegion = false;
     int pendingAfter = -1;
     quint32 hereDoc = 0;
+    int spaceAttr = -1;
+    int prevAttr = -2; // attribute of the last token that is no blank; -2 before the first
+    qsizetype prevEnd = 0;
 
     void push(qsizetype start, qsizetype end, int attrIndex)
     {
         if (end <= start)
             return;
+        if (attrIndex != spaceAttr) {
+            prevAttr = attrIndex;
+            prevEnd = end;
+        }
         TSynHighlighterAttributes *a = attrIndex >= 0 ? (*attrs)[attrIndex] : nullptr;
         if (!tokens->isEmpty()) {
             TSynToken &last = tokens->last();
@@ -96,7 +103,20 @@ TSynLineState TSynTableHighlighter::highlightLine(QStringView line, TSynLineStat
     return highlightRange(line, 0, line.size(), previous, tokens);
 }
 
-void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth) const
+bool TSynTableHighlighter::operandMayStart(const Scan &s) const
+{
+    const TSynLanguageDefinition &d = *m_def;
+    if (s.prevAttr == -2 || s.prevAttr == d.keyAttr)
+        return true;
+    if (s.prevAttr == d.identAttr || s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr
+        || s.prevAttr == d.hexAttr || s.prevAttr == d.stringAttr)
+        return false;
+    // After an operator or an opening bracket; not after a closing one or an operand of any kind.
+    const char16_t last = s.line[s.prevEnd - 1].unicode();
+    return QStringView(u"(,=~!&|;{?:[+-*%<>^").contains(QChar(last));
+}
+
+void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int closes) const
 {
     const TSynRule &r = m_def->rules[ruleIndex];
     const bool caseless = m_def->caseless;
@@ -130,6 +150,8 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth) con
                 --depth;
                 continue;
             }
+            if (--closes > 0)
+                continue;
             closed = true;
             break;
         }
@@ -174,6 +196,8 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         return false;
     if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
         return false;
+    if (r.afterOperator && !operandMayStart(s))
+        return false;
     if (!matchAt(line, s.i, r.open, m_def->caseless))
         return false;
     qsizetype j = s.i + r.open.size();
@@ -188,7 +212,7 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
     case TSynRule::Region:
         s.push(s.i, j, r.delimAttr >= 0 ? r.delimAttr : r.attr);
         s.i = j;
-        continueRegion(s, ruleIndex, 0);
+        continueRegion(s, ruleIndex, 0, r.twice ? 2 : 1);
         return true;
     case TSynRule::Directive:
         continueDirective(s, ruleIndex);
@@ -396,6 +420,7 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
     s.tokens = &tokens;
     s.attrs = &m_attrs;
     const TSynLanguageDefinition &d = *m_def;
+    s.spaceAttr = d.spaceAttr;
 
     if (previous & kHereDocBit) {
         // The key is the rule index, '=' (exact end line), '~' (end word may be indented) or '+'

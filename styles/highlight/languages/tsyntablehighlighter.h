@@ -44,7 +44,8 @@ protected:
 private:
     struct Scan;
     bool tryRule(Scan &s, int ruleIndex) const;
-    void continueRegion(Scan &s, int ruleIndex, int depth) const;
+    void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
+    bool operandMayStart(const Scan &s) const;
     void continueDirective(Scan &s, int ruleIndex) const;
     bool scanNumber(Scan &s) const;
     void scanWord(Scan &s) const;
