@@ -29,7 +29,7 @@ TRibbonGroup *TMForm::ribbonGroup(const QString &caption) const
     return m_groups.value(caption);
 }
 
-QAction *TMForm::addAction(const QString &name, const QString &caption, const QKeySequence &shortcut)
+QAction *TMForm::createAction(const QString &name, const QString &caption, const QKeySequence &shortcut)
 {
     auto *a = new QAction(caption, this);
     a->setObjectName(name);
@@ -45,7 +45,7 @@ QAction *TMForm::addAction(const QString &name, const QString &caption, const QK
 
 QAction *TMForm::addToggle(const QString &name, const QString &caption)
 {
-    QAction *a = addAction(name, caption);
+    QAction *a = createAction(name, caption);
     a->setCheckable(true);
     return a;
 }
@@ -65,11 +65,11 @@ void TMForm::buildRibbon()
         m_groups.insert(g, advanced->addGroup(g));
     m_ribbon->setCurrentTab(0);
 
-    QAction *actNew = addAction(QStringLiteral("actNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    QAction *actOpen = addAction(QStringLiteral("actOpen"), QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *actSave = addAction(QStringLiteral("actSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *actSaveAs = addAction(QStringLiteral("actSaveAs"), QStringLiteral("Save As..."));
-    QAction *actSaveAll = addAction(QStringLiteral("actSaveAll"), QStringLiteral("Save All"));
+    QAction *actNew = createAction(QStringLiteral("actNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction *actOpen = createAction(QStringLiteral("actOpen"), QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *actSave = createAction(QStringLiteral("actSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *actSaveAs = createAction(QStringLiteral("actSaveAs"), QStringLiteral("Save As..."));
+    QAction *actSaveAll = createAction(QStringLiteral("actSaveAll"), QStringLiteral("Save All"));
     connect(actNew, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CreateNewChild(); }); });
     connect(actOpen, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenFile(); }); });
     connect(actSave, &QAction::triggered, this, [this] {

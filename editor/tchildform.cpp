@@ -223,10 +223,18 @@ void TChildForm::OpenFile(const QString &AFileName)
     m_fileName = AFileName;
     m_unreadFile.clear();
     const qint64 size = QFileInfo(AFileName).size();
+    // While loading, the views report no insertions: each report makes the control's accessibility
+    // layer count the characters up to the insertion point, which would make loading quadratic.
+    const long mask = long(Editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
+    const long splitMask = long(SplitEditor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+    SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     Editor->beginLoad(size);
     const DocumentReader::Result r =
         DocumentReader::read(AFileName, [this](QByteArrayView piece) { Editor->appendTextPiece(piece); });
     Editor->endLoad();
+    Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+    SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, splitMask);
     m_enc = r.encoding;
     if (r.rejected)
         Editor->setText(QString());

@@ -109,7 +109,7 @@ private:
     void buildBackstage();
     void buildStatusBar();
     void buildStorage();
-    QAction *addAction(const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+    QAction *createAction(const QString &name, const QString &caption, const QKeySequence &shortcut = {});
     QAction *addToggle(const QString &name, const QString &caption);
     void EditorChangedHandler(TChildForm *sender);
     void EditorAddToRecentListHandler(TChildForm *sender, const QString &AFileName);
@@ -132,7 +132,6 @@ private:
     bool m_printColors = true;
     bool m_printBW = false;
     bool m_shown = false;
-    QPointer<QMdiSubWindow> m_lastActive;
 };
 
 // The program's main window; set while a TMForm exists.

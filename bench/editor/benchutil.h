@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+
+// Peak resident memory of this process in KiB (VmHWM), 0 when unknown.
+inline long peakRssKiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &l : lines) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Writes a UTF-8 text of about `bytes` bytes: numbered lines with a few non-ASCII letters.
+inline bool writeSampleText(const QString &path, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray block;
+    for (int i = 0; block.size() < (1 << 20); ++i)
+        block += "line " + QByteArray::number(i) + " caf\xC3\xA9 na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 -- the quick brown fox jumps over the lazy dog\r\n";
+    qint64 written = 0;
+    while (written < bytes) {
+        const qint64 n = qMin<qint64>(block.size(), bytes - written);
+        // Cut at a line end so that the text stays whole lines.
+        const qint64 cut = n < block.size() ? block.lastIndexOf('\n', n - 1) + 1 : n;
+        if (cut <= 0 || f.write(block.constData(), cut) != cut)
+            break;
+        written += cut;
+    }
+    return true;
+}
