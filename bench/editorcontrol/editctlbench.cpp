@@ -126,6 +126,8 @@ double keystrokeMicros(qint64 bytes)
     main->appendTextPiece(text);
     main->endLoad();
     split->shareDocumentWith(main);
+    main->setMinimapVisible(true);
+    split->setMinimapVisible(true);
     window.resize(769, 501);
     window.show();
     QApplication::processEvents();
@@ -167,7 +169,7 @@ int main(int argc, char **argv)
 
     const double small = keystrokeMicros(1 << 20);
     const double large = keystrokeMicros(50LL << 20);
-    std::printf("keystroke, split view, 50 MB: %.0f us (ratio %.2f x reference \"same, 1 MB\": %.0f us)\n", large,
+    std::printf("keystroke, split view with document maps, 50 MB: %.0f us (ratio %.2f x reference \"same, 1 MB\": %.0f us)\n", large,
                 large / small, small);
     return 0;
 }

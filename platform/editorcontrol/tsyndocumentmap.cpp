@@ -29,6 +29,9 @@ TSynDocumentMap::TSynDocumentMap(TSynEdit *editor, QWidget *parent)
     SendScintilla(SCI_SETCARETLINEVISIBLE, 0L);
     SendScintilla(SCI_SETENDATLASTLINE, 0L);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // The map needs no change notices; QScintilla would answer each with work that grows with the
+    // caret's offset in the text.
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
     setFixedWidth(MapWidth);
     if (m_editor)
         setDocument(m_editor->document());

@@ -184,8 +184,10 @@ QByteArray TSynEdit::lineTextUtf8(int i) const
         return {};
     const long start = SendScintilla(SCI_POSITIONFROMLINE, i);
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, i);
-    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QByteArray(p, end - start);
+    QByteArray bytes(end - start + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+    bytes.chop(1);
+    return bytes;
 }
 
 QString TSynEdit::lineText(int i) const
@@ -234,8 +236,10 @@ QByteArray TSynEdit::textRangeUtf8(qsizetype from, qsizetype to) const
     to = qBound<qsizetype>(from, to, len);
     if (to == from)
         return {};
-    const char *p = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, long(from), long(to - from)));
-    return QByteArray(p, to - from);
+    QByteArray bytes(to - from + 1, Qt::Uninitialized);
+    SendScintilla(SCI_GETTEXTRANGE, long(from), long(to), bytes.data());
+    bytes.chop(1);
+    return bytes;
 }
 
 void TSynEdit::forEachLine(const std::function<bool(QByteArrayView)> &f) const
@@ -244,7 +248,7 @@ void TSynEdit::forEachLine(const std::function<bool(QByteArrayView)> &f) const
     if (count == 0)
         return;
     // One gap move for the whole walk; the pointer stays valid while the text is not changed.
-    const char *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    const char *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     for (int i = 0; i < count; ++i) {
         const long start = SendScintilla(SCI_POSITIONFROMLINE, i);
         const long end = SendScintilla(SCI_GETLINEENDPOSITION, i);
@@ -257,7 +261,7 @@ void TSynEdit::forEachLine(const std::function<bool(QByteArrayView)> &f) const
 
 void TSynEdit::beginLoad(qint64 expectedUtf8Bytes)
 {
-    ++quietDocuments()[quintptr(SendScintilla(SCI_GETDOCPOINTER))];
+    ++quietDocuments()[quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))];
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     const bool ro = isReadOnly();
     if (ro)
@@ -298,7 +302,7 @@ void TSynEdit::appendText(const QString &text)
 
 void TSynEdit::endLoad()
 {
-    const quintptr doc = quintptr(SendScintilla(SCI_GETDOCPOINTER));
+    const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
     auto &docs = quietDocuments();
     auto it = docs.find(doc);
     if (it != docs.end() && --it.value() <= 0)
@@ -385,7 +389,7 @@ void TSynEdit::onModified(int position, int type, const char *, int, int, int, i
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     flushLineMarks();
-    if (quietDocuments().contains(quintptr(SendScintilla(SCI_GETDOCPOINTER))))
+    if (quietDocuments().contains(quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))))
         return;
     // The lines a change adds show in the line count once it is done.
     m_pendingMarkPosition = position;
@@ -1267,5 +1271,5 @@ void TSynEdit::shareDocumentWith(TSynEdit *other)
 
 bool TSynEdit::sharesDocumentWith(const TSynEdit *other) const
 {
-    return other && SendScintilla(SCI_GETDOCPOINTER) == other->SendScintilla(SCI_GETDOCPOINTER);
+    return other && SendScintillaPtrResult(SCI_GETDOCPOINTER) == other->SendScintillaPtrResult(SCI_GETDOCPOINTER);
 }
