@@ -57,7 +57,16 @@ void TSynEditHighlighterTest::highlighterColoursTokens()
     TSynEdit e;
     e.setText(QStringLiteral("ab 123 cd"));
     QCOMPARE(e.Highlighter(), nullptr);
+    e.setSelectedColors(QColor(1, 2, 3), QColor(4, 5, 6));
+    e.setActiveLineColor(QColor(7, 8, 9));
+    e.setRightEdgeColor(QColor(10, 11, 12));
     e.setHighlighter(&hl);
+    // The editor's own settings survive the lexer.
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK), 0x090807L);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE), 1L);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETEDGECOLOUR), 0x0C0B0AL);
+    QVERIFY(e.autoIndent());
+    QVERIFY(!e.indentationsUseTabs());
     QCOMPARE(e.Highlighter(), &hl);
     const long digitStyle = styleAt(e, 4);
     QVERIFY(digitStyle != styleAt(e, 0));

@@ -75,6 +75,8 @@ private slots:
     void bookmarks();
     void filesDroppedInsertNothing();
     void fontSizeZeroKeepsSize();
+    void updateBlocksNest();
+    void focusIsReported();
 };
 
 void TSynEditTest::lineModel_data()
@@ -618,6 +620,33 @@ void TSynEditTest::fontSizeZeroKeepsSize()
     e.setGutterFontSize(9);
     QCOMPARE(e.GutterFont().pointSize(), 9);
     QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER), 9L);
+}
+
+void TSynEditTest::updateBlocksNest()
+{
+    TSynEdit e;
+    e.BeginUpdate();
+    e.BeginUpdate();
+    QVERIFY(!e.viewport()->updatesEnabled());
+    e.EndUpdate();
+    QVERIFY(e.isUpdating());
+    QVERIFY(!e.viewport()->updatesEnabled());
+    e.EndUpdate();
+    QVERIFY(!e.isUpdating());
+    QVERIFY(e.viewport()->updatesEnabled());
+    // An unmatched end does not unbalance the next block.
+    e.EndUpdate();
+    e.BeginUpdate();
+    QVERIFY(e.isUpdating());
+}
+
+void TSynEditTest::focusIsReported()
+{
+    TSynEdit e;
+    QSignalSpy focus(&e, &TSynEdit::focusReceived);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(&e, &in);
+    QCOMPARE(focus.count(), 1);
 }
 
 QTEST_MAIN(TSynEditTest)
