@@ -24,6 +24,12 @@ constexpr quint32 kMaxPayload = 256u * 1024u * 1024u;
 constexpr char kAck = '\x06';
 const char kBufferProperty[] = "tarnelHandOverBuffer";
 
+std::function<void()> &decisionHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 QString currentUserName()
 {
     QString name = qEnvironmentVariable("USER");
@@ -104,6 +110,11 @@ QStringList TSingleInstance::splitParameters(const QString &text)
     return lines;
 }
 
+void TSingleInstance::setDecisionHook(std::function<void()> hook)
+{
+    decisionHook() = std::move(hook);
+}
+
 bool TSingleInstance::isFirst()
 {
     if (m_decision >= 0)
@@ -122,6 +133,8 @@ bool TSingleInstance::isFirst()
         return false;
     }
     delete client;
+    if (decisionHook())
+        decisionHook()();
 
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);

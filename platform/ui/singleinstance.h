@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -36,6 +37,10 @@ public:
     // The hand-over text for a list of parameters and back.
     static QString joinParameters(const QStringList &parameters);
     static QStringList splitParameters(const QString &text);
+
+    // Test hook: runs after nobody answered and before this process starts to listen, the moment
+    // where two simultaneous starts would both take themselves for the first.
+    static void setDecisionHook(std::function<void()> hook);
 
 signals:
     // First instance: a later start handed over its parameters; the acknowledgement is sent when

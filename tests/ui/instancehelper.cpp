@@ -4,11 +4,14 @@
 //   helper <program-key> send [params...]: hands params to the running first instance; exit 0 when
 //       acknowledged, 2 when not, 3 when it is the first instance itself.
 //   helper <program-key> crash: becomes the first instance and dies without cleaning up.
+// With TARNEL_TEST_DECISION_PAUSE set, a start that found nobody pauses before it listens, which
+// makes simultaneous starts meet in the moment that decides who is first.
 #include "platform/ui/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,8 @@ int main(int argc, char **argv)
         return 64;
     const QString key = args.at(1);
     const QString mode = args.at(2);
+    if (qEnvironmentVariableIsSet("TARNEL_TEST_DECISION_PAUSE"))
+        TSingleInstance::setDecisionHook([] { QThread::msleep(300); });
     TSingleInstance instance(key, QStringLiteral("tester"));
 
     if (mode == QLatin1String("crash")) {

@@ -162,8 +162,11 @@ void SingleInstanceTest::simultaneousStartsYieldOneFirst()
     const QString log = m_dir->filePath(QStringLiteral("log.txt"));
     constexpr int starts = 6;
     std::vector<std::unique_ptr<QProcess>> processes;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARNEL_TEST_DECISION_PAUSE"), QStringLiteral("1"));
     for (int i = 0; i < starts; ++i) {
         auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
         p->start(QStringLiteral(UI_INSTANCE_HELPER),
                  {m_key, QStringLiteral("serve"), log, QStringLiteral("start-%1").arg(i)});
         processes.push_back(std::move(p));
