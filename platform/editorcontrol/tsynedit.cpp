@@ -242,6 +242,14 @@ QByteArray TSynEdit::textRangeUtf8(qsizetype from, qsizetype to) const
     return bytes;
 }
 
+QByteArrayView TSynEdit::textUtf8View() const
+{
+    const qsizetype len = lengthUtf8();
+    if (len == 0)
+        return {};
+    return QByteArrayView(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), len);
+}
+
 void TSynEdit::forEachLine(const std::function<bool(QByteArrayView)> &f) const
 {
     const int count = lineCount();

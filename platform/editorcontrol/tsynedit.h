@@ -47,6 +47,8 @@ public:
     qsizetype lengthUtf8() const;
     // Bytes [from, to) of the UTF-8 text.
     QByteArray textRangeUtf8(qsizetype from, qsizetype to) const;
+    // The whole UTF-8 text in place, without a copy; valid until the text next changes.
+    QByteArrayView textUtf8View() const;
     // Calls f with each line's UTF-8 bytes (without break) from the first; f returns false to stop.
     // The view is valid only during the call.
     void forEachLine(const std::function<bool(QByteArrayView line)> &f) const;

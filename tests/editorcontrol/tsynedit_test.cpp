@@ -159,6 +159,7 @@ void TSynEditTest::forEachLineStreamsText()
     e.forEachLine([&](QByteArrayView) { return ++calls < 2; });
     QCOMPARE(calls, 2);
 
+    QCOMPARE(e.textUtf8View(), QByteArrayView("eins\r\nzwei \xC3\xA4\n\ndrei"));
     QCOMPARE(e.textRangeUtf8(6, 10), QByteArray("zwei"));
     QCOMPARE(e.textRangeUtf8(-5, 4), QByteArray("eins"));
     QCOMPARE(e.textRangeUtf8(e.lengthUtf8() - 4, e.lengthUtf8() + 100), QByteArray("drei"));
