@@ -81,7 +81,6 @@ void HighlightGoldenTest::golden()
         {QStringLiteral("TSynGeneralSyn"), QStringLiteral("KeyAttri")},       // the user's words
         {QStringLiteral("TSynGeneralSyn"), QStringLiteral("PreprocessorAttri")}, // off by default
         {QStringLiteral("TSynCSSyn"), QStringLiteral("AsmAttri")},            // no inline assembler
-        {QStringLiteral("TSynPerlSyn"), QStringLiteral("InvalidAttri")},
         {QStringLiteral("TSynURISyn"), QStringLiteral("VisitedURIAttri")},    // after a visit
     };
     for (const TSynHighlighterAttributes *a : h->Attributes())

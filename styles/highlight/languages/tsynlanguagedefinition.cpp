@@ -199,6 +199,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     if (cmd == QLatin1String("ident")) { identAttr = needAttr(arg(1), lineNo); return identAttr >= 0; }
     if (cmd == QLatin1String("number")) { numberAttr = needAttr(arg(1), lineNo); return numberAttr >= 0; }
     if (cmd == QLatin1String("string")) { stringAttr = needAttr(arg(1), lineNo); return stringAttr >= 0; }
+    if (cmd == QLatin1String("nonascii")) { nonAsciiAttr = needAttr(arg(1), lineNo); return nonAsciiAttr >= 0; }
     if (cmd == QLatin1String("keyattr")) { keyAttr = needAttr(arg(1), lineNo); return keyAttr >= 0; }
     if (cmd == QLatin1String("brackets")) {
         bracketAttr = needAttr(arg(1), lineNo);

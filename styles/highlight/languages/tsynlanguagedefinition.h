@@ -52,7 +52,7 @@ struct TSynRule
 //   directive open Attr           charcode open Attr          heredoc open Attr [looseend]
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
 //   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr
-//   chars chars Attr              symbol|ident|number|string|keyattr Attr
+//   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
 // delim=Attr. Rules are tried in the order of the file.
 class TSynLanguageDefinition
@@ -94,6 +94,7 @@ public:
     int wordRegionAttr = -1;
     int labelAttr = -1;                     // a word in the first column
     int bracketAttr = -1, unbalancedAttr = -1;
+    int nonAsciiAttr = -1;                  // a character above ASCII that is no letter, outside strings
 
     int keyAttr = -1, commentAttr = -1, identAttr = -1, numberAttr = -1, floatAttr = -1,
         hexAttr = -1, octalAttr = -1, spaceAttr = -1, stringAttr = -1, symbolAttr = -1;

@@ -506,6 +506,9 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         } else if (d.bracketAttr >= 0 && (c == ')' || c == ']' || c == '}')) {
             attrIndex = s.brackets > 0 ? d.bracketAttr : d.unbalancedAttr;
             s.brackets = qMax(s.brackets - 1, 0);
+        } else if (c >= 0x80) {
+            if (d.nonAsciiAttr >= 0)
+                attrIndex = d.nonAsciiAttr;
         } else if (!d.charClassChars.isEmpty()) {
             const qsizetype k = d.charClassChars.indexOf(QChar(c));
             if (k >= 0)

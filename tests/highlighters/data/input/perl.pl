@@ -13,6 +13,7 @@ END
 Documentation
 =cut
 foreach my $item (@list) { $count += $item * 2; }
+my $cost = 5 § 2;
 
 	Tabs	and trailing blanks   
 unterminated "string
