@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QAction>
 #include <QFrame>
 #include <QToolButton>
@@ -33,6 +34,32 @@ protected:
 private:
     void updateText() { QLabel::setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(0, width() - 4))); }
     QString m_full;
+};
+
+// A label with a small glyph in front of its caption.
+class GlyphLabel : public QLabel
+{
+public:
+    GlyphLabel(const QIcon &icon, const QString &text)
+        : QLabel(text)
+        , m_icon(icon)
+    {
+        setIndent(0);
+        setContentsMargins(kGlyph + kGap, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter p(this);
+        m_icon.paint(&p, QRect(0, (height() - kGlyph) / 2, kGlyph, kGlyph));
+    }
+
+private:
+    static constexpr int kGlyph = 16;
+    static constexpr int kGap = 4;
+    QIcon m_icon;
 };
 
 } // namespace
@@ -138,12 +165,16 @@ QLabel *TRibbonStatusBar::addStaticItem(const QString &panelName, const QString 
 {
     if (!panel(panelName) || !panel(panelName)->layout())
         return nullptr;
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    if (!icon.isNull() && caption.isEmpty())
+    QLabel *label = nullptr;
+    if (icon.isNull()) {
+        label = new QLabel(caption);
+    } else if (caption.isEmpty()) {
+        label = new QLabel;
         label->setPixmap(icon.pixmap(16, 16));
-    else
-        label->setText(caption);
+    } else {
+        label = new GlyphLabel(icon, caption);
+    }
+    label->setObjectName(objectName);
     addItemWidget(panelName, label);
     return label;
 }

@@ -83,6 +83,7 @@ private slots:
     void galleryShowsCheckedItem();
     void backstageTabsAndClosing();
     void statusBarPanels();
+    void narrowWindowKeepsButtonsWhole();
     void skins_data();
     void skins();
 };
@@ -303,6 +304,26 @@ void RibbonTest::statusBarPanels()
     QCOMPARE(ins->text(), QStringLiteral("OVR"));
     line->hide();
     QVERIFY(!line->isVisible());
+}
+
+void RibbonTest::narrowWindowKeepsButtonsWhole()
+{
+    Built b;
+    b.window.resize(420, 300);
+    b.window.show();
+    QVERIFY(b.window.width() < 600);
+    // Groups keep their width and lie side by side; what does not fit is cut at the right.
+    TRibbonTab *tab = b.ribbon->tab(0);
+    for (int i = 1; i < tab->groupCount(); ++i)
+        QVERIFY(tab->group(i)->geometry().left() >= tab->group(i - 1)->geometry().right());
+    for (QToolButton *button : tab->findChildren<QToolButton *>())
+        QVERIFY2(button->width() >= button->minimumSizeHint().width() || button->width() >= button->minimumWidth(),
+                 qPrintable(button->objectName()));
+    const auto wrap = b.window.findChild<QToolButton *>(QStringLiteral("btnWWrap"));
+    QCOMPARE(wrap->text(), QStringLiteral("Word\nWrap"));
+    QVERIFY(wrap->width() >= wrap->fontMetrics().horizontalAdvance(QStringLiteral("Word")) + 8);
+    const auto save = b.window.findChild<QToolButton *>(QStringLiteral("btnSave"));
+    QVERIFY(save->width() >= save->fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 8);
 }
 
 void RibbonTest::skins_data()
