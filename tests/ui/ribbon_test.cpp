@@ -296,6 +296,10 @@ void RibbonTest::statusBarPanels()
     window.show();
     QCOMPARE(bar->panelText(QStringLiteral("text")), longText);
     QVERIFY(window.width() < 1000);
+    // What shows is cut with an ellipsis; the full text stays the panel's text.
+    const QString shown = qobject_cast<QLabel *>(bar->panel(QStringLiteral("text")))->text();
+    QVERIFY(shown.size() < longText.size());
+    QVERIFY(shown.endsWith(QChar(0x2026)));
 
     auto *keys = bar->panel(QStringLiteral("keys"));
     auto *ins = keys->findChild<QLabel *>(QStringLiteral("keysInsert"));
