@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+
+// Marker and margin numbers and small conversions shared by the editor control's sources.
+namespace SynEditDetail {
+
+// Marker numbers: 0..9 bookmarks, then the two change marks; all below the fold markers.
+constexpr int MarkModified = 20;
+constexpr int MarkSaved = 21;
+constexpr int MarginNumbers = 0;
+constexpr int MarginBookmarks = 1;
+constexpr int MarginChanges = 2;
+constexpr int ChangeMarginWidth = 4;
+constexpr int BookmarkMarginWidth = 16;
+constexpr unsigned BookmarkMask = 0x3FF;
+
+inline QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+inline long sciColor(const QColor &c)
+{
+    return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+
+inline int digitsOf(int n)
+{
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++d;
+    }
+    return d;
+}
+
+} // namespace SynEditDetail

@@ -1,0 +1,357 @@
+#include "platform/editorcontrol/tsynedit.h"
+
+#include "platform/editorcontrol/tsynuseraction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+// ---------------------------------------------------------------- caret and selection
+
+int TSynEdit::CaretX() const
+{
+    const long pos = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long chars = SendScintilla(SCI_COUNTCHARACTERS, start, pos);
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    const long virt = SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
+    return int(chars + virt + 1);
+}
+
+int TSynEdit::CaretY() const
+{
+    return int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS))) + 1;
+}
+
+void TSynEdit::setCaretXY(int x, int y)
+{
+    const int lines = int(SendScintilla(SCI_GETLINECOUNT));
+    const int line = qBound(0, y - 1, lines - 1);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    const long pos = SendScintilla(SCI_POSITIONRELATIVE, start, long(qMax(0, x - 1)));
+    SendScintilla(SCI_GOTOPOS, (pos <= 0 && x > 1) || pos > end ? end : pos);
+    // Up and down keep to this column from now on.
+    SendScintilla(SCI_CHOOSECARETX);
+}
+
+void TSynEdit::setSelText(const QString &text)
+{
+    replaceSelectedText(text);
+}
+
+bool TSynEdit::CanPaste() const
+{
+    if (isReadOnly())
+        return false;
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    return mime && mime->hasText();
+}
+
+// ---------------------------------------------------------------- edit commands
+
+void TSynEdit::cut()
+{
+    TSynUserAction action(this);
+    QsciScintilla::cut();
+}
+
+void TSynEdit::paste()
+{
+    TSynUserAction action(this);
+    QsciScintilla::paste();
+}
+
+void TSynEdit::undo()
+{
+    TSynUserAction action(this);
+    QsciScintilla::undo();
+}
+
+void TSynEdit::redo()
+{
+    TSynUserAction action(this);
+    QsciScintilla::redo();
+}
+
+void TSynEdit::DoBlockIndent()
+{
+    if (isReadOnly())
+        return;
+    TSynUserAction action(this);
+    int lineFrom, indexFrom, lineTo, indexTo;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0) {
+        lineFrom = lineTo = CaretY() - 1;
+    } else if (lineTo > lineFrom && indexTo == 0) {
+        --lineTo;
+    }
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (int line = lineFrom; line <= lineTo; ++line)
+        indent(line);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+void TSynEdit::DoBlockUnindent()
+{
+    if (isReadOnly())
+        return;
+    TSynUserAction action(this);
+    int lineFrom, indexFrom, lineTo, indexTo;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0) {
+        lineFrom = lineTo = CaretY() - 1;
+    } else if (lineTo > lineFrom && indexTo == 0) {
+        --lineTo;
+    }
+    SendScintilla(SCI_BEGINUNDOACTION);
+    for (int line = lineFrom; line <= lineTo; ++line) {
+        if (indentation(line) > 0)
+            unindent(line);
+    }
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+// ---------------------------------------------------------------- update blocks
+
+void TSynEdit::BeginUpdate()
+{
+    if (m_updateDepth++ == 0)
+        viewport()->setUpdatesEnabled(false);
+}
+
+void TSynEdit::EndUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    if (--m_updateDepth == 0) {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+// ---------------------------------------------------------------- input
+
+namespace {
+
+int bookmarkDigit(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    // Shifted digits of the common layouts arrive as their symbols.
+    static const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign,
+                                    Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
+                                    Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
+    for (int n = 0; n < 10; ++n) {
+        if (shifted[n] == key)
+            return n;
+    }
+    return -1;
+}
+
+int rectExtendCommand(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return QsciScintillaBase::SCI_LINEUPRECTEXTEND;
+    case Qt::Key_Down: return QsciScintillaBase::SCI_LINEDOWNRECTEXTEND;
+    case Qt::Key_Left: return QsciScintillaBase::SCI_CHARLEFTRECTEXTEND;
+    case Qt::Key_Right: return QsciScintillaBase::SCI_CHARRIGHTRECTEXTEND;
+    case Qt::Key_Home: return QsciScintillaBase::SCI_VCHOMERECTEXTEND;
+    case Qt::Key_End: return QsciScintillaBase::SCI_LINEENDRECTEXTEND;
+    case Qt::Key_PageUp: return QsciScintillaBase::SCI_PAGEUPRECTEXTEND;
+    case Qt::Key_PageDown: return QsciScintillaBase::SCI_PAGEDOWNRECTEXTEND;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void TSynEdit::keyPressEvent(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = e->key();
+    if (m_bookmarkKeys && (mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
+        const int n = bookmarkDigit(key);
+        if (n >= 0) {
+            if (mods & Qt::ShiftModifier)
+                toggleBookmark(n);
+            else
+                gotoBookmark(n);
+            e->accept();
+            return;
+        }
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_I || key == Qt::Key_U)) {
+        if (key == Qt::Key_I)
+            DoBlockIndent();
+        else
+            DoBlockUnindent();
+        e->accept();
+        return;
+    }
+    if (m_selectionMode == smColumn && mods == Qt::ShiftModifier) {
+        if (const int cmd = rectExtendCommand(key)) {
+            SendScintilla(cmd);
+            e->accept();
+            return;
+        }
+    }
+    {
+        TSynUserAction action(this);
+        QsciScintilla::keyPressEvent(e);
+    }
+    if (overwriteMode() != m_lastOverwrite) {
+        m_lastOverwrite = overwriteMode();
+        applyCaretShape();
+        emit statusChanged();
+    }
+}
+
+void TSynEdit::inputMethodEvent(QInputMethodEvent *e)
+{
+    TSynUserAction action(this);
+    QsciScintilla::inputMethodEvent(e);
+}
+
+QMouseEvent TSynEdit::columnMouseEvent(const QMouseEvent *e) const
+{
+    Qt::KeyboardModifiers extra = Qt::AltModifier;
+    const long mod = SendScintilla(SCI_GETRECTANGULARSELECTIONMODIFIER);
+    if (mod == SCMOD_CTRL)
+        extra = Qt::ControlModifier;
+    else if (mod == SCMOD_SUPER)
+        extra = Qt::MetaModifier;
+    return QMouseEvent(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                       e->buttons(), e->modifiers() | extra, e->pointingDevice());
+}
+
+void TSynEdit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton && (m_options & eoRightMouseMovesCursor)) {
+        const QPoint p = e->position().toPoint();
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINT, long(p.x()), long(p.y()));
+        const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
+        const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
+        if (selStart == selEnd || pos < selStart || pos > selEnd)
+            SendScintilla(SCI_SETEMPTYSELECTION, pos);
+    }
+    TSynUserAction action(this);
+    if (m_selectionMode == smColumn && e->button() == Qt::LeftButton) {
+        QMouseEvent column = columnMouseEvent(e);
+        QsciScintilla::mousePressEvent(&column);
+        return;
+    }
+    QsciScintilla::mousePressEvent(e);
+}
+
+void TSynEdit::mouseMoveEvent(QMouseEvent *e)
+{
+    TSynUserAction action(this);
+    if (m_selectionMode == smColumn && (e->buttons() & Qt::LeftButton)) {
+        QMouseEvent column = columnMouseEvent(e);
+        QsciScintilla::mouseMoveEvent(&column);
+        return;
+    }
+    QsciScintilla::mouseMoveEvent(e);
+}
+
+void TSynEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    TSynUserAction action(this);
+    if (m_selectionMode == smColumn && e->button() == Qt::LeftButton) {
+        QMouseEvent column = columnMouseEvent(e);
+        QsciScintilla::mouseReleaseEvent(&column);
+        return;
+    }
+    QsciScintilla::mouseReleaseEvent(e);
+}
+
+void TSynEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    TSynUserAction action(this);
+    QsciScintilla::contextMenuEvent(e);
+}
+
+bool TSynEdit::isFileDrop(const QMimeData *mime) const
+{
+    if (!(m_options & eoDropFiles) || !mime || !mime->hasUrls())
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            return true;
+    }
+    return false;
+}
+
+void TSynEdit::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (isFileDrop(e->mimeData())) {
+        e->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(e);
+}
+
+void TSynEdit::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (isFileDrop(e->mimeData())) {
+        e->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(e);
+}
+
+void TSynEdit::dropEvent(QDropEvent *e)
+{
+    if (isFileDrop(e->mimeData())) {
+        QStringList names;
+        const QList<QUrl> urls = e->mimeData()->urls();
+        for (const QUrl &url : urls) {
+            if (url.isLocalFile())
+                names << url.toLocalFile();
+        }
+        e->acceptProposedAction();
+        emit filesDropped(names);
+        return;
+    }
+    TSynUserAction action(this);
+    QsciScintilla::dropEvent(e);
+}
+
+void TSynEdit::focusInEvent(QFocusEvent *e)
+{
+    QsciScintilla::focusInEvent(e);
+    if (m_hideSelection)
+        SendScintilla(SCI_HIDESELECTION, 0L);
+    emit focusReceived();
+}
+
+void TSynEdit::focusOutEvent(QFocusEvent *e)
+{
+    QsciScintilla::focusOutEvent(e);
+    if (m_hideSelection)
+        SendScintilla(SCI_HIDESELECTION, 1L);
+}
+
+bool TSynEdit::focusNextPrevChild(bool next)
+{
+    if (m_wantTabs)
+        return QsciScintilla::focusNextPrevChild(next);
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TSynEdit::resizeEvent(QResizeEvent *e)
+{
+    QsciScintilla::resizeEvent(e);
+    layoutMinimap();
+}
