@@ -1,5 +1,8 @@
 #include "styles/highlight/tgendm.h"
 
+#include "styles/highlight/export/tsavedialogsettings.h"
+#include "styles/highlight/export/tsynexporterhtml.h"
+#include "styles/highlight/export/tsynexporterrtf.h"
 #include "styles/highlight/highlighterprocs.h"
 #include "styles/highlight/languages/highlighterfactory.h"
 #include "styles/highlight/tsynhighlighter.h"
@@ -87,6 +90,7 @@ TGenDM::TGenDM(QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("GenDM"));
     createHighlighters();
     applyModuleSettings();
+    createExporters();
     CollectHighlighters(this, &FHighlighters, false);
     GenDM = this;
 }
@@ -126,6 +130,18 @@ void TGenDM::applyModuleSettings()
     setNoColors(SynTclTk, "OptionsAttri");
     setNoColors(SynTclTk, "PathAttri");
     setNoColors(SynTclTk, "VariableAttri");
+}
+
+void TGenDM::createExporters()
+{
+    // The exporters' own defaults are the module's settings: "Courier New" of 13 pixels in
+    // clWindowText on clWindow, title "Untitled", no token backgrounds.
+    ExpHTML = new TSynExporterHTML(this);
+    ExpHTML->setObjectName(QStringLiteral("ExpHTML"));
+    ExpRTF = new TSynExporterRTF(this);
+    ExpRTF->setObjectName(QStringLiteral("ExpRTF"));
+    SaveDlg = new TSaveDialogSettings(this);
+    SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
 }
 
 TSynCustomHighlighter *TGenDM::highlighterByComponent(QStringView component) const

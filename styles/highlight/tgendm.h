@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 
+class TSaveDialogSettings;
 class TSynCustomHighlighter;
+class TSynExporterHTML;
+class TSynExporterRTF;
 class TUniStyle;
 
 // The editor's one holder of the shared highlighters (reached through GenDM): creates them with
@@ -56,11 +59,12 @@ public:
     TSynCustomHighlighter *SynTeX = nullptr;
     TSynCustomHighlighter *SynCPM = nullptr;
     // Components 35 to 38: the HTML and RTF exporters, the editor-options dialog and the export
-    // save dialog. Their own classes set them; the holder only keeps them.
-    QObject *ExpHTML = nullptr;
-    QObject *ExpRTF = nullptr;
+    // save dialog. The exporters and the save dialog's settings are made here; the options
+    // dialog is set by its own code.
+    TSynExporterHTML *ExpHTML = nullptr;
+    TSynExporterRTF *ExpRTF = nullptr;
     QObject *SynOptDlg = nullptr;
-    QObject *SaveDlg = nullptr;
+    TSaveDialogSettings *SaveDlg = nullptr;
     TSynCustomHighlighter *URISyn = nullptr;
 
     // Friendly language name -> highlighter, sorted once after filling.
@@ -88,6 +92,7 @@ public:
 private:
     void createHighlighters();
     void applyModuleSettings();
+    void createExporters();
 };
 
 // The program's one holder; set while a TGenDM exists.

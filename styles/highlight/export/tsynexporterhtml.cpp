@@ -1,0 +1,118 @@
+#include "styles/highlight/export/tsynexporterhtml.h"
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+
+QString lookCss(const TSynTokenLook &look)
+{
+    QStringList parts;
+    if (look.foreground != clNone)
+        parts << QStringLiteral("color: %1;").arg(TSynExporterHTML::htmlColor(look.foreground));
+    if (look.background != clNone)
+        parts << QStringLiteral("background-color: %1;").arg(TSynExporterHTML::htmlColor(look.background));
+    if (look.style & fsBold)
+        parts << QStringLiteral("font-weight: bold;");
+    if (look.style & fsItalic)
+        parts << QStringLiteral("font-style: italic;");
+    QStringList decoration;
+    if (look.style & fsUnderline)
+        decoration << QStringLiteral("underline");
+    if (look.style & fsStrikeOut)
+        decoration << QStringLiteral("line-through");
+    if (!decoration.isEmpty())
+        parts << QStringLiteral("text-decoration: %1;").arg(decoration.join(u' '));
+    return parts.join(u' ');
+}
+
+} // namespace
+
+TSynExporterHTML::TSynExporterHTML(QObject *parent) : TSynCustomExporter(parent)
+{
+    setDefaultFilter(QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html"));
+}
+
+QString TSynExporterHTML::htmlColor(TColor color)
+{
+    const quint32 rgb = quint32(ColorToRGB(color));
+    return QStringLiteral("#%1%2%3")
+        .arg(rgb & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((rgb >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString TSynExporterHTML::escaped(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QStringLiteral("&amp;"); break;
+        case u'<': out += QStringLiteral("&lt;"); break;
+        case u'>': out += QStringLiteral("&gt;"); break;
+        case u'"': out += QStringLiteral("&quot;"); break;
+        case 0: break; // a NUL byte is no character of an HTML page
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+void TSynExporterHTML::beginExport()
+{
+    m_body.clear();
+    m_looks.clear();
+}
+
+void TSynExporterHTML::openLine(int) {}
+
+void TSynExporterHTML::writeToken(QStringView text, const TSynHighlighterAttributes *attr)
+{
+    const TSynTokenLook look = TSynTokenLook::of(attr, UseBackground());
+    if (look.isPlain()) {
+        m_body += escaped(text);
+        return;
+    }
+    m_body += QStringLiteral("<span class=\"s%1\">").arg(m_looks.indexOf(look) + 1);
+    m_body += escaped(text);
+    m_body += QStringLiteral("</span>");
+}
+
+void TSynExporterHTML::closeLine(int, bool last)
+{
+    if (!last)
+        m_body += kBreak;
+}
+
+QByteArray TSynExporterHTML::finishExport()
+{
+    QString font = FontName();
+    font.remove(u'\'').remove(u'<').remove(u'>').remove(u'\\');
+    QString page;
+    page += QStringLiteral("<!DOCTYPE html>") + kBreak;
+    page += QStringLiteral("<html>") + kBreak;
+    page += QStringLiteral("<head>") + kBreak;
+    page += QStringLiteral("<meta charset=\"utf-8\">") + kBreak;
+    page += QStringLiteral("<title>%1</title>").arg(escaped(Title())) + kBreak;
+    page += QStringLiteral("<style>") + kBreak;
+    page += QStringLiteral("body { color: %1; background-color: %2; }")
+                .arg(htmlColor(FontColor()), htmlColor(Color())) + kBreak;
+    page += QStringLiteral("pre { font-family: '%1', monospace; font-size: %2px; }")
+                .arg(font)
+                .arg(qAbs(FontHeight())) + kBreak;
+    const QList<TSynTokenLook> &looks = m_looks.looks();
+    for (qsizetype i = 0; i < looks.size(); ++i)
+        page += QStringLiteral(".s%1 { %2 }").arg(i + 1).arg(lookCss(looks.at(i))) + kBreak;
+    page += QStringLiteral("</style>") + kBreak;
+    page += QStringLiteral("</head>") + kBreak;
+    page += QStringLiteral("<body>") + kBreak;
+    // A browser drops one line break right after <pre>, which would swallow an empty first line.
+    page += QStringLiteral("<pre>") + kBreak;
+    page += m_body;
+    page += QStringLiteral("</pre>") + kBreak;
+    page += QStringLiteral("</body>") + kBreak;
+    page += QStringLiteral("</html>") + kBreak;
+    m_body.clear();
+    return page.toUtf8();
+}
