@@ -224,28 +224,34 @@ void TSynEdit::inputMethodEvent(QInputMethodEvent *e)
 
 QMouseEvent TSynEdit::columnMouseEvent(const QMouseEvent *e) const
 {
-    Qt::KeyboardModifiers extra = Qt::AltModifier;
-    const long mod = SendScintilla(SCI_GETRECTANGULARSELECTIONMODIFIER);
-    if (mod == SCMOD_CTRL)
-        extra = Qt::ControlModifier;
-    else if (mod == SCMOD_SUPER)
-        extra = Qt::MetaModifier;
+    // The control starts a column selection on a press with Alt (Windows, macOS) or with Ctrl
+    // (elsewhere, since window managers there take Alt-drag for themselves).
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr Qt::KeyboardModifier columnModifier = Qt::AltModifier;
+#else
+    constexpr Qt::KeyboardModifier columnModifier = Qt::ControlModifier;
+#endif
     return QMouseEvent(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
-                       e->buttons(), e->modifiers() | extra, e->pointingDevice());
+                       e->buttons(), e->modifiers() | columnModifier, e->pointingDevice());
 }
 
 void TSynEdit::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::RightButton && (m_options & eoRightMouseMovesCursor)) {
-        const QPoint p = e->position().toPoint();
-        const long pos = SendScintilla(SCI_POSITIONFROMPOINT, long(p.x()), long(p.y()));
-        const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
-        const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
-        if (selStart == selEnd || pos < selStart || pos > selEnd)
-            SendScintilla(SCI_SETEMPTYSELECTION, pos);
-    }
+    const QPoint p = e->position().toPoint();
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, long(p.x()), long(p.y()));
+    const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
+    const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
+    const bool inSelection = selStart != selEnd && pos >= selStart && pos <= selEnd;
+    if (e->button() == Qt::RightButton && (m_options & eoRightMouseMovesCursor) && !inSelection)
+        SendScintilla(SCI_SETEMPTYSELECTION, pos);
+    // Without drag-and-drop editing a press inside the selection starts a new selection
+    // instead of dragging the selected text.
+    if (e->button() == Qt::LeftButton && !(m_options & eoDragDropEditing) && inSelection
+        && !(e->modifiers() & Qt::ShiftModifier))
+        SendScintilla(SCI_SETEMPTYSELECTION, pos);
     TSynUserAction action(this);
-    if (m_selectionMode == smColumn && e->button() == Qt::LeftButton) {
+    const bool altColumn = (m_options & eoAltSetsColumnMode) && (e->modifiers() & Qt::AltModifier);
+    if (e->button() == Qt::LeftButton && (m_selectionMode == smColumn || altColumn)) {
         QMouseEvent column = columnMouseEvent(e);
         QsciScintilla::mousePressEvent(&column);
         return;
@@ -256,22 +262,12 @@ void TSynEdit::mousePressEvent(QMouseEvent *e)
 void TSynEdit::mouseMoveEvent(QMouseEvent *e)
 {
     TSynUserAction action(this);
-    if (m_selectionMode == smColumn && (e->buttons() & Qt::LeftButton)) {
-        QMouseEvent column = columnMouseEvent(e);
-        QsciScintilla::mouseMoveEvent(&column);
-        return;
-    }
     QsciScintilla::mouseMoveEvent(e);
 }
 
 void TSynEdit::mouseReleaseEvent(QMouseEvent *e)
 {
     TSynUserAction action(this);
-    if (m_selectionMode == smColumn && e->button() == Qt::LeftButton) {
-        QMouseEvent column = columnMouseEvent(e);
-        QsciScintilla::mouseReleaseEvent(&column);
-        return;
-    }
     QsciScintilla::mouseReleaseEvent(e);
 }
 

@@ -68,6 +68,8 @@ private slots:
     void caretCountsFromOne();
     void columnSelection();
     void columnModeConvertsSelection();
+    void columnSelectionByMouse_data();
+    void columnSelectionByMouse();
     void blockIndent_data();
     void blockIndent();
     void optionsReachTheControl();
@@ -75,6 +77,8 @@ private slots:
     void bookmarks();
     void filesDroppedInsertNothing();
     void fontSizeZeroKeepsSize();
+    void mouseOptions_data();
+    void mouseOptions();
     void updateBlocksNest();
     void focusIsReported();
 };
@@ -453,6 +457,52 @@ void TSynEditTest::columnModeConvertsSelection()
     QCOMPARE(e.SelText(), QStringLiteral("bcd\nefg"));
 }
 
+void TSynEditTest::columnSelectionByMouse_data()
+{
+    QTest::addColumn<bool>("columnMode");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("altOption");
+    QTest::addColumn<bool>("rectangular");
+    QTest::newRow("column mode") << true << false << false << true;
+    QTest::newRow("normal mode") << false << false << false << false;
+    QTest::newRow("Alt with eoAltSetsColumnMode") << false << true << true << true;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // On Windows and macOS the control itself takes Alt-drag as a column selection.
+    QTest::newRow("Alt without eoAltSetsColumnMode") << false << true << false << false;
+#endif
+}
+
+void TSynEditTest::columnSelectionByMouse()
+{
+    QFETCH(bool, columnMode);
+    QFETCH(bool, alt);
+    QFETCH(bool, altOption);
+    QFETCH(bool, rectangular);
+    TSynEdit e;
+    e.resize(400, 300);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setText(QStringLiteral("abcd\nefgh\nijkl"));
+    e.setColumnSelection(columnMode);
+    e.setOptions(e.Options().setFlag(eoAltSetsColumnMode, altOption));
+    const Qt::KeyboardModifiers mods = alt ? Qt::AltModifier : Qt::NoModifier;
+    auto pointAt = [&](int line, int col) {
+        const long pos = e.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line) + col;
+        return QPoint(int(e.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos)),
+                      int(e.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) + 3);
+    };
+    QTest::mousePress(e.viewport(), Qt::LeftButton, mods, pointAt(0, 1));
+    QMouseEvent move(QEvent::MouseMove, pointAt(1, 3), e.viewport()->mapToGlobal(pointAt(1, 3)), Qt::NoButton,
+                     Qt::LeftButton, mods);
+    QCoreApplication::sendEvent(e.viewport(), &move);
+    QTest::mouseRelease(e.viewport(), Qt::LeftButton, mods, pointAt(1, 3));
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE) != 0, rectangular);
+    if (rectangular)
+        QCOMPARE(e.SelText().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts), (QStringList{"bc", "fg"}));
+    else
+        QCOMPARE(e.SelText(), QStringLiteral("bcd\nefg"));
+}
+
 void TSynEditTest::blockIndent_data()
 {
     QTest::addColumn<QString>("text");
@@ -621,6 +671,48 @@ void TSynEditTest::fontSizeZeroKeepsSize()
     e.setGutterFontSize(9);
     QCOMPARE(e.GutterFont().pointSize(), 9);
     QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER), 9L);
+}
+
+void TSynEditTest::mouseOptions_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("optionOn");
+    QTest::addColumn<bool>("clickInSelection");
+    QTest::addColumn<bool>("selectionKept");
+    QTest::addColumn<int>("caretLine");
+    QTest::newRow("right click moves the caret") << int(Qt::RightButton) << true << false << false << 3;
+    QTest::newRow("right click keeps a selection it hits") << int(Qt::RightButton) << true << true << true << 1;
+    QTest::newRow("right click without the option") << int(Qt::RightButton) << false << false << true << 1;
+    // The option column stands for drag-and-drop editing here: a press inside the selection
+    // either may start dragging it (kept) or starts over.
+    QTest::newRow("left press in selection, drag editing on") << int(Qt::LeftButton) << true << true << true << 1;
+    QTest::newRow("left press in selection, drag editing off") << int(Qt::LeftButton) << false << true << false << 1;
+}
+
+void TSynEditTest::mouseOptions()
+{
+    QFETCH(int, button);
+    QFETCH(bool, optionOn);
+    QFETCH(bool, clickInSelection);
+    QFETCH(bool, selectionKept);
+    QFETCH(int, caretLine);
+    TSynEdit e;
+    e.resize(400, 300);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.setText(QStringLiteral("first line\nsecond line\nthird line"));
+    e.setOptions(e.Options().setFlag(button == Qt::LeftButton ? eoDragDropEditing : eoRightMouseMovesCursor,
+                                     optionOn));
+    e.setSelection(0, 0, 0, 5);
+    const int line = clickInSelection ? 0 : 2;
+    const QPoint at(int(e.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                        e.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line) + 2)),
+                    int(e.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+                                        e.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line))) + 3);
+    QTest::mousePress(e.viewport(), Qt::MouseButton(button), {}, at);
+    QCOMPARE(e.SelAvail(), selectionKept);
+    QTest::mouseRelease(e.viewport(), Qt::MouseButton(button), {}, at);
+    QCOMPARE(e.CaretY(), caretLine);
 }
 
 void TSynEditTest::updateBlocksNest()
