@@ -10,11 +10,10 @@ trap 'rm -rf "$work"' EXIT
 # A home of its own: no settings, session or running instance of the user's are touched.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 export TARNEL_USER_DATA_DIR="$work/data" TARNEL_COMMON_DATA_DIR="$work/common"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$TARNEL_COMMON_DATA_DIR"
+styles="$TARNEL_COMMON_DATA_DIR/kavrel/Tarnel!"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$styles"
 chmod 700 "$XDG_RUNTIME_DIR"
-if [ -d "$src/resources/styles" ]; then
-  cp "$src"/resources/styles/*.ustyle "$TARNEL_COMMON_DATA_DIR/" 2>/dev/null || true
-fi
+cp "$src"/resources/styles/*.ustyle "$styles/" 2>/dev/null || true
 
 sample="$work/sample.cpp"
 cat > "$sample" <<'CPP'

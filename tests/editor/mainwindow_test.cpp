@@ -6,6 +6,7 @@
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbon.h"
 #include "styles/datafolders.h"
+#include "styles/etarnelerror.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -171,6 +172,32 @@ private slots:
 
         QVERIFY(form->close());
         QCOMPARE(sessionBytes(), (m_dir.filePath("a.txt") + "\r\n" + m_dir.filePath("b.txt") + "\r\n").toLocal8Bit());
+    }
+
+    void errorInShowEndsTheHandler()
+    {
+        file("a.txt");
+        QVERIFY(LastSession::write(m_session, {m_dir.filePath("a.txt")}));
+        TMForm *form = makeForm({m_dir.filePath("a.txt")});
+        bool syntaxFilled = false;
+        form->setShowStep(TMForm::ShowStep::LastUsedStyle, [] { throw ETarnelError("style file is broken"); });
+        form->setShowStep(TMForm::ShowStep::SyntaxList, [&syntaxFilled] { syntaxFilled = true; });
+        form->show();
+        QCOMPARE(m_messages, 1);
+        QCOMPARE(created().size(), 0);
+        QVERIFY(!syntaxFilled);
+        QVERIFY(form->isVisible());
+    }
+
+    void unwritableSessionFileKeepsWindowOpen()
+    {
+        QDir().mkpath(m_session); // a folder where the file should be
+        TMForm *form = shownForm();
+        QVERIFY(!form->close());
+        QCOMPARE(m_messages, 1);
+        QVERIFY(form->isVisible());
+        QDir(m_session).removeRecursively();
+        QVERIFY(form->close());
     }
 
     void closingWithoutDocumentsWritesEmptyFile()
