@@ -1,0 +1,6 @@
+# Benchmarks of the editing surface: replace-all through the prompt path against sed.
+if(TARGET tarnel_editctl)
+  tarnel_add_bench(bench_surface_replace
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/surface/replace_bench.cpp
+    LIBS tarnel_editctl Qt6::Widgets)
+endif()

@@ -1,0 +1,63 @@
+#include "editor/gallery/lastusedstyle.h"
+
+#include "styles/datafolders.h"
+#include "styles/efileerror.h"
+#include "styles/textencoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace LastUsedStyle {
+
+QString path()
+{
+    return GetUserDataFolder() + QStringLiteral("/LastUsed.style");
+}
+
+QString fromBytes(const QByteArray &bytes)
+{
+    TTextEncoding encoding(TTextEncoding::Ansi);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        encoding = TTextEncoding(TTextEncoding::Utf8Bom);
+    else if (bytes.startsWith("\xFF\xFE"))
+        encoding = TTextEncoding(TTextEncoding::Utf16LE);
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = TTextEncoding(TTextEncoding::Utf16BE);
+    QString text;
+    if (!encoding.decode(bytes, text))
+        TTextEncoding(TTextEncoding::Ansi).decode(bytes, text);
+    // Blanks and control characters count alike at both ends.
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString read()
+{
+    QFile file(path());
+    if (!file.exists())
+        return QStringLiteral("Default");
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    return fromBytes(file.readAll());
+}
+
+QByteArray toBytes(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    return TTextEncoding(TTextEncoding::Ansi).encode(name) + QByteArrayLiteral("\r\n");
+}
+
+void write(const QString &name)
+{
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes(name)) < 0 || !file.commit())
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(file.fileName(), file.errorString()));
+}
+
+} // namespace LastUsedStyle

@@ -1,0 +1,282 @@
+#include "editor/gallery/teditingsurface.h"
+
+#include "editor/errorbox.h"
+#include "editor/gallery/lastusedstyle.h"
+#include "editor/gallery/syntaxchoice.h"
+#include "editor/gallery/tstylesgallery.h"
+#include "editor/options/editorconffile.h"
+#include "editor/options/editoroptionscommand.h"
+#include "editor/options/tsyneditoroptionscontainer.h"
+#include "editor/search/tdocumentsearch.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/ribbongallery.h"
+#include "platform/ui/ribbongallerymodel.h"
+#include "platform/ui/ribbongroup.h"
+#include "platform/ui/ribbonstatusbar.h"
+#include "styles/highlight/tgendm.h"
+#include "styles/highlight/tsynhighlighter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSlider>
+
+TEditingSurface *TEditingSurface::attach(TMForm *form)
+{
+    return form ? new TEditingSurface(form) : nullptr;
+}
+
+TEditingSurface::TEditingSurface(TMForm *form) : QObject(form), m_form(form)
+{
+    setObjectName(QStringLiteral("EditingSurface"));
+    TChildForm::setEditorConfLoader([](const QString &, TSynEdit *editor, TSynEdit *splitEditor) {
+        TSynEditorOptionsContainer container;
+        if (EditorConfFile::load(container)) {
+            container.AssignTo(editor);
+            container.AssignTo(splitEditor);
+        }
+    });
+    buildActions();
+    buildStylesAndSyntax();
+    buildZoomBar();
+    form->setShowStep(TMForm::ShowStep::LastUsedStyle, [this] { startUpStyle(); });
+    form->setShowStep(TMForm::ShowStep::SyntaxList, [this] {
+        fillSyntaxList();
+        refresh();
+    });
+    connect(form, &TMForm::activeChildChanged, this, [this](TChildForm *child) {
+        watch(child);
+        refresh();
+    });
+    if (QMdiArea *mdi = form->mdiArea())
+        connect(mdi, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
+    refresh();
+}
+
+TDocumentSearch *TEditingSurface::searchOf(TChildForm *child)
+{
+    if (!child)
+        return nullptr;
+    if (auto *s = child->findChild<TDocumentSearch *>(QString(), Qt::FindDirectChildrenOnly))
+        return s;
+    auto *s = new TDocumentSearch(child);
+    s->setCurrentEditor([child] { return child->CurrEditor(); });
+    return s;
+}
+
+void TEditingSurface::watch(TChildForm *child)
+{
+    if (!child || child->property("tarnelSurfaceWatched").toBool())
+        return;
+    child->setProperty("tarnelSurfaceWatched", true);
+    TDocumentSearch *search = searchOf(child);
+    connect(child, &TChildForm::findNextRequested, search, [search] { search->ExecFindNext(); });
+    connect(child, &TChildForm::findPrevRequested, search, [search] { search->ExecFindPrev(); });
+    connect(child, &TChildForm::OnChanged, this, [this](TChildForm *sender) {
+        if (m_form && sender == m_form->ActiveChild())
+            refresh();
+    });
+}
+
+QList<TSynEdit *> TEditingSurface::allEditors() const
+{
+    QList<TSynEdit *> editors;
+    if (!m_form)
+        return editors;
+    for (TChildForm *c : m_form->childForms())
+        editors << c->Editor << c->SplitEditor;
+    return editors;
+}
+
+void TEditingSurface::buildActions()
+{
+    TMForm *f = m_form;
+    auto make = [f](const char *name, const QString &caption, const QKeySequence &key) {
+        auto *a = new QAction(caption, f);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(caption);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+            static_cast<QWidget *>(f)->addAction(a);
+        }
+        return a;
+    };
+    m_find = make("actFind", QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_replace = make("actReplace", QStringLiteral("Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_editOpt = make("actEditOpt", QStringLiteral("Editor Options"), {});
+    connect(m_find, &QAction::triggered, this, [this] {
+        if (TChildForm *c = m_form ? m_form->ActiveChild() : nullptr)
+            RunGuarded(m_form, [c] { searchOf(c)->ExecFind(); });
+    });
+    connect(m_replace, &QAction::triggered, this, [this] {
+        if (TChildForm *c = m_form ? m_form->ActiveChild() : nullptr)
+            RunGuarded(m_form, [c] { searchOf(c)->ExecReplace(); });
+    });
+    connect(m_editOpt, &QAction::triggered, this, &TEditingSurface::actEditOptExecute);
+    if (TRibbonGroup *actions = f->ribbonGroup(QStringLiteral("Actions"))) {
+        actions->addLargeButton(m_find, QStringLiteral("dxBarLargeButtonFind"));
+        actions->addLargeButton(m_replace, QStringLiteral("dxBarLargeButtonReplace"));
+    }
+}
+
+void TEditingSurface::buildStylesAndSyntax()
+{
+    TRibbonGroup *coding = m_form->ribbonGroup(QStringLiteral("Coding"));
+    m_gallery = new TRibbonGalleryModel(this);
+    m_gallery->setObjectName(QStringLiteral("gStyles"));
+    m_gallery->addGroup(QStringLiteral("Editor Visual Styles"));
+    RunGuarded(m_form, [this] { TStylesGallery::FillStylesGallery(m_gallery); });
+    connect(m_gallery, &TRibbonGalleryModel::itemClicked, this, [this](int group, int index) {
+        if (group == 0)
+            gStylesGroup2Item2Click(index);
+    });
+    if (!coding)
+        return;
+    m_syntax = coding->addComboBox(QStringLiteral("Syn:"), QStringLiteral("cbSyntax"));
+    m_syntax->setToolTip(QStringLiteral("Syn:"));
+    m_syntax->setEditable(false);
+    m_syntax->setMinimumContentsLength(12);
+    connect(m_syntax, &QComboBox::activated, this,
+            [this](int index) { cbSyntaxPropertiesValidate(m_syntax->itemText(index)); });
+    auto *gallery = new TRibbonGallery(m_gallery);
+    gallery->setObjectName(QStringLiteral("gStylesWidget"));
+    gallery->setToolTip(QStringLiteral("Styles"));
+    coding->addWidget(gallery, true);
+    coding->addLargeButton(m_editOpt, QStringLiteral("dxBarLargeButton14"));
+}
+
+void TEditingSurface::buildZoomBar()
+{
+    TRibbonStatusBar *status = m_form->ribbonStatusBar();
+    if (!status)
+        return;
+    status->addToolPanel(QStringLiteral("Zoom Bar"));
+    m_percent = new QLabel(QStringLiteral("100%"));
+    m_percent->setObjectName(QStringLiteral("bsPerc"));
+    m_percent->setToolTip(QStringLiteral("100%"));
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) + 4);
+    m_zoom = new QSlider(Qt::Horizontal);
+    m_zoom->setObjectName(QStringLiteral("barZoom"));
+    m_zoom->setRange(50, 250);
+    m_zoom->setValue(m_form->zoomPosition());
+    m_zoom->setFixedWidth(140);
+    status->addItemWidget(QStringLiteral("Zoom Bar"), m_percent);
+    status->addItemWidget(QStringLiteral("Zoom Bar"), m_zoom);
+    connect(m_zoom, &QSlider::valueChanged, this, &TEditingSurface::barZoomPropertiesChange);
+}
+
+void TEditingSurface::barZoomPropertiesChange(int position)
+{
+    if (!m_form)
+        return;
+    m_form->setZoomPosition(position);
+    if (m_zoom && m_zoom->value() != position) {
+        m_zoom->setValue(position); // comes back here through valueChanged
+        return;
+    }
+    if (m_percent)
+        m_percent->setText(QStringLiteral("%1%").arg(position));
+    m_applier.FSkinDefFontSize = m_form->FSkinDefFontSize;
+    m_applier.FSkinDefGutSize = m_form->FSkinDefGutSize;
+    m_applier.zoom(allEditors(), position);
+}
+
+void TEditingSurface::gStylesGroup2Item2Click(int index, bool rethrow)
+{
+    if (!m_form || index < 0 || index >= m_gallery->itemCount(0))
+        return;
+    const TRibbonGalleryModel::Item item = m_gallery->item(0, index);
+    auto run = [this, item] {
+        m_applier.apply(item.hint, item.caption, allEditors(), m_form->zoomPosition());
+        m_form->FSkinDefFontSize = m_applier.FSkinDefFontSize;
+        m_form->FSkinDefGutSize = m_applier.FSkinDefGutSize;
+    };
+    // The sizes are taken over even when only writing "LastUsed.style" failed.
+    if (rethrow) {
+        try {
+            run();
+        } catch (...) {
+            m_form->FSkinDefFontSize = m_applier.FSkinDefFontSize;
+            m_form->FSkinDefGutSize = m_applier.FSkinDefGutSize;
+            throw;
+        }
+        return;
+    }
+    if (!RunGuarded(m_form, run)) {
+        m_form->FSkinDefFontSize = m_applier.FSkinDefFontSize;
+        m_form->FSkinDefGutSize = m_applier.FSkinDefGutSize;
+    }
+}
+
+void TEditingSurface::startUpStyle()
+{
+    // The storage has restored the zoom position by now: the bar and its text follow.
+    if (m_zoom && m_form) {
+        const QSignalBlocker block(m_zoom);
+        m_zoom->setValue(m_form->zoomPosition());
+        if (m_percent)
+            m_percent->setText(QStringLiteral("%1%").arg(m_zoom->value()));
+    }
+    const QString name = LastUsedStyle::read();
+    for (int index : TStylesGallery::ItemsNamed(m_gallery, name))
+        gStylesGroup2Item2Click(index, true);
+}
+
+void TEditingSurface::fillSyntaxList()
+{
+    if (!m_syntax || !GenDM)
+        return;
+    const QSignalBlocker block(m_syntax);
+    m_syntax->clear();
+    m_syntax->addItems(GenDM->FHighlighters.names());
+}
+
+void TEditingSurface::cbSyntaxPropertiesValidate(const QString &displayValue)
+{
+    TChildForm *c = m_form ? m_form->ActiveChild() : nullptr;
+    if (!c)
+        return;
+    RunGuarded(m_form, [c, displayValue] { ApplySyntaxChoice(displayValue, c->Editor, c->SplitEditor, c->FileName()); });
+}
+
+void TEditingSurface::actEditOptExecute()
+{
+    TChildForm *c = m_form ? m_form->ActiveChild() : nullptr;
+    if (!c)
+        return;
+    if (!ExecEditorOptions(m_form, c->Editor, allEditors()))
+        return;
+    for (TChildForm *doc : m_form->childForms()) {
+        doc->Editor->setBookmarkImages(doc->ImgBMarks);
+        doc->SplitEditor->setBookmarkImages(doc->ImgBMarks);
+    }
+}
+
+void TEditingSurface::refresh()
+{
+    if (!m_form)
+        return;
+    TChildForm *c = m_form->ActiveChild();
+    const bool open = c;
+    for (QAction *a : {m_find, m_replace, m_editOpt})
+        a->setEnabled(open);
+    if (m_syntax) {
+        m_syntax->setEnabled(open);
+        if (c) {
+            const QSignalBlocker block(m_syntax);
+            TSynCustomHighlighter *h = c->Editor->Highlighter() ? c->CurrEditor()->Highlighter() : nullptr;
+            const QString name = h ? h->GetFriendlyLanguageName() : QString();
+            const int index = m_syntax->findText(name, Qt::MatchFixedString);
+            m_syntax->setCurrentIndex(index);
+        }
+    }
+    for (const char *name : {"btnColMode", "btnSChars", "btnWWrap"}) {
+        if (QAction *a = m_form->action(QLatin1String(name)))
+            a->setEnabled(open);
+    }
+}
