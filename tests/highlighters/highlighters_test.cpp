@@ -463,6 +463,9 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("cache label") << "TSynCacheSyn" << "Start quit" << "Start" << "LabelAttri";
     QTest::newRow("cache embedded sql") << "TSynCacheSyn" << " &sql(SELECT 1)" << "SELECT" << "EmbededTextAttri";
     QTest::newRow("bat variable") << "TSynBatSyn" << "echo %1 %%f" << "%%f" << "VariableAttri";
+    QTest::newRow("bat named variable") << "TSynBatSyn" << "echo %NAME%.txt" << "%NAME%" << "VariableAttri";
+    QTest::newRow("bat lone percent") << "TSynBatSyn" << "echo 50% done" << "done" << "IdentifierAttri";
+    QTest::newRow("cache one-letter name") << "TSynCacheSyn" << " set x=1" << "x" << "IdentifierAttri";
     QTest::newRow("bat rem") << "TSynBatSyn" << "REM note" << "note" << "CommentAttri";
     QTest::newRow("asm hex suffix") << "TSynAsmSyn" << "mov ax, 0FFh" << "0FFh" << "NumberAttri";
     QTest::newRow("asm register") << "TSynAsmSyn" << "MOV AX, 1" << "AX" << "KeyAttri";

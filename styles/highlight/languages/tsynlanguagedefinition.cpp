@@ -262,6 +262,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("twice")) r.twice = true;
         else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
         else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
+        else if (o.startsWith(QLatin1String("suffix=")) && o.size() == 8) r.suffix = o[7];
         else if (o.startsWith(QLatin1String("delim="))) {
             r.delimAttr = needAttr(o.mid(6), lineNo);
             if (r.delimAttr < 0)

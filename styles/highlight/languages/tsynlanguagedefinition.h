@@ -36,6 +36,7 @@ struct TSynRule
     bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
     bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
+    QChar suffix;           // Prefix: a character that ends the name when it follows it (%NAME%)
 };
 
 // A language as data: attributes with their default look, keyword sets, comment, string and
@@ -48,7 +49,7 @@ struct TSynRule
 //   words Attr w1 w2 ...          after Attr w1 ...   (the word after w1 gets Attr)
 //   identstart chars              identpart chars
 //   linecomment open Attr [options]
-//   region open close|EOL Attr [options]        prefix open Attr [single=chars] [options]
+//   region open close|EOL Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
 //   directive open Attr           charcode open Attr          heredoc open Attr [looseend]
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
 //   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr

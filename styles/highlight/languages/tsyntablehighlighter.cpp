@@ -225,6 +225,8 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
                 ++j;
             if (j == s.i + r.open.size())
                 return false;
+            if (!r.suffix.isNull() && j < s.n && s.line[j] == r.suffix)
+                ++j;
         }
         s.push(s.i, j, r.attr);
         s.i = j;
