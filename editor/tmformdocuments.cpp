@@ -143,6 +143,8 @@ TChildForm *TMForm::CreateChildForm()
     child->show();
     sub->show();
     m_mdi->setActiveSubWindow(sub);
+    if (QTabBar *bar = tabBar())
+        bar->setExpanding(false);
     return child;
 }
 
