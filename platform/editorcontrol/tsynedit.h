@@ -249,6 +249,7 @@ private:
     void layoutMinimap();
     bool isFileDrop(const QMimeData *mime) const;
     QMouseEvent columnMouseEvent(const QMouseEvent *e) const;
+    void trimTrailingBlanks(int line);
 
     TSynEditorOptions m_options;
     TSynSelectionMode m_selectionMode = smNormal;

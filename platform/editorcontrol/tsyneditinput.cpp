@@ -207,13 +207,43 @@ void TSynEdit::keyPressEvent(QKeyEvent *e)
     }
     {
         TSynUserAction action(this);
-        QsciScintilla::keyPressEvent(e);
+        const bool newLine = (key == Qt::Key_Return || key == Qt::Key_Enter) && (m_options & eoTrimTrailingSpaces)
+                             && !isReadOnly();
+        if (newLine) {
+            // The line left behind loses its trailing blanks in the same undo step as the break.
+            SendScintilla(SCI_BEGINUNDOACTION);
+            const int before = CaretY() - 1;
+            QsciScintilla::keyPressEvent(e);
+            if (CaretY() - 1 > before)
+                trimTrailingBlanks(CaretY() - 2);
+            SendScintilla(SCI_ENDUNDOACTION);
+        } else {
+            QsciScintilla::keyPressEvent(e);
+        }
     }
     if (overwriteMode() != m_lastOverwrite) {
         m_lastOverwrite = overwriteMode();
         applyCaretShape();
         emit statusChanged();
     }
+}
+
+void TSynEdit::trimTrailingBlanks(int line)
+{
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    long keep = end;
+    while (keep > start) {
+        const long ch = SendScintilla(SCI_GETCHARAT, keep - 1);
+        if (ch != ' ' && ch != '\t')
+            break;
+        --keep;
+    }
+    if (keep == end)
+        return;
+    SendScintilla(SCI_SETTARGETSTART, keep);
+    SendScintilla(SCI_SETTARGETEND, end);
+    SendScintilla(SCI_REPLACETARGET, 0UL, "");
 }
 
 void TSynEdit::inputMethodEvent(QInputMethodEvent *e)

@@ -73,6 +73,8 @@ private slots:
     void blockIndent_data();
     void blockIndent();
     void optionsReachTheControl();
+    void trimTrailingSpacesOnNewLine_data();
+    void trimTrailingSpacesOnNewLine();
     void insertModeToggles();
     void bookmarks();
     void filesDroppedInsertNothing();
@@ -583,6 +585,29 @@ void TSynEditTest::optionsReachTheControl()
     QVERIFY(!e.WantTabs());
     QVERIFY(e.WordWrap());
     QCOMPARE(e.wrapMode(), QsciScintilla::WrapWord);
+}
+
+void TSynEditTest::trimTrailingSpacesOnNewLine_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("trimmed") << true << "abc\n\tx";
+    QTest::newRow("kept") << false << "abc \t \n\tx";
+}
+
+void TSynEditTest::trimTrailingSpacesOnNewLine()
+{
+    QFETCH(bool, option);
+    QFETCH(QString, expected);
+    TSynEdit e;
+    e.setOptions(e.Options().setFlag(eoTrimTrailingSpaces, option).setFlag(eoAutoIndent, false));
+    e.setText(QStringLiteral("abc \t \tx"));
+    e.setCaretXY(7, 1);
+    QTest::keyClick(&e, Qt::Key_Return);
+    QCOMPARE(allText(e), expected);
+    // One undo takes back the break and the trimming together.
+    e.Undo();
+    QCOMPARE(allText(e), QStringLiteral("abc \t \tx"));
 }
 
 void TSynEditTest::insertModeToggles()
