@@ -33,8 +33,17 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
     QFile file(fileName);
     const QFileInfo info(fileName);
     r.exists = info.exists();
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        r.error = info.isDir() ? QStringLiteral("\"%1\" is a folder.").arg(fileName) : file.errorString();
+    if (info.isDir()) {
+        r.error = QStringLiteral("\"%1\" is a folder.").arg(fileName);
+        return r;
+    }
+    // Pipes and devices could block the program or never end.
+    if (r.exists && !info.isFile()) {
+        r.error = QStringLiteral("\"%1\" is not a regular file.").arg(fileName);
+        return r;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = file.errorString();
         return r;
     }
 

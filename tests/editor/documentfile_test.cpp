@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,6 +198,14 @@ private slots:
         QCOMPARE(r.encoding.kind(), TTextEncoding::Utf8NoBom);
         DocumentReader::readText(m_dir.path(), &r);
         QVERIFY(!r.opened);
+#ifdef Q_OS_UNIX
+        // A pipe without writer would block a plain open.
+        const QString fifo = m_dir.filePath("pipe");
+        QVERIFY(QProcess::execute("mkfifo", {fifo}) == 0);
+        DocumentReader::readText(fifo, &r);
+        QVERIFY(r.exists);
+        QVERIFY(!r.opened);
+#endif
     }
 
     void ansiReplacesWhatItLacks()
