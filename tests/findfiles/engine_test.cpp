@@ -1,0 +1,399 @@
+#include "editor/findfiles/tcontentsearch.h"
+#include "editor/findfiles/tfilesearchengine.h"
+#include "editor/findfiles/tfindfile.h"
+#include "editor/findfiles/wildcardmatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringConverter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Status = TFileAttributeStatus;
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wildcards_data();
+    void wildcards();
+    void search_data();
+    void search();
+    void locations_data();
+    void locations();
+    void timeLimits_data();
+    void timeLimits();
+    void content_data();
+    void content();
+    void abortStopsAtNextFolder();
+    void linkedFolderLoopEnds();
+    void threadedReportsInOrder();
+    void threadedAbort();
+    void destroyedWhileSearching();
+
+private:
+    QStringList run(TFindCriteria c, QStringList *folders = nullptr);
+    void write(const QString &rel, const QByteArray &bytes);
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+void EngineTest::write(const QString &rel, const QByteArray &bytes)
+{
+    const QString path = m_dir.path() + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void EngineTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_root = m_dir.path() + QStringLiteral("/tree/");
+    write("tree/a.txt", "Hello World");
+    write("tree/b.TXT", "hello_world");
+    write("tree/c.md", QByteArray(1024, 'x'));
+    write("tree/noext", "alpha");
+    write("tree/.hidden.txt", "Hello");
+    write("tree/ro.txt", "read only");
+    QFile::setPermissions(m_root + "ro.txt", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    write("tree/sub/d.txt", "World peace");
+    write("tree/sub/deep/e.log", QByteArray(2048, 'y'));
+    write("tree/sub/deep/f.txt", "deep");
+    write("tree/.hid/g.txt", "in a hidden folder");
+    // Dates for the time limits: modified times fixed to whole seconds.
+    const QDateTime t1(QDate(2020, 1, 10), QTime(8, 30));
+    const QDateTime t2(QDate(2021, 6, 15), QTime(18, 0));
+    for (const char *name : {"a.txt", "b.TXT", "noext", "sub/d.txt"}) {
+        QFile f(m_root + name);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QString::fromLatin1(name).startsWith('a') ? t1 : t2, QFileDevice::FileModificationTime));
+    }
+}
+
+QStringList EngineTest::run(TFindCriteria c, QStringList *folders)
+{
+    if (c.files.Location.isEmpty())
+        c.files.Location = m_root;
+    std::atomic_bool abort = false;
+    QStringList found;
+    TFileSearchEngine engine(c, abort,
+                             {[&](const QString &f) {
+                                  if (folders)
+                                      *folders << QDir::fromNativeSeparators(f).mid(m_root.size());
+                              },
+                              [&](const TFileDetails &d) {
+                                  found << QDir::fromNativeSeparators(d.Location).mid(m_root.size()) + d.Name
+                                               + (d.Attributes & faDirectory ? QStringLiteral("/") : QString());
+                              }});
+    engine.run();
+    found.sort();
+    return found;
+}
+
+void EngineTest::wildcards_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("star dot star, no extension") << "*.*" << "README" << true;
+    QTest::newRow("case ignored") << "*.txt" << "A.TXT" << true;
+    QTest::newRow("question mark one char") << "?.txt" << "ab.txt" << false;
+    QTest::newRow("star matches empty") << "a*b" << "ab" << true;
+    QTest::newRow("backtracking") << "*ab*ab" << "xabyabab" << true;
+    QTest::newRow("brackets are plain") << "[a].txt" << "a.txt" << false;
+    QTest::newRow("trailing dot: no extension") << "*." << "README" << true;
+    QTest::newRow("trailing dot: with extension") << "*." << "a.txt" << false;
+    QTest::newRow("other extension") << "*.txt" << "a.txt.bak" << false;
+}
+
+void EngineTest::wildcards()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    QFETCH(bool, match);
+    QCOMPARE(NameMaskMatch(mask, name), match);
+}
+
+void EngineTest::search_data()
+{
+    QTest::addColumn<QString>("masks");
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<QString>("attributes"); // "Letter=s|u|i" pairs: D directory, H hidden, R read-only
+    QTest::addColumn<qint64>("minSize");
+    QTest::addColumn<qint64>("maxSize");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList none;
+    QTest::newRow("txt, subfolders, no hidden") << "*.txt" << true << "" << 0LL << 0LL << none
+        << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/d.txt", "sub/deep/f.txt"};
+    QTest::newRow("txt, this folder only") << "*.txt" << false << "" << 0LL << 0LL << none
+        << QStringList{"a.txt", "b.TXT", "ro.txt"};
+    QTest::newRow("two masks, repeated mask once") << "*.md; noext ;*.MD;" << true << "" << 0LL << 0LL << none
+        << QStringList{"c.md", "noext"};
+    QTest::newRow("no mask means all") << " ; " << false << "" << 0LL << 0LL << none
+        << QStringList{"a.txt", "b.TXT", "c.md", "noext", "ro.txt"};
+    QTest::newRow("hidden checked: only hidden") << "*.txt" << true << "H=s" << 0LL << 0LL << none
+        << QStringList{".hidden.txt"};
+    QTest::newRow("hidden grayed enters hidden folders") << "*.txt" << true << "H=i" << 0LL << 0LL << none
+        << QStringList{".hid/g.txt", ".hidden.txt", "a.txt", "b.TXT", "ro.txt", "sub/d.txt", "sub/deep/f.txt"};
+    QTest::newRow("read-only checked") << "*" << true << "R=s" << 0LL << 0LL << none << QStringList{"ro.txt"};
+    QTest::newRow("directory grayed adds folders") << "*" << false << "D=i" << 0LL << 0LL << none
+        << QStringList{"a.txt", "b.TXT", "c.md", "noext", "ro.txt", "sub/"};
+    QTest::newRow("directory checked: folders only") << "s*" << true << "D=s" << 0LL << 0LL << none
+        << QStringList{"sub/"};
+    QTest::newRow("at least 1 KB drops folders") << "*" << true << "D=i" << 1024LL << 0LL << none
+        << QStringList{"c.md", "sub/deep/e.log"};
+    QTest::newRow("at most 1 KB, both bounds inclusive") << "*.md;*.log" << true << "" << 1024LL << 1024LL << none
+        << QStringList{"c.md"};
+    QTest::newRow("exclusion filter") << "*.txt" << true << "" << 0LL << 0LL << QStringList{"*/sub/*"}
+        << QStringList{"a.txt", "b.TXT", "ro.txt"};
+    QTest::newRow("inclusion before exclusion") << "*.txt" << true << "" << 0LL << 0LL
+        << QStringList{">*/deep/*", "", "<*/sub/*"} << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/deep/f.txt"};
+    QTest::newRow("name without extension gets a dot") << "*" << false << "" << 0LL << 0LL << QStringList{"*t."}
+        << QStringList{"a.txt", "b.TXT", "c.md", "ro.txt"};
+}
+
+void EngineTest::search()
+{
+    QFETCH(QString, masks);
+    QFETCH(bool, subfolders);
+    QFETCH(QString, attributes);
+    QFETCH(qint64, minSize);
+    QFETCH(qint64, maxSize);
+    QFETCH(QStringList, filters);
+    QFETCH(QStringList, expected);
+
+    TFindCriteria c;
+    c.files.FileName = masks;
+    c.files.Subfolders = subfolders;
+    c.files.Filters = filters;
+    c.size.Min = minSize;
+    c.size.Max = maxSize;
+    for (const QString &pair : attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const quint32 bit = pair[0] == 'D' ? faDirectory : pair[0] == 'H' ? faHidden : faReadOnly;
+        const Status s = pair[2] == 's' ? Status::fsSet : pair[2] == 'u' ? Status::fsUnset : Status::fsIgnore;
+        c.setAttribute(bit, s);
+    }
+    expected.sort();
+    QCOMPARE(run(c), expected);
+}
+
+void EngineTest::locations_data()
+{
+    QTest::addColumn<QString>("location"); // "@" stands for the tree's root without separator
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("subfolders, hidden folder skipped") << "@" << true << QStringList{"", "sub/", "sub/deep/"}
+        << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/d.txt", "sub/deep/f.txt"};
+    QTest::newRow("< only this folder") << "<@" << true << QStringList{""} << QStringList{"a.txt", "b.TXT", "ro.txt"};
+    QTest::newRow("> with subfolders") << ">@" << false << QStringList{"", "sub/", "sub/deep/"}
+        << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/d.txt", "sub/deep/f.txt"};
+    QTest::newRow("2> down to depth 2") << "2>@" << true << QStringList{"", "sub/"}
+        << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/d.txt"};
+    QTest::newRow("2-3> files from depth 2") << "2-3>@" << true << QStringList{"", "sub/", "sub/deep/"}
+        << QStringList{"sub/d.txt", "sub/deep/f.txt"};
+    QTest::newRow("same folder twice searched once") << "@/sub;@/sub/" << false << QStringList{"sub/"}
+        << QStringList{"sub/d.txt"};
+    QTest::newRow("missing folder counts, finds nothing") << "@/missing" << true << QStringList{"missing/"}
+        << QStringList{};
+    QTest::newRow("blank location searches nothing") << " ; " << true << QStringList{} << QStringList{};
+}
+
+void EngineTest::locations()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, subfolders);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = location.replace(QLatin1Char('@'), m_root.chopped(1));
+    c.files.Subfolders = subfolders;
+    QStringList seen;
+    QCOMPARE(run(c, &seen), files);
+    QCOMPARE(seen, folders);
+}
+
+void EngineTest::timeLimits_data()
+{
+    QTest::addColumn<QString>("which"); // "before" or "after"
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QStringList>("expected");
+    // a.txt modified 2020-01-10 08:30, b.TXT, noext and sub/d.txt 2021-06-15 18:00.
+    QTest::newRow("before date is inclusive") << "before" << QDate(2020, 1, 10) << QTime() << QStringList{"a.txt"};
+    QTest::newRow("after date and time") << "after" << QDate(2021, 6, 15) << QTime(18, 0)
+        << QStringList{"b.TXT", "noext", "sub/d.txt"};
+    QTest::newRow("before date and time, a second short") << "before" << QDate(2021, 6, 15) << QTime(17, 59, 59)
+        << QStringList{"a.txt"};
+    QTest::newRow("time of day only, any date") << "before" << QDate() << QTime(9, 0) << QStringList{"a.txt"};
+    QTest::newRow("midnight counts as date alone") << "after" << QDate(2021, 6, 15) << QTime(0, 0)
+        << QStringList{"b.TXT", "noext", "sub/d.txt"};
+}
+
+void EngineTest::timeLimits()
+{
+    QFETCH(QString, which);
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(QStringList, expected);
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("a.txt;b.TXT;noext;d.txt");
+    const TTimeLimit limit = TTimeLimit::fromBoxes(date.isValid(), date, time.isValid(), time);
+    (which == "before" ? c.timeStamp.ModifiedBefore : c.timeStamp.ModifiedAfter) = limit;
+    QCOMPARE(run(c), expected);
+}
+
+void EngineTest::content_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("found");
+    const int cs = TFindCriteria::csoCaseSensitive, ww = TFindCriteria::csoWholeWord;
+    QTest::newRow("case ignored") << QByteArray("Hello World") << "world" << 0 << true;
+    QTest::newRow("case sensitive") << QByteArray("Hello World") << "world" << cs << false;
+    QTest::newRow("whole word inside a word") << QByteArray("hello_world") << "world" << ww << false;
+    QTest::newRow("whole word at the ends") << QByteArray("world") << "world" << ww << true;
+    QTest::newRow("whole word after a failed one") << QByteArray("worlds world.") << "world" << ww << true;
+    QTest::newRow("ANSI byte") << QByteArray("caf\xe9 au lait") << QString::fromUtf8("CAFÉ") << 0 << true;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f" "e") << QString::fromUtf8("grüße") << 0 << true;
+    const QString u16 = QStringLiteral("x Grüße y");
+    QByteArray le("\xff\xfe"), be("\xfe\xff");
+    for (QChar ch : u16) {
+        le.append(char(ch.unicode() & 0xff)).append(char(ch.unicode() >> 8));
+        be.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xff));
+    }
+    QTest::newRow("UTF-16 LE whole word") << le << QString::fromUtf8("Grüße") << ww << true;
+    QTest::newRow("UTF-16 BE") << be << QString::fromUtf8("grüße") << 0 << true;
+    // A phrase across the boundary of the pieces the file is read in.
+    QByteArray big((1 << 20) - 3, 'a');
+    QTest::newRow("across pieces") << big + " needle " << "needle" << ww << true;
+    QTest::newRow("word joined across pieces") << QByteArray((1 << 20) - 3, 'a') + "needle" << "needle" << ww << false;
+}
+
+void EngineTest::content()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, phrase);
+    QFETCH(int, options);
+    QFETCH(bool, found);
+    write("content/file.dat", bytes);
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("file.dat");
+    c.files.Location = m_dir.path() + QStringLiteral("/content");
+    c.content.Phrase = phrase;
+    c.content.Options = options;
+    QCOMPARE(run(c).size(), found ? 1 : 0);
+    c.content.Options |= TFindCriteria::csoNegate;
+    QCOMPARE(run(c).size(), found ? 0 : 1);
+}
+
+void EngineTest::abortStopsAtNextFolder()
+{
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = m_root;
+    std::atomic_bool abort = false;
+    QStringList reports;
+    TFileSearchEngine engine(c, abort,
+                             {[&](const QString &f) {
+                                  reports << QStringLiteral("folder ") + QDir::fromNativeSeparators(f).mid(m_root.size());
+                                  if (f.endsWith(QStringLiteral("sub") + QDir::separator()))
+                                      abort = true;
+                              },
+                              [&](const TFileDetails &d) { reports << d.Name; }});
+    engine.run();
+    QCOMPARE(reports, (QStringList{"folder ", "a.txt", "b.TXT", "ro.txt", "folder sub/"}));
+}
+
+void EngineTest::linkedFolderLoopEnds()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need rights on Windows");
+#endif
+    write("loop/x.txt", "x");
+    const QString loop = m_dir.path() + QStringLiteral("/loop");
+    QVERIFY(QFile::link(loop, loop + "/back"));
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = loop;
+    std::atomic_bool abort = false;
+    int folders = 0, files = 0;
+    TFileSearchEngine(c, abort, {[&](const QString &) { ++folders; }, [&](const TFileDetails &) { ++files; }}).run();
+    QCOMPARE(folders, 1);
+    QCOMPARE(files, 1);
+}
+
+void EngineTest::threadedReportsInOrder()
+{
+    TFindFile finder;
+    finder.Criteria.files.FileName = QStringLiteral("*.txt");
+    finder.Criteria.files.Location = m_root;
+    QStringList events;
+    connect(&finder, &TFindFile::searchBegin, this, [&] { events << "begin"; });
+    connect(&finder, &TFindFile::folderChanged, this,
+            [&](const QString &f) { events << "folder " + QDir::fromNativeSeparators(f).mid(m_root.size()); });
+    connect(&finder, &TFindFile::fileMatched, this, [&](const TFileDetails &d) {
+        events << QDir::fromNativeSeparators(d.Location).mid(m_root.size()) + d.Name;
+    });
+    QSignalSpy finished(&finder, &TFindFile::searchFinished);
+    finder.Execute();
+    QVERIFY(finder.Busy());
+    finder.Execute(); // ignored while busy
+    QCOMPARE(events, QStringList{"begin"});
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!finder.Busy());
+    QVERIFY(!finder.Aborted());
+    QCOMPARE(events, (QStringList{"begin", "folder ", "a.txt", "b.TXT", "ro.txt", "folder sub/", "sub/d.txt",
+                                  "folder sub/deep/", "sub/deep/f.txt"}));
+    QCOMPARE(finished.size(), 1);
+}
+
+void EngineTest::threadedAbort()
+{
+    for (int i = 0; i < 200; ++i)
+        write(QStringLiteral("many/%1/x.txt").arg(i), "x");
+    TFindFile finder;
+    finder.Criteria.files.Location = m_dir.path() + QStringLiteral("/many");
+    int folders = 0;
+    bool afterFinish = false;
+    QSignalSpy finished(&finder, &TFindFile::searchFinished);
+    connect(&finder, &TFindFile::folderChanged, this, [&] {
+        ++folders;
+        afterFinish = afterFinish || !finished.isEmpty();
+    });
+    finder.Abort(); // nothing runs: no effect
+    QVERIFY(!finder.Aborted());
+    finder.Execute();
+    finder.Abort();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(finder.Aborted());
+    QVERIFY(!finder.Busy());
+    QVERIFY(folders <= 201);
+    QCoreApplication::processEvents();
+    QVERIFY(!afterFinish);
+    QCOMPARE(finished.size(), 1);
+}
+
+void EngineTest::destroyedWhileSearching()
+{
+    auto *finder = new TFindFile;
+    finder->Criteria.files.Location = m_root;
+    int reports = 0;
+    connect(finder, &TFindFile::fileMatched, this, [&] { ++reports; });
+    finder->Execute();
+    delete finder; // stops and waits for the thread; queued reports go with it
+    const int before = reports;
+    QCoreApplication::processEvents();
+    QCOMPARE(reports, before);
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "engine_test.moc"
