@@ -448,6 +448,9 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("css colour") << "TSynCssSyn" << "p { color: #fff; }" << "#fff" << "ColorAttri";
     QTest::newRow("css value") << "TSynCssSyn" << "p { margin: 10px; }" << "10px" << "ValueAttri";
     QTest::newRow("css selector tag") << "TSynCssSyn" << "body {" << "body" << "KeyAttri";
+    QTest::newRow("css class named like a tag") << "TSynCssSyn" << "div.main {" << "main" << "TextAttri";
+    QTest::newRow("cac logical operator") << "TSynCACSyn" << "IF a .AND. b" << ".AND." << "KeyAttri";
+    QTest::newRow("asm directive") << "TSynAsmSyn" << ".model small" << ".model" << "KeyAttri";
     QTest::newRow("css property on next line") << "TSynCssSyn" << "p {\n  width: 1px;" << "width" << "PropertyAttri";
     QTest::newRow("uri http") << "TSynURISyn" << "see http://example.com/a." << "http://example.com/a" << "URIAttri";
     QTest::newRow("uri without final mark") << "TSynURISyn" << "see http://example.com/a!" << "!" << "-";

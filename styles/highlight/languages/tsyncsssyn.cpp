@@ -161,15 +161,18 @@ TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsize
                 ++j;
             const QStringView word = line.mid(i, j - i);
             TSynHighlighterAttributes *a = m_text;
+            // .name, #name and :name in a selector are classes, ids and pseudo-classes, not elements.
+            const bool qualified = i > from && (line[i - 1] == QLatin1Char('.') || line[i - 1] == QLatin1Char('#')
+                                                || line[i - 1] == QLatin1Char(':'));
             if (mode == Property) {
                 qsizetype k = j;
                 while (k < n && isSpace(line[k].unicode()))
                     ++k;
                 if (k >= n || line[k] == QLatin1Char(':'))
                     a = m_properties.value(word) >= 0 ? m_property : m_undefProperty;
-                else if (SynHtmlTagNames().value(word) >= 0)
+                else if (!qualified && SynHtmlTagNames().value(word) >= 0)
                     a = m_key;
-            } else if (mode == Statement && SynHtmlTagNames().value(word) >= 0) {
+            } else if (mode == Statement && !qualified && SynHtmlTagNames().value(word) >= 0) {
                 a = m_key;
             }
             out.add(i, j, a);
