@@ -401,13 +401,19 @@ void TSynEdit::setHighlighter(TSynCustomHighlighter *highlighter)
     m_highlighter = highlighter;
     if (m_lexer) {
         setLexer(nullptr);
-        delete m_lexer;
+        // Later, since this may run from a signal of the adapter's own highlighter.
+        m_lexer->deleteLater();
         m_lexer = nullptr;
     }
 #ifdef TARNEL_HAVE_LEXER
     if (highlighter) {
         auto *adapter = new TSynLexerAdapter(highlighter, this);
         m_lexer = adapter;
+        // A highlighter that goes away leaves plain text rather than styles nobody updates.
+        connect(highlighter, &QObject::destroyed, this, [this, guard = QPointer<QsciLexer>(adapter)] {
+            if (guard && m_lexer == guard)
+                setHighlighter(nullptr);
+        });
         // The map copies the editor's styles; it follows every change of an attribute's look.
         for (TSynHighlighterAttributes *attr : highlighter->Attributes()) {
             connect(attr, &TSynHighlighterAttributes::changed, adapter, [this] {

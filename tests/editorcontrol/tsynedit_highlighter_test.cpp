@@ -106,8 +106,11 @@ void TSynEditHighlighterTest::sharedHighlighterOnSharedDocument()
     {
         DigitHighlighter shortLived;
         main.setHighlighter(&shortLived);
+        QCOMPARE(foreOf(main, styleAt(main, 0)), 0x0000FFL);
     }
     QCOMPARE(main.Highlighter(), nullptr);
+    QCOMPARE(foreOf(main, main.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0L)),
+             main.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_DEFAULT));
 }
 
 QTEST_MAIN(TSynEditHighlighterTest)
