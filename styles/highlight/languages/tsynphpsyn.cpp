@@ -19,6 +19,7 @@ TSynPHPSyn::TSynPHPSyn(QObject *parent)
         {QStringLiteral("SpaceAttri"), QStringLiteral("SpaceAttri")},
         {QStringLiteral("SymbolAttri"), QStringLiteral("SymbolAttri")},
     };
+    m_key = attribute(u"KeyAttri");
     // Plain text of the markup keeps the editor's own colours.
     for (const TSynHighlighterAttributes *a : m_markup->Attributes())
         m_markupMap.insert(a, attribute(byName.value(a->Name())));
@@ -49,16 +50,15 @@ QString TSynPHPSyn::SampleSource() const
 TSynLineState TSynPHPSyn::highlightLine(QStringView line, TSynLineState previous, QList<TSynToken> &tokens) const
 {
     tokens.clear();
-    // The state is 0 for markup in its first state, otherwise the interned text "h<state>" (markup)
-    // or "p<state>" (code).
-    bool code = false;
-    TSynLineState sub = 0;
-    if (previous != 0) {
-        const QString key = m_states.text(previous);
-        code = key.startsWith(QLatin1Char('p'));
-        sub = key.mid(1).toUInt();
-    }
-    TSynHighlighterAttributes *const key = attribute(u"KeyAttri");
+    // Markup states have the top bit clear and are the markup tokenizer's own. Code states have
+    // it set: below it the code tokenizer's state, or, for a here-document (whose state needs
+    // the top bit itself), the interned number of that state with the next bit set as well.
+    constexpr TSynLineState kCode = 0x80000000u, kInterned = 0x40000000u;
+    bool code = previous & kCode;
+    TSynLineState sub = previous & ~kCode;
+    if (code && (previous & kInterned))
+        sub = m_hereDocStates.text(previous & ~(kCode | kInterned)).toUInt();
+    TSynHighlighterAttributes *const key = m_key;
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
@@ -94,7 +94,9 @@ TSynLineState TSynPHPSyn::highlightLine(QStringView line, TSynLineState previous
             sub = 0;
         }
     }
-    if (!code && sub == 0)
-        return 0;
-    return m_states.intern(QString(code ? QLatin1Char('p') : QLatin1Char('h')) + QString::number(sub));
+    if (!code)
+        return sub & ~kCode;
+    if (sub & (kCode | kInterned))
+        return kCode | kInterned | (m_hereDocStates.intern(QString::number(sub)) & ~(kCode | kInterned));
+    return kCode | sub;
 }

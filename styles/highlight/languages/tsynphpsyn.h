@@ -28,5 +28,6 @@ public:
 private:
     std::unique_ptr<TSynHTMLSyn> m_markup;
     QHash<const TSynHighlighterAttributes *, TSynHighlighterAttributes *> m_markupMap;
-    mutable TSynStateIntern m_states;
+    TSynHighlighterAttributes *m_key = nullptr;
+    mutable TSynStateIntern m_hereDocStates;
 };

@@ -70,9 +70,10 @@ qsizetype TSynURISyn::uriLengthAt(QStringView line, qsizetype pos)
     if (!(c == 'h' || c == 'f' || c == 'm' || c == 'n' || c == 't' || c == 'g' || c == 'p' || c == 'w'))
         return 0;
     qsizetype schemeEnd = -1;
+    const QStringView rest = line.mid(pos);
     for (const char *s : starts) {
         const QLatin1String scheme(s);
-        if (matchAt(line, pos, QString(scheme), true)) {
+        if (rest.startsWith(scheme, Qt::CaseInsensitive)) {
             schemeEnd = pos + scheme.size();
             break;
         }
