@@ -48,31 +48,12 @@ void TChildForm::UpdateSplitEditor()
 
 void TChildForm::copyLines(TSynEdit *source, TSynEdit *target)
 {
-    // Editors that view one text are always alike.
+    // Editors that view one text are always alike; this copy only serves editors that do not.
     if (target->sharesDocumentWith(source))
         return;
     target->BeginUpdate();
-    struct EndUpdate
-    {
-        TSynEdit *e;
-        ~EndUpdate() { e->EndUpdate(); }
-    } guard{target};
-    const int n = source->lineCount();
-    for (int i = 0; i < n; ++i) {
-        const QString line = source->lineText(i);
-        if (i < target->lineCount()) {
-            if (target->lineText(i) != line)
-                target->setLineText(i, line);
-        } else {
-            target->append((i > 0 || target->lineCount() > 0 ? QStringLiteral("\n") : QString()) + line);
-        }
-    }
-    if (target->lineCount() > n) {
-        const QString all = target->text();
-        QStringList lines = all.split(u'\n');
-        lines = lines.mid(0, n);
-        target->setText(lines.join(u'\n'));
-    }
+    target->setText(source->text());
+    target->EndUpdate();
 }
 
 void TChildForm::EditorChange()

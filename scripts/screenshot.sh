@@ -30,12 +30,12 @@ int main()
 CPP
 
 unset QT_QPA_PLATFORM
-TARNEL_SCREENSHOT="$build/screenshot-tarnel.png" xvfb-run -a -s "-screen 0 1280x900x24" \
+TARNEL_SCREENSHOT="$build/screenshot-tarnel.png" timeout 60 xvfb-run -a -s "-screen 0 1280x900x24" \
   "$build/editor/Tarnel" "$sample"
 echo "wrote $build/screenshot-tarnel.png"
 
 if [ -x "$build/style-editor/Palvane" ]; then
-  TARNEL_SCREENSHOT="$build/screenshot-palvane.png" xvfb-run -a -s "-screen 0 1280x900x24" \
+  TARNEL_SCREENSHOT="$build/screenshot-palvane.png" timeout 60 xvfb-run -a -s "-screen 0 1280x900x24" \
     "$build/style-editor/Palvane" || true
   [ -f "$build/screenshot-palvane.png" ] && echo "wrote $build/screenshot-palvane.png"
 fi
