@@ -59,6 +59,8 @@ private slots:
     void pascalSampleShowsEveryElement();
     void tokenKinds_data();
     void tokenKinds();
+    void reservedWords_data();
+    void reservedWords();
     void unknownClassGivesNothing();
     void visitedUri();
 };
@@ -495,6 +497,47 @@ void HighlightersTest::tokenKinds()
     HighlighterPtr h = make(className);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(attrOf(*h, lines, int(lines.size()) - 1, piece), attr);
+}
+
+void HighlightersTest::reservedWords_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("C/C++") << "TSynCppSyn" << "alignas constexpr decltype while typedef";
+    QTest::newRow("Object Pascal") << "TSynPasSyn" << "begin end unit uses downto Resourcestring";
+    QTest::newRow("Java") << "TSynJavaSyn" << "synchronized instanceof transient";
+    QTest::newRow("JavaScript") << "TSynJScriptSyn" << "typeof yield debugger";
+    QTest::newRow("Python") << "TSynPythonSyn" << "lambda nonlocal yield None";
+    QTest::newRow("SQL") << "TSynSQLSyn" << "select HAVING Grant";
+    QTest::newRow("PHP") << "TSynPHPSyn" << "<?php foreach echo insteadof";
+    QTest::newRow("C#") << "TSynCSSyn" << "foreach readonly stackalloc";
+    QTest::newRow("Visual Basic") << "TSynVBSyn" << "Dim ReDim WithEvents";
+    QTest::newRow("UNIX shell") << "TSynUNIXShellScriptSyn" << "esac fi until";
+    QTest::newRow("Perl") << "TSynPerlSyn" << "foreach unless wantarray";
+    QTest::newRow("Ruby") << "TSynRubySyn" << "elsif ensure unless";
+    QTest::newRow("Fortran") << "TSynFortranSyn" << "subroutine COMMON equivalence";
+    QTest::newRow("COBOL") << "TSynCobolSyn" << "000100     PERFORM MOVE EVALUATE";
+    QTest::newRow("Eiffel") << "TSynEiffelSyn" << "deferred rescue invariant";
+    QTest::newRow("Modula 3") << "TSynM3Syn" << "TYPECASE UNTRACED REVEAL";
+    QTest::newRow("AWK") << "TSynAWKSyn" << "getline nextfile function";
+    QTest::newRow("Tcl/Tk") << "TSynTclTkSyn" << "proc foreach uplevel";
+    QTest::newRow("x86 Assembly") << "TSynAsmSyn" << "mov LEA cmpxchg";
+}
+
+void HighlightersTest::reservedWords()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, words);
+    HighlighterPtr h = make(className);
+    QList<TSynToken> tokens;
+    h->highlightLine(words, 0, tokens);
+    QStringList keywords;
+    for (const TSynToken &t : tokens)
+        if (t.attr && t.attr->Name() == u"KeyAttri")
+            keywords << words.mid(t.start, t.length);
+    for (const QString &w : words.split(QLatin1Char(' ')))
+        if (!w.startsWith(QLatin1Char('<')) && !w.startsWith(QLatin1String("000")) && !w.isEmpty())
+            QVERIFY2(keywords.contains(w), qPrintable(w + QStringLiteral(" is no keyword")));
 }
 
 void HighlightersTest::unknownClassGivesNothing()
