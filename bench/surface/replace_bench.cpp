@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -78,13 +79,14 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir dir;
-    const QByteArray doc = makeDocument(1000000);
+    const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const QByteArray doc = makeDocument(lines > 0 ? lines : 1000000);
     const QString docFile = dir.filePath(QStringLiteral("doc.txt"));
     QFile f(docFile);
     f.open(QIODevice::WriteOnly);
     f.write(doc);
     f.close();
-    std::printf("document: %.1f MB, 1000000 lines, 1000000 matches\n", doc.size() / 1e6);
+    std::printf("document: %.1f MB, %d lines, as many matches\n", doc.size() / 1e6, int(doc.size() / 50));
 
     measure("replace all, plain text, Yes to all at the first prompt", doc, QStringLiteral("needle"),
             QStringLiteral("thread"), false, sed, docFile, dir.filePath(QStringLiteral("out1.txt")),

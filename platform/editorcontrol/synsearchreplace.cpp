@@ -86,7 +86,7 @@ void TSynSearchEngine::forEachMatch(const QString &text, qsizetype from, qsizety
     if (!m_regex) {
         const qsizetype len = m_pattern.size();
         for (qsizetype at = plainIndexOf(text, from, to); at >= 0; at = plainIndexOf(text, at + len, to)) {
-            if (!found(Match{at, len}))
+            if (!found(Match{at, len, {}}))
                 return;
         }
         return;
@@ -101,7 +101,7 @@ void TSynSearchEngine::forEachMatch(const QString &text, qsizetype from, qsizety
                 return;
             continue;
         }
-        if (!found(Match{s, e - s}))
+        if (!found(Match{s, e - s, m}))
             return;
     }
 }
@@ -133,7 +133,7 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
             if (at < from)
                 return false;
             if (!m_wholeWord || isWordBoundaryMatch(text, at, at + len)) {
-                match = Match{at, len};
+                match = Match{at, len, {}};
                 return true;
             }
             start = at - 1;
@@ -194,9 +194,8 @@ void TSynSearchEngine::appendReplacement(QString &out, const QString &text, cons
             out += p.text;
         return;
     }
-    // Groups are taken from the same match again, anchored where it was found.
-    const QRegularExpressionMatch m = m_re.match(text, match.start, QRegularExpression::NormalMatch,
-                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+    Q_UNUSED(text);
+    const QRegularExpressionMatch &m = match.groups;
     for (const Piece &p : m_pieces) {
         if (p.group < 0)
             out += p.text;

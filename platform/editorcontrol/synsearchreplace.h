@@ -39,6 +39,7 @@ public:
     {
         qsizetype start = 0;
         qsizetype length = 0;
+        QRegularExpressionMatch groups; // regular expressions only: the captured groups
     };
 
     // Returns false, with errorString() set, for an invalid regular expression.
