@@ -362,18 +362,23 @@ namespace {
 class TSynEditSearchTarget : public TSynSearchTarget
 {
 public:
-    explicit TSynEditSearchTarget(TSynEdit *editor) : m_ed(editor)
-    {
-        m_ed->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    }
+    explicit TSynEditSearchTarget(TSynEdit *editor) : m_ed(editor) {}
     ~TSynEditSearchTarget() override
     {
-        m_ed->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
-                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        if (m_indexed)
+            m_ed->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     }
 
-    QString text() const override { return m_ed->text(); }
+    QString text() const override
+    {
+        QString t = m_ed->text();
+        // A text of one byte per character needs no conversion of positions (and no index that
+        // Scintilla would have to keep up to date through a large replacement).
+        m_ascii = t.size() == m_ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        m_asciiKnown = true;
+        return t;
+    }
     qsizetype selStart() const override { return toUtf16(send(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
     qsizetype selEnd() const override { return toUtf16(send(QsciScintillaBase::SCI_GETSELECTIONEND)); }
     qsizetype caretPos() const override { return toUtf16(send(QsciScintillaBase::SCI_GETCURRENTPOS)); }
@@ -387,11 +392,22 @@ public:
         const QByteArray utf8 = with.toUtf8();
         m_ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, toByte(start), toByte(end));
         m_ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)utf8.size(), utf8.constData());
+        if (m_ascii && utf8.size() != with.size()) {
+            m_ascii = false;
+            ensureIndex();
+        }
     }
     void beginUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION); }
     void endUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
     void lineColumn(qsizetype pos, int &line, int &column) const override
     {
+        if (ascii()) {
+            const long l = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+            line = int(l) + 1;
+            column = int(pos - send(QsciScintillaBase::SCI_POSITIONFROMLINE, l)) + 1;
+            return;
+        }
+        ensureIndex();
         const long l = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, pos);
         line = int(l) + 1;
         column = int(pos - send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, l)) + 1;
@@ -399,6 +415,20 @@ public:
     bool isReadOnly() const override { return m_ed->isReadOnly(); }
 
 private:
+    bool ascii() const
+    {
+        if (!m_asciiKnown)
+            text();
+        return m_ascii;
+    }
+    void ensureIndex() const
+    {
+        if (m_indexed)
+            return;
+        m_ed->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        m_indexed = true;
+    }
     long send(unsigned int msg, unsigned long w = 0) const
     {
         return m_ed->SendScintilla(msg, w, long(msg == QsciScintillaBase::SCI_LINEFROMINDEXPOSITION
@@ -408,6 +438,9 @@ private:
     }
     long toByte(qsizetype utf16) const
     {
+        if (ascii())
+            return long(utf16);
+        ensureIndex();
         const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, utf16);
         const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
         const long lineUtf16 = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line);
@@ -416,6 +449,9 @@ private:
     }
     qsizetype toUtf16(long byte) const
     {
+        if (ascii())
+            return byte;
+        ensureIndex();
         const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, byte);
         const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
         return send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line)
@@ -423,6 +459,9 @@ private:
     }
 
     TSynEdit *m_ed;
+    mutable bool m_indexed = false;
+    mutable bool m_ascii = false;
+    mutable bool m_asciiKnown = false;
 };
 
 } // namespace
