@@ -372,6 +372,8 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("cpp octal") << "TSynCppSyn" << "int m = 0755;" << "0755" << "OctalAttri";
     QTest::newRow("cpp hex") << "TSynCppSyn" << "int m = 0xFFu;" << "0xFFu" << "HexAttri";
     QTest::newRow("cpp directive continued") << "TSynCppSyn" << "#define A \\\n  (1 + 2)" << "(1 + 2)" << "DirecAttri";
+    QTest::newRow("cpp string continued") << "TSynCppSyn" << "s = \"abc\\\ndef\"; x" << "def\"" << "StringAttri";
+    QTest::newRow("cpp string not continued") << "TSynCppSyn" << "s = \"abc\ndef\"; x" << "def" << "IdentifierAttri";
     QTest::newRow("cpp case matters") << "TSynCppSyn" << "Int x;" << "Int" << "IdentifierAttri";
     QTest::newRow("cpp raw string") << "TSynCppSyn" << "auto s = R\"(a\nb)\";" << "b)\"" << "StringAttri";
     QTest::newRow("cpp escaped quote") << "TSynCppSyn" << "s = \"a\\\"b\"; x" << "x" << "IdentifierAttri";

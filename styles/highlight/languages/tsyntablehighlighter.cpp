@@ -129,9 +129,11 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
     const char16_t close0 = r.close[0].unicode();
     const char16_t open0 = r.open[0].unicode();
     bool closed = false;
+    bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
     while (j < s.n) {
         const char16_t c = s.line[j].unicode();
         if (r.escape && c == r.escape) {
+            escapedEnd = j + 1 == s.n;
             j += 2;
             continue;
         }
@@ -165,7 +167,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         s.push(s.i, j, r.attr);
     }
     s.i = j;
-    if (!closed && r.multiline) {
+    if (!closed && (r.multiline || escapedEnd)) {
         s.openRule = ruleIndex;
         s.depth = depth;
     } else {
