@@ -1,4 +1,5 @@
 #include "editor/errorbox.h"
+#include "editor/gallery/teditingsurface.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     }
 
     ApplySkin(QStringLiteral("Office2013LightGray"));
+    // The parts of the program that add to the main window, in the order their ribbon items appear.
+    TMForm::addExtension([](TMForm *form) { TEditingSurface::attach(form); });
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
