@@ -407,6 +407,7 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("sh variable") << "TSynUNIXShellScriptSyn" << "echo $HOME ${x}" << "$HOME" << "VarAttri";
     QTest::newRow("sh here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nif then\nEND" << "END" << "StringAttri";
     QTest::newRow("sh after here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nx\nEND\nif" << "if" << "KeyAttri";
+    QTest::newRow("sh end with carriage return") << "TSynUNIXShellScriptSyn" << "cat <<END\r\nx\r\nEND\r\nif" << "if" << "KeyAttri";
     QTest::newRow("sh indented end") << "TSynUNIXShellScriptSyn" << "cat <<-END\nx\n\tEND\nif" << "if" << "KeyAttri";
     QTest::newRow("sh comment") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "note" << "CommentAttri";
     QTest::newRow("sh no comment in word") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "a" << "IdentifierAttri";

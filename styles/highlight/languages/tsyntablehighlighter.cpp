@@ -440,6 +440,9 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             const QStringView end = QStringView(key).mid(sep + 1);
             const QChar flag = key[sep];
             QStringView body = line.mid(from, s.n - from);
+            // A carriage return left over from a foreign line break does not hide the end word.
+            while (!body.isEmpty() && body.back() == QLatin1Char('\r'))
+                body.chop(1);
             bool last;
             if (flag == QLatin1Char('+')) {
                 body = body.trimmed();
