@@ -1,5 +1,6 @@
 // The cost of one keystroke in a document whose split view is shown, in a 1 MB and a 50 MB document.
-// The 1 MB document is the reference: the cost must not grow with the document.
+// The 1 MB document is the reference: the cost must not grow with the document. Keys go to both
+// editors in turn, each typing at its own caret.
 #include "benchutil.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
@@ -19,7 +20,9 @@ double keystrokeMs(const QString &path)
     doc.show();
     doc.OpenFile(path);
     doc.Split(true);
+    // Both panes work in the middle of the text, a screen apart.
     doc.Editor->setCaretXY(1, doc.Editor->lineCount() / 2);
+    doc.SplitEditor->setCaretXY(1, doc.Editor->lineCount() / 2 + 40);
     QApplication::processEvents();
     const int keys = 300;
     QElapsedTimer timer;
