@@ -1,0 +1,26 @@
+#include "editor/update/tupdatecheckinstaller.h"
+
+#include "editor/tmform.h"
+#include "editor/update/tupdatecheck.h"
+#include "platform/ui/backstageview.h"
+
+#include <QGuiApplication>
+
+void TUpdateCheckInstaller::install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    TMForm::addExtension(&TUpdateCheckInstaller::attach);
+}
+
+void TUpdateCheckInstaller::attach(TMForm *form)
+{
+    const QString platform = QGuiApplication::platformName();
+    const bool headless = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    if (headless && qEnvironmentVariableIsEmpty("TARNEL_UPDATE_URL"))
+        return;
+    QWidget *versionTab = form->findChild<QWidget *>(QStringLiteral("dxRibbonBackstageViewTabSheet2"));
+    new TUpdateCheck(form, form->formStorage(), versionTab);
+}

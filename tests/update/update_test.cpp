@@ -1,0 +1,266 @@
+#include "editor/findfiles/shellopen.h"
+#include "editor/update/tlicrtc.h"
+#include "editor/update/tupdatecheck.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "styles/appversion.h"
+
+#include <QFrame>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
+
+// A stand-in for the update server on 127.0.0.1: it answers each request with a fixed reply and
+// keeps what it was asked.
+class FakeServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakeServer(QByteArray reply) : m_reply(std::move(reply))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                    m_request += s->readAll();
+                    const qsizetype head = m_request.indexOf("\r\n\r\n");
+                    if (head < 0)
+                        return;
+                    const qsizetype lengthAt = m_request.toLower().indexOf("content-length:");
+                    const qsizetype length = m_request.mid(lengthAt + 15, m_request.indexOf('\r', lengthAt) - lengthAt - 15).trimmed().toLongLong();
+                    if (m_request.size() - head - 4 < length)
+                        return;
+                    m_body = m_request.mid(head + 4);
+                    s->write(m_reply);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/rovq10.dll/LM10").arg(m_server.serverPort()); }
+    static QByteArray ok(const QByteArray &body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+    QByteArray m_request, m_body;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_reply;
+};
+
+class UpdateTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sevenDayRule_data();
+    void sevenDayRule();
+    void dateTimeValue();
+    void remoteCall_data();
+    void remoteCall();
+    void unreachableServerFailsSilently();
+    void announcement_data();
+    void announcement();
+    void notDueStartsNothing();
+    void unreadableStoredTimeReported();
+
+private:
+    static QString query(const QUrl &url);
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+    QStringList m_dialogs;
+    QStringList m_messages;
+};
+
+void UpdateTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+    ShellOpen::setHandler([this](const ShellOpen::Request &r) { m_opened << r.target; });
+    DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+        m_messages << m.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void UpdateTest::init()
+{
+    m_opened.clear();
+    m_dialogs.clear();
+    m_messages.clear();
+}
+
+void UpdateTest::sevenDayRule_data()
+{
+    QTest::addColumn<double>("now");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<bool>("due");
+    const double now = 46003.6180555556; // an afternoon in December 2025
+    const double second = 1.0 / 86400.0;
+    QTest::newRow("first start") << now << 0.0 << true;
+    QTest::newRow("exactly seven days") << now << now - 7.0 << false;
+    QTest::newRow("seven days and a second") << now << now - 7.0 - second << true;
+    QTest::newRow("six days") << now << now - 6.0 << false;
+    QTest::newRow("stored time in the future") << now << now + 3.0 << false;
+    QTest::newRow("seven days after a future time") << now + 10.0 + second << now + 3.0 << true;
+}
+
+void UpdateTest::sevenDayRule()
+{
+    QFETCH(double, now);
+    QFETCH(double, last);
+    QFETCH(bool, due);
+    QCOMPARE(TUpdateCheck::IsCheckDue(now, last), due);
+}
+
+void UpdateTest::dateTimeValue()
+{
+    QCOMPARE(TUpdateCheck::toDateTimeValue(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+    QCOMPARE(TUpdateCheck::toDateTimeValue(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+    QCOMPARE(TUpdateCheck::toDateTimeValue(QDateTime(QDate(2025, 12, 12), QTime(6, 0))), 46003.25);
+}
+
+QString UpdateTest::query(const QUrl &url)
+{
+    QFutureWatcher<QString> watcher;
+    QSignalSpy done(&watcher, &QFutureWatcher<QString>::finished);
+    watcher.setFuture(QtConcurrent::run([url] { return TLicRTC(url).GetLatestVer(); }));
+    if (!done.wait(30000))
+        return QStringLiteral("no answer");
+    return watcher.result();
+}
+
+void UpdateTest::remoteCall_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("string answer") << FakeServer::ok(TLicRTC::encodeBody("string:1.2.3.4")) << "1.2.3.4";
+    QTest::newRow("number answer") << FakeServer::ok(TLicRTC::encodeBody("integer:5")) << "0.0.0.0";
+    QTest::newRow("error answer") << FakeServer::ok(TLicRTC::encodeBody("exception:no such function")) << "0.0.0.0";
+    QTest::newRow("uncompressed body") << FakeServer::ok("string:1.2.3.4") << "0.0.0.0";
+    QTest::newRow("length lies") << FakeServer::ok(QByteArray::fromHex("7fffffff") + TLicRTC::encodeBody("string:1").mid(4))
+                                 << "0.0.0.0";
+    QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n") << "0.0.0.0";
+    QTest::newRow("closed without answer") << QByteArray() << "0.0.0.0";
+    QTest::newRow("answer up to the close") << "HTTP/1.1 200 OK\r\n\r\n" + TLicRTC::encodeBody("string:2.0.0.1")
+                                            << "2.0.0.1";
+}
+
+void UpdateTest::remoteCall()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, version);
+    FakeServer server(reply);
+    QCOMPARE(query(QUrl(server.url())), version);
+    QVERIFY(server.m_request.startsWith("POST /rovq10.dll/LM10 HTTP/1.1\r\n"));
+    QByteArray call;
+    QVERIFY(TLicRTC::decodeBody(server.m_body, call));
+    QCOMPARE(call, QByteArray("call:GetLatestVer"));
+}
+
+void UpdateTest::unreachableServerFailsSilently()
+{
+    quint16 port;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QCOMPARE(query(QUrl(QStringLiteral("http://127.0.0.1:%1/rovq10.dll/LM10").arg(port))), QStringLiteral("0.0.0.0"));
+    QCOMPARE(query(QUrl(QStringLiteral("http://update.example.invalid/rovq10.dll/LM10"))), QStringLiteral("0.0.0.0"));
+    QCOMPARE(query(QUrl(QStringLiteral("not a url"))), QStringLiteral("0.0.0.0"));
+}
+
+void UpdateTest::announcement_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("downloaded");
+    QTest::newRow("newer, download") << "9.9.9.9" << int(TUpdateCheck::DownloadButton) << true << true;
+    QTest::newRow("older, cancel") << "0.9" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("own version") << GetAppFileVersion() << 0 << false << false;
+    QTest::newRow("no answer") << "0.0.0.0" << 0 << false << false;
+}
+
+void UpdateTest::announcement()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, button);
+    QFETCH(bool, announced);
+    QFETCH(bool, downloaded);
+    FakeServer server(FakeServer::ok(TLicRTC::encodeBody("string:" + answer.toUtf8())));
+    qputenv("TARNEL_UPDATE_URL", server.url().toUtf8());
+    QWidget window;
+    QWidget tab(&window);
+    auto *storage = new TFormStorage(&window, QStringLiteral("MForm"));
+    storage->addStoredValue(QStringLiteral("LastCheckUpd"), 0.0, true);
+    auto *check = new TUpdateCheck(&window, storage, &tab);
+    DialogSeam::setExecHandler([&](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        m_dialogs << (box ? box->windowTitle() + " | " + box->informativeText() : QString());
+        return button;
+    });
+    QSignalSpy finished(check, &TUpdateCheck::checkFinished);
+    const double before = TUpdateCheck::toDateTimeValue(QDateTime::currentDateTime());
+    QVERIFY(check->ShowTimerTimer());
+    QVERIFY(!check->ShowTimerTimer()); // one check per run
+    QVERIFY(finished.wait(30000));
+    DialogSeam::setExecHandler({});
+    qunsetenv("TARNEL_UPDATE_URL");
+
+    QCOMPARE(finished.first().first().toString(), answer);
+    QVERIFY(storage->storedValue(QStringLiteral("LastCheckUpd")).toDouble() >= before);
+    QCOMPARE(!check->updateLink()->isHidden(), announced);
+    QCOMPARE(!check->updateHighlight()->isHidden(), announced);
+    if (announced) {
+        QCOMPARE(check->updateLink()->parentWidget(), &tab);
+        QVERIFY(check->updateLink()->text().startsWith("A new version (" + answer + ") is available, you can <a "));
+        QVERIFY(check->updateLink()->text().endsWith("download it here</a>..."));
+        QCOMPARE(check->updateHighlight()->width(), check->updateLink()->width() + 1);
+        QCOMPARE(check->updateHighlight()->pos(), QPoint(42, 140));
+        QCOMPARE(m_dialogs, QStringList{"Update available! | The version of Kavrel Tarnel! you're running is not up to "
+                                        "date. Please update your Tarnel! to version " + answer});
+    } else {
+        QVERIFY(m_dialogs.isEmpty());
+    }
+    QCOMPARE(m_opened, downloaded ? QStringList{TUpdateCheck::DownloadPage} : QStringList{});
+    check->lbUpdLinkClick(QStringLiteral("https://example.invalid/x"));
+    QCOMPARE(m_opened.last(), QStringLiteral("https://example.invalid/x"));
+}
+
+void UpdateTest::notDueStartsNothing()
+{
+    QWidget window;
+    auto *storage = new TFormStorage(&window, QStringLiteral("MForm"));
+    storage->addStoredValue(QStringLiteral("LastCheckUpd"), 0.0, true);
+    storage->setStoredValue(QStringLiteral("LastCheckUpd"),
+                            TUpdateCheck::toDateTimeValue(QDateTime::currentDateTime().addDays(-6)));
+    TUpdateCheck check(nullptr, storage, &window);
+    QVERIFY(!check.ShowTimerTimer());
+    QVERIFY(!check.isQueryRunning());
+}
+
+void UpdateTest::unreadableStoredTimeReported()
+{
+    QWidget window;
+    auto *storage = new TFormStorage(&window, QStringLiteral("MForm"));
+    storage->addStoredValue(QStringLiteral("LastCheckUpd"), 0.0, true);
+    storage->setStoredValue(QStringLiteral("LastCheckUpd"), QStringLiteral("yesterday"));
+    TUpdateCheck check(nullptr, storage, &window);
+    QVERIFY(!check.ShowTimerTimer());
+    QCOMPARE(m_messages, QStringList{"'yesterday' is not a valid floating point value"});
+}
+
+QTEST_MAIN(UpdateTest)
+#include "update_test.moc"
