@@ -1,0 +1,331 @@
+#include "editor/print/tprintlayout.h"
+
+#include "editor/print/tsyneditprint.h"
+#include "styles/highlight/tsynhighlighter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// Fonts are sized in pixels of the layout's resolution; a size given in screen pixels is taken
+// at the screen's 96 pixels per inch.
+QFont paperFont(QFont font)
+{
+    double points = font.pointSizeF();
+    if (font.pixelSize() > 0)
+        points = font.pixelSize() * 72.0 / 96.0;
+    if (points <= 0)
+        points = 8.25; // a size of 0 would print nothing readable
+    font.setPixelSize(qMax(1, qRound(points * TPrintLayout::Resolution / 72.0)));
+    return font;
+}
+
+QString expandTabs(const QString &text, int tabWidth, QList<int> &map)
+{
+    QString out;
+    map.resize(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        map[i] = int(out.size());
+        if (text.at(i) == QLatin1Char('\t')) {
+            const int fill = tabWidth - int(out.size() % tabWidth);
+            out += QString(fill, QLatin1Char(' '));
+        } else {
+            out += text.at(i);
+        }
+    }
+    map[text.size()] = int(out.size());
+    return out;
+}
+
+} // namespace
+
+void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
+{
+    m_print = &print;
+    if (!m_measure) {
+        m_measure = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+        m_measure->setDotsPerMeterX(qRound(Resolution / 0.0254));
+        m_measure->setDotsPerMeterY(qRound(Resolution / 0.0254));
+    }
+    QPaintDevice *device = m_measure.get();
+    m_device = device;
+    m_pxPerMM = Resolution / 25.4;
+    m_paper = paperMM * m_pxPerMM;
+    m_now = print.fixedDateTime().isValid() ? print.fixedDateTime() : QDateTime::currentDateTime();
+    m_font = paperFont(print.Font());
+    const QFontMetricsF fm(m_font, device);
+    m_rowHeight = qMax(1.0, fm.lineSpacing());
+    m_ascent = fm.ascent();
+    buildLines(print);
+
+    m_numberWidth = 0;
+    if (print.LineNumbers()) {
+        const QString widest(QString::number(qMax<qsizetype>(1, m_lines.size())).size(), QLatin1Char('9'));
+        m_numberWidth = fm.horizontalAdvance(widest) + fm.horizontalAdvance(QLatin1Char(' '));
+    }
+    const QRectF body = bodyRect(1);
+    m_rowsPerPage = qMax(1, int(body.height() / m_rowHeight + 1e-9));
+    breakRows(body.width());
+    m_pageStart.clear();
+    for (qsizetype r = 0; r < m_rows.size(); r += m_rowsPerPage)
+        m_pageStart.append(int(r));
+}
+
+void TPrintLayout::buildLines(const TSynEditPrint &print)
+{
+    m_lines.clear();
+    const QStringList lines = print.Lines();
+    const int tabWidth = qMax(1, print.TabWidth());
+    const QColor plain(Qt::black);
+    TSynCustomHighlighter *highlighter = print.Highlight() ? print.Highlighter() : nullptr;
+    TSynLineState state = 0;
+    QList<TSynToken> tokens;
+    QList<int> map;
+    m_lines.reserve(lines.size());
+    for (const QString &source : lines) {
+        Line line;
+        line.text = expandTabs(source, tabWidth, map);
+        if (!highlighter) {
+            line.runs.append(Run{0, int(line.text.size()), plain, QColor(), 0});
+        } else {
+            tokens.clear();
+            state = highlighter->highlightLine(source, state, tokens);
+            int covered = 0;
+            for (const TSynToken &t : std::as_const(tokens)) {
+                const int from = qBound(0, t.start, int(source.size()));
+                const int to = qBound(from, t.start + t.length, int(source.size()));
+                if (from < covered || from == to)
+                    continue;
+                if (from > covered)
+                    line.runs.append(Run{map[covered], map[from] - map[covered], plain, QColor(), 0});
+                Run run{map[from], map[to] - map[from], plain, QColor(), 0};
+                if (t.attr) {
+                    run.style = t.attr->Style();
+                    if (print.Colors()) {
+                        const QColor fg = ColorToQColor(t.attr->Foreground());
+                        if (fg.isValid())
+                            run.foreground = fg;
+                        run.background = ColorToQColor(t.attr->Background());
+                    }
+                }
+                line.runs.append(run);
+                covered = to;
+            }
+            if (covered < source.size())
+                line.runs.append(Run{map[covered], int(line.text.size()) - map[covered], plain, QColor(), 0});
+        }
+        m_lines.append(line);
+    }
+}
+
+void TPrintLayout::breakRows(double width)
+{
+    m_rows.clear();
+    const QFontMetricsF fm(m_font, m_device);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString &text = m_lines.at(i).text;
+        if (!m_print->Wrap() || text.isEmpty()) {
+            m_rows.append(Row{i, 0, int(text.size()), true});
+            continue;
+        }
+        int start = 0;
+        while (start < text.size()) {
+            double used = 0;
+            int end = start;
+            int lastSpace = -1;
+            while (end < text.size()) {
+                const double w = fm.horizontalAdvance(text.at(end));
+                if (used + w > width && end > start)
+                    break;
+                used += w;
+                if (text.at(end).isSpace())
+                    lastSpace = end;
+                ++end;
+            }
+            // Break after the last blank of the row when the line goes on and a word would be cut.
+            if (end < text.size() && lastSpace >= start && lastSpace + 1 < end && !text.at(end).isSpace())
+                end = lastSpace + 1;
+            m_rows.append(Row{i, start, end - start, start == 0});
+            start = end;
+        }
+    }
+}
+
+QList<TPrintLayout::Row> TPrintLayout::pageRows(int page) const
+{
+    if (page < 1 || page > m_pageStart.size())
+        return {};
+    const int from = m_pageStart.at(page - 1);
+    return m_rows.mid(from, qMin<qsizetype>(m_rowsPerPage, m_rows.size() - from));
+}
+
+QRectF TPrintLayout::textArea(int page) const
+{
+    const TSynEditPrintMargins &m = m_print->Margins();
+    double left = m.valueMM(TSynEditPrintMargins::Left) + m.valueMM(TSynEditPrintMargins::Gutter);
+    double right = m.valueMM(TSynEditPrintMargins::Right);
+    if (m.MirrorMargins() && page % 2 == 0)
+        std::swap(left, right);
+    const double top = m.valueMM(TSynEditPrintMargins::Top) * m_pxPerMM;
+    const double bottom = m_paper.height() - m.valueMM(TSynEditPrintMargins::Bottom) * m_pxPerMM;
+    return QRectF(QPointF(left * m_pxPerMM, top), QPointF(m_paper.width() - right * m_pxPerMM, bottom));
+}
+
+QRectF TPrintLayout::bodyRect(int page) const
+{
+    QRectF r = textArea(page);
+    if (m_print->LineNumbers() && !m_print->LineNumbersInMargin())
+        r.setLeft(r.left() + m_numberWidth);
+    if (r.width() < 1)
+        r.setWidth(1);
+    if (r.height() < m_rowHeight)
+        r.setHeight(m_rowHeight);
+    return r;
+}
+
+QFont TPrintLayout::styledFont(quint8 style) const
+{
+    QFont f = m_font;
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    return f;
+}
+
+void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const
+{
+    const Line &line = m_lines.at(row.line);
+    const int rowEnd = row.start + row.length;
+    for (const Run &run : line.runs) {
+        const int from = qMax(run.start, row.start);
+        const int to = qMin(run.start + run.length, rowEnd);
+        if (from >= to)
+            continue;
+        if (x > right)
+            break;
+        const QString piece = line.text.mid(from, to - from);
+        const QFont font = styledFont(run.style);
+        const QFontMetricsF fm(font, m_device);
+        const double w = fm.horizontalAdvance(piece);
+        if (run.background.isValid())
+            painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
+        painter.setFont(font);
+        painter.setPen(run.foreground.isValid() ? run.foreground : QColor(Qt::black));
+        painter.drawText(QPointF(x, baseline), piece);
+        x += w;
+    }
+}
+
+double TPrintLayout::headerHeight(const THeaderFooter &hf) const
+{
+    double h = 0;
+    for (int line = 1; line <= hf.lineCount(); ++line) {
+        double lh = 0;
+        for (const THeaderFooterItem &item : hf.Items())
+            if (item.LineNumber == line)
+                lh = qMax(lh, QFontMetricsF(paperFont(item.Font), m_device).lineSpacing());
+        h += lh;
+    }
+    return h;
+}
+
+void TPrintLayout::paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const
+{
+    if (hf.Count() == 0)
+        return;
+    const TSynEditPrintMargins &m = m_print->Margins();
+    const QRectF area = textArea(page);
+    const double left = area.left() + m.valueMM(TSynEditPrintMargins::LeftHFTextIndent) * m_pxPerMM;
+    const double right = area.right() - m.valueMM(TSynEditPrintMargins::RightHFTextIndent) * m_pxPerMM;
+    const double inner = m.valueMM(TSynEditPrintMargins::HFInternalMargin) * m_pxPerMM;
+    const double height = headerHeight(hf);
+    const double top = footer ? m_paper.height() - m.valueMM(TSynEditPrintMargins::Footer) * m_pxPerMM - height
+                              : m.valueMM(TSynEditPrintMargins::Header) * m_pxPerMM;
+    const QRectF frame(QPointF(area.left(), top - inner), QPointF(area.right(), top + height + inner));
+    const bool colors = m_print->Colors();
+    if (hf.FrameTypes() & THeaderFooter::ftShaded)
+        painter.fillRect(frame, colors ? hf.ShadedColor() : QColor(Qt::white));
+    painter.setPen(QPen(colors ? hf.LineColor() : QColor(Qt::black), 0));
+    painter.setBrush(Qt::NoBrush);
+    if (hf.FrameTypes() & THeaderFooter::ftBox)
+        painter.drawRect(frame);
+    else if (hf.FrameTypes() & THeaderFooter::ftLine)
+        painter.drawLine(footer ? frame.topLeft() : frame.bottomLeft(), footer ? frame.topRight() : frame.bottomRight());
+
+    const int pages = pageCount();
+    double y = top;
+    for (int line = 1; line <= hf.lineCount(); ++line) {
+        double lineHeight = 0;
+        double ascent = 0;
+        for (const THeaderFooterItem &item : hf.Items())
+            if (item.LineNumber == line) {
+                const QFontMetricsF fm(paperFont(item.Font), m_device);
+                lineHeight = qMax(lineHeight, fm.lineSpacing());
+                ascent = qMax(ascent, fm.ascent());
+            }
+        for (const THeaderFooterItem &item : hf.Items()) {
+            if (item.LineNumber != line)
+                continue;
+            const QString text = THeaderFooter::expandFields(item.Text, page, pages, m_print->Title(), m_now);
+            const QFont font = paperFont(item.Font);
+            const double w = QFontMetricsF(font, m_device).horizontalAdvance(text);
+            int alignment = item.Alignment;
+            if (hf.MirrorPosition() && page % 2 == 0 && alignment != THeaderFooter::taCenter)
+                alignment = alignment == THeaderFooter::taLeftJustify ? THeaderFooter::taRightJustify
+                                                                      : THeaderFooter::taLeftJustify;
+            double x = left;
+            if (alignment == THeaderFooter::taRightJustify)
+                x = right - w;
+            else if (alignment == THeaderFooter::taCenter)
+                x = (left + right - w) / 2;
+            painter.setFont(font);
+            painter.setPen(colors && item.Color.isValid() ? item.Color : QColor(Qt::black));
+            painter.drawText(QPointF(x, y + ascent), text);
+        }
+        y += lineHeight;
+    }
+}
+
+void TPrintLayout::paintPage(QPainter &painter, int page) const
+{
+    if (!m_print || page < 1 || page > pageCount())
+        return;
+    painter.save();
+    if (const QPaintDevice *target = painter.device())
+        painter.scale(double(target->logicalDpiX()) / Resolution, double(target->logicalDpiY()) / Resolution);
+    painter.fillRect(QRectF(QPointF(0, 0), m_paper), m_print->Color().isValid() ? m_print->Color() : QColor(Qt::white));
+    paintHeaderFooter(painter, m_print->Header(), page, false);
+    paintHeaderFooter(painter, m_print->Footer(), page, true);
+
+    const QRectF body = bodyRect(page);
+    const QRectF area = textArea(page);
+    double baseline = body.top() + m_ascent;
+    painter.save();
+    painter.setClipRect(QRectF(body.left(), body.top(), body.width(), body.height()));
+    for (const Row &row : pageRows(page)) {
+        paintRow(painter, row, body.left(), baseline, body.right());
+        baseline += m_rowHeight;
+    }
+    painter.restore();
+    if (m_print->LineNumbers()) {
+        painter.setFont(m_font);
+        painter.setPen(Qt::black);
+        const QFontMetricsF fm(m_font, m_device);
+        const double numberRight = m_print->LineNumbersInMargin()
+                ? area.left() - fm.horizontalAdvance(QLatin1Char(' '))
+                : area.left() + m_numberWidth - fm.horizontalAdvance(QLatin1Char(' '));
+        baseline = body.top() + m_ascent;
+        for (const Row &row : pageRows(page)) {
+            if (row.first) {
+                const QString n = QString::number(row.line + 1);
+                painter.drawText(QPointF(numberRight - fm.horizontalAdvance(n), baseline), n);
+            }
+            baseline += m_rowHeight;
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QImage;
+class QPaintDevice;
+class TSynEditPrint;
+class THeaderFooter;
+
+// The pages of a print job, computed once by configure() from the print settings and the paper
+// size: the document's lines cut into rows (wrapped or clipped), rows into pages, with the
+// header, footer and line numbers around them. Everything is measured at one fixed resolution,
+// so the preview, the page count and the printer on any device break pages alike; paintPage()
+// scales to the painter's device. The printer and the preview both call it.
+class TPrintLayout
+{
+public:
+    // A part of a line printed on one row of a page.
+    struct Row
+    {
+        int line = 0;   // from 0
+        int start = 0;  // in the line's text with tabs expanded
+        int length = 0;
+        bool first = true; // the line's first row, which shows the line number
+    };
+
+    // The resolution pages are measured at, in dots per inch.
+    static constexpr int Resolution = 600;
+
+    // paperMM: the paper's width and height in millimetres.
+    void configure(const TSynEditPrint &print, const QSizeF &paperMM);
+
+    int pageCount() const { return int(m_pageStart.size()); }
+    // The rows of a page (from 1); empty for a page that does not exist.
+    QList<Row> pageRows(int page) const;
+    int rowsPerPage() const { return m_rowsPerPage; }
+    double rowHeight() const { return m_rowHeight; }
+    // The text body of a page (from 1), after margins, gutter and line numbers, at Resolution.
+    QRectF bodyRect(int page) const;
+    // The expanded text of a line (tabs as spaces).
+    QString lineText(int line) const { return m_lines.value(line).text; }
+
+    // Paints page (from 1) with the paper's top left corner at the painter's origin, scaled to
+    // the resolution of the painter's device.
+    void paintPage(QPainter &painter, int page) const;
+
+private:
+    struct Run
+    {
+        int start = 0;
+        int length = 0;
+        QColor foreground;
+        QColor background;
+        quint8 style = 0;
+    };
+    struct Line
+    {
+        QString text;
+        QList<Run> runs;
+    };
+
+    void buildLines(const TSynEditPrint &print);
+    void breakRows(double width);
+    QRectF textArea(int page) const;
+    double headerHeight(const THeaderFooter &hf) const;
+    void paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const;
+    void paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const;
+    QFont styledFont(quint8 style) const;
+
+    const TSynEditPrint *m_print = nullptr;
+    QPaintDevice *m_device = nullptr; // the measuring image
+    std::shared_ptr<QImage> m_measure;
+    QSizeF m_paper;
+    double m_pxPerMM = 1;
+    QFont m_font;
+    double m_rowHeight = 1;
+    double m_ascent = 1;
+    double m_numberWidth = 0;
+    int m_rowsPerPage = 1;
+    QList<Line> m_lines;
+    QList<Row> m_rows;
+    QList<int> m_pageStart;
+    QDateTime m_now;
+};

@@ -1,0 +1,306 @@
+#include "editor/print/theaderfooter.h"
+#include "editor/print/tprintlayout.h"
+#include "editor/print/tsyneditprint.h"
+#include "editor/print/tsyneditprintmargins.h"
+#include "styles/highlight/tsynhighlighter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Marks every word "key" as a keyword: red, bold.
+class KeyHighlighter : public TSynCustomHighlighter
+{
+public:
+    KeyHighlighter() { m_key = addAttribute(QStringLiteral("KeyAttri"), clNone, clRed, fsBold); }
+    QString GetFriendlyLanguageName() const override { return QStringLiteral("Key"); }
+    QString GetDefaultFilter() const override { return {}; }
+    TSynLineState highlightLine(QStringView line, TSynLineState, QList<TSynToken> &tokens) const override
+    {
+        qsizetype i = 0;
+        while (i < line.size()) {
+            const qsizetype k = line.indexOf(u"key", i);
+            const qsizetype end = k < 0 ? line.size() : k;
+            if (end > i)
+                tokens.append({int(i), int(end - i), nullptr});
+            if (k < 0)
+                break;
+            tokens.append({int(k), 3, m_key});
+            i = k + 3;
+        }
+        return 0;
+    }
+    TSynHighlighterAttributes *m_key;
+};
+
+QImage device(int dpi)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
+}
+
+QFont monoFont()
+{
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSize(10);
+    return f;
+}
+
+// A print with no margins but the body, so that sizes are whole rows and columns.
+void plainSettings(TSynEditPrint &print)
+{
+    for (int v = 0; v < TSynEditPrintMargins::ValueCount; ++v)
+        print.Margins().setValueMM(TSynEditPrintMargins::Value(v), 0);
+    print.setLineNumbers(false);
+    print.setFont(monoFont());
+}
+
+int pdfPages(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+} // namespace
+
+class PrintLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void units_data()
+    {
+        QTest::addColumn<double>("mm");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("shown");
+        QTest::newRow("25 mm") << 25.0 << 0 << 25.0;
+        QTest::newRow("25 mm in cm") << 25.0 << 1 << 2.5;
+        QTest::newRow("25 mm in inches") << 25.0 << 2 << 0.984251968503937;
+        QTest::newRow("25 mm in thousandths") << 25.0 << 3 << 984.251968503937;
+        QTest::newRow("1 inch in thousandths") << 25.4 << 3 << 1000.0;
+    }
+    void units()
+    {
+        QFETCH(double, mm);
+        QFETCH(int, unit);
+        QFETCH(double, shown);
+        TSynEditPrintMargins m;
+        m.setValueMM(TSynEditPrintMargins::Left, mm);
+        m.setUnitSystem(unit);
+        QVERIFY(qAbs(m.value(TSynEditPrintMargins::Left) - shown) < 1e-12);
+        m.setValue(TSynEditPrintMargins::Right, shown);
+        QVERIFY(qAbs(m.valueMM(TSynEditPrintMargins::Right) - mm) < 1e-9);
+        m.setUnitSystem(7); // not a unit: ignored
+        QCOMPARE(m.UnitSystem(), unit);
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("page of pages") << "Page $PAGENUM$ of $PAGECOUNT$" << "Page 3 of 7";
+        QTest::newRow("title") << "[$TITLE$]" << "[C:\\a $PAGENUM$.txt]";
+        QTest::newRow("no field") << "$PAGE$ $" << "$PAGE$ $";
+        QTest::newRow("date") << "$DATE$" << QLocale().toString(QDate(2024, 5, 6), QLocale::ShortFormat);
+        QTest::newRow("time") << "$TIME$" << QLocale().toString(QTime(13, 45), QLocale::ShortFormat);
+    }
+    void fields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(THeaderFooter::expandFields(text, 3, 7, QStringLiteral("C:\\a $PAGENUM$.txt"),
+                                             QDateTime(QDate(2024, 5, 6), QTime(13, 45))),
+                 expected);
+    }
+
+    void fixLines()
+    {
+        THeaderFooter hf;
+        for (int line : {5, 5, 2, 9, 9, 9})
+            hf.Add(QStringLiteral("x"), QFont(), Qt::black, 0, line);
+        hf.FixLines();
+        QList<int> got;
+        for (const THeaderFooterItem &item : hf.Items())
+            got << item.LineNumber;
+        QCOMPARE(got, QList<int>({1, 1, 2, 3, 3, 3}));
+        QCOMPARE(hf.lineCount(), 3);
+    }
+
+    // Rows of each page as "line:start+length" for a page of a given number of rows and columns.
+    void breaks_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("no text, no pages") << QStringList() << 3 << 10 << true << QStringList();
+        QTest::newRow("one empty line") << QStringList{""} << 3 << 10 << true << QStringList{"0:0+0"};
+        QTest::newRow("exactly full page") << QStringList{"a", "b", "c"} << 3 << 10 << true
+                                           << QStringList{"0:0+1 1:0+1 2:0+1"};
+        QTest::newRow("one over") << QStringList{"a", "b", "c", "d"} << 3 << 10 << true
+                                  << QStringList{"0:0+1 1:0+1 2:0+1", "3:0+1"};
+        QTest::newRow("wrap at blank") << QStringList{"aaaa bbbb ccc"} << 2 << 7 << true
+                                       << QStringList{"0:0+5 0:5+5", "0:10+3"};
+        QTest::newRow("row ends at a blank") << QStringList{"aaaa bbbb cc"} << 2 << 7 << true
+                                             << QStringList{"0:0+5 0:5+7"};
+        QTest::newRow("hard wrap of a long word") << QStringList{"abcdefghij"} << 5 << 4 << true
+                                                  << QStringList{"0:0+4 0:4+4 0:8+2"};
+        QTest::newRow("no wrap clips") << QStringList{"abcdefghij", "x"} << 5 << 4 << false
+                                       << QStringList{"0:0+10 1:0+1"};
+        QTest::newRow("tab expands") << QStringList{"\tab"} << 5 << 4 << true
+                                     << QStringList{"0:0+4 0:4+2"};
+    }
+    void breaks()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(bool, wrap);
+        QFETCH(QStringList, pages);
+        TSynEditPrint print;
+        plainSettings(print);
+        print.setLines(lines);
+        print.setWrap(wrap);
+        QImage dev = device(TPrintLayout::Resolution);
+        QFont font = monoFont();
+        font.setPixelSize(qRound(10.0 * TPrintLayout::Resolution / 72));
+        const QFontMetricsF fm(font, &dev);
+        TPrintLayout probe;
+        probe.configure(print, QSizeF(100, 100));
+        const double pxPerMM = TPrintLayout::Resolution / 25.4;
+        const QSizeF paper((fm.horizontalAdvance(QString(columns, QLatin1Char('m'))) + 0.5) / pxPerMM,
+                           (probe.rowHeight() * rows + 0.5) / pxPerMM);
+        TPrintLayout layout;
+        layout.configure(print, paper);
+        QStringList got;
+        for (int p = 1; p <= layout.pageCount(); ++p) {
+            QStringList r;
+            for (const TPrintLayout::Row &row : layout.pageRows(p))
+                r << QStringLiteral("%1:%2+%3").arg(row.line).arg(row.start).arg(row.length);
+            got << r.join(QLatin1Char(' '));
+        }
+        QCOMPARE(got, pages);
+    }
+
+    void lineNumbersNarrowTheBody()
+    {
+        TSynEditPrint print;
+        plainSettings(print);
+        print.setLines(QStringList(120, QStringLiteral("x")));
+        TPrintLayout a;
+        a.configure(print, QSizeF(210, 297));
+        print.setLineNumbers(true);
+        TPrintLayout b;
+        b.configure(print, QSizeF(210, 297));
+        QVERIFY(b.bodyRect(1).left() > a.bodyRect(1).left());
+        print.setLineNumbersInMargin(true);
+        TPrintLayout c;
+        c.configure(print, QSizeF(210, 297));
+        QCOMPARE(c.bodyRect(1).left(), a.bodyRect(1).left());
+    }
+
+    // The keyword prints red with colours on, and no pixel is coloured in black and white.
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("colors");
+        QTest::newRow("colours") << true;
+        QTest::newRow("black and white") << false;
+    }
+    void rendering()
+    {
+        QFETCH(bool, colors);
+        KeyHighlighter highlighter;
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setHighlighter(&highlighter);
+        print.setColors(colors);
+        print.setLines({QStringLiteral("plain key plain"), QStringLiteral("key")});
+        print.Header().Add(QStringLiteral("$PAGENUM$"), print.Header().DefaultFont(), Qt::blue, 0, 1);
+        print.Header().setFrameTypes(THeaderFooter::ftShaded | THeaderFooter::ftLine);
+        QImage page(QSize(827, 1169), QImage::Format_RGB32); // A4 at 100 dpi
+        page.setDotsPerMeterX(qRound(100 / 0.0254));
+        page.setDotsPerMeterY(qRound(100 / 0.0254));
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        QCOMPARE(layout.pageCount(), 1);
+        QPainter painter(&page);
+        layout.paintPage(painter, 1);
+        painter.end();
+        int red = 0, blue = 0, silver = 0, dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+                blue += c.blue() > 150 && c.red() < 80 && c.green() < 80;
+                silver += c == QColor(0xC0, 0xC0, 0xC0);
+                dark += c.lightness() < 60;
+            }
+        QCOMPARE(red > 20, colors);
+        QCOMPARE(blue > 5, colors);
+        QCOMPARE(silver > 100, colors);
+        QVERIFY(dark > 50);
+        // Nothing is printed in the left margin but the line numbers' column.
+        const int leftMargin = qRound(25 / 25.4 * 100);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < leftMargin / 2; ++x)
+                QVERIFY(page.pixelColor(x, y) == Qt::white);
+    }
+
+    void printToPdf_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("all") << 300 << 1 << 1 << INT_MAX << -1;
+        QTest::newRow("all twice") << 300 << 2 << 1 << INT_MAX << -2;
+        QTest::newRow("current page") << 300 << 1 << 2 << 2 << 1;
+        QTest::newRow("range past the end") << 300 << 1 << 2 << 999 << -3;
+        QTest::newRow("empty range") << 300 << 1 << 3 << 2 << 0;
+    }
+    void printToPdf()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, copies);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out.pdf"));
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setCopies(copies);
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("line %1").arg(i);
+        print.setLines(text);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        print.setPageLayout(printer.pageLayout());
+        const int pages = print.PageCount();
+        QVERIFY(pages >= 4);
+        QVERIFY(print.PrintRange(printer, from, to));
+        // Negative expectations count from the page count: -n means n pages short of all times copies.
+        const int want = expected == -1 ? pages : expected == -2 ? 2 * pages : expected == -3 ? pages - 1 : expected;
+        QCOMPARE(expected == 0 ? (QFile::exists(file) ? pdfPages(file) : 0) : pdfPages(file), want);
+    }
+};
+
+QTEST_MAIN(PrintLayoutTest)
+#include "printlayout_test.moc"
