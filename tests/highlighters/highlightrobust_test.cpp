@@ -107,6 +107,8 @@ void HighlightRobustTest::hugeLine_data()
     for (int h = 0; h < names.size(); ++h) {
         QTest::addRow("%s mixed", qPrintable(names[h])) << h << QStringLiteral("mixed");
         QTest::addRow("%s open", qPrintable(names[h])) << h << QStringLiteral("open");
+        QTest::addRow("%s script", qPrintable(names[h])) << h << QStringLiteral("script");
+        QTest::addRow("%s openers", qPrintable(names[h])) << h << QStringLiteral("openers");
     }
 }
 
@@ -123,7 +125,21 @@ void HighlightRobustTest::hugeLine()
         return s;
     }();
     static const QString open = QStringLiteral("\"(*{/*<!--'") + QString(10 * 1024 * 1024, QLatin1Char('a'));
-    const QString &line = kind == u"mixed" ? mixed : open;
+    // Embedded script and style without their end tags, and openers that never close.
+    static const QString script = [] {
+        QString s = QStringLiteral("<?php ?><script>");
+        while (s.size() < 10 * 1024 * 1024)
+            s += QStringLiteral("var a = '<' + b / 2; <style> p { x: 1px } ");
+        return s;
+    }();
+    static const QString openers = [] {
+        const QString unit = QStringLiteral("<<<<&&&&%%%%$$$$@@@@####((((''''\"\"\"\"////**** ");
+        QString s;
+        while (s.size() < 10 * 1024 * 1024)
+            s += unit;
+        return s;
+    }();
+    const QString &line = kind == u"mixed" ? mixed : kind == u"open" ? open : kind == u"script" ? script : openers;
     QCOMPARE(CheckTokenCover(*m_highlighters[size_t(index)], {line, QStringLiteral("next")}), QString());
 }
 
