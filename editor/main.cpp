@@ -1,4 +1,6 @@
 #include "editor/errorbox.h"
+#include "editor/findfiles/tfindfilescommand.h"
+#include "editor/update/tupdatecheckinstaller.h"
 #include "editor/gallery/teditingsurface.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
@@ -31,6 +33,8 @@ int main(int argc, char *argv[])
     ApplySkin(QStringLiteral("Office2013LightGray"));
     // The parts of the program that add to the main window, in the order their ribbon items appear.
     TMForm::addExtension([](TMForm *form) { TEditingSurface::attach(form); });
+    TFindFilesCommand::install();
+    TUpdateCheckInstaller::install();
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
