@@ -72,16 +72,15 @@ TSynLineState TSynTeXSyn::highlightLine(QStringView line, TSynLineState previous
             out.add(i, j, math ? m_math : m_control);
             i = j;
         } else if (c == '$') {
-            const bool dbl = i + 1 < n && line[i + 1] == QLatin1Char('$');
+            // $ opens or closes inline math, $$ display math; inside inline math a $ closes it.
+            const bool dbl = i + 1 < n && line[i + 1] == QLatin1Char('$') && state != InlineMath;
             const qsizetype j = i + (dbl ? 2 : 1);
             if (state == Text)
                 state = dbl ? DisplayMath : InlineMath;
-            else if (state == DisplayMath && dbl)
+            else if (state == InlineMath || dbl)
                 state = Text;
-            else if (state == InlineMath)
-                state = Text;
-            out.add(i, state == InlineMath && dbl ? i + 1 : j, m_math);
-            i = state == InlineMath && dbl ? i + 1 : j;
+            out.add(i, j, m_math);
+            i = j;
         } else if (math) {
             out.add(i, i + 1, m_math);
             ++i;
