@@ -91,8 +91,6 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     SendScintilla(SCI_SETMARGINMASKN, MarginBookmarks, long(BookmarkMask));
     SendScintilla(SCI_SETMARGINTYPEN, MarginChanges, SC_MARGIN_COLOUR);
     SendScintilla(SCI_SETMARGINMASKN, MarginChanges, long((1u << MarkModified) | (1u << MarkSaved)));
-    SendScintilla(SCI_MARKERDEFINE, MarkModified, SC_MARK_FULLRECT);
-    SendScintilla(SCI_MARKERDEFINE, MarkSaved, SC_MARK_FULLRECT);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TSynEdit::onModified);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TSynEdit::onUpdateUi);

@@ -231,6 +231,7 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
 
 private:
     friend class TSynUserAction;

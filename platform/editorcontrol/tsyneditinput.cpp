@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
+#include <QWheelEvent>
 
 // ---------------------------------------------------------------- caret and selection
 
@@ -374,6 +375,21 @@ bool TSynEdit::focusNextPrevChild(bool next)
     if (m_wantTabs)
         return QsciScintilla::focusNextPrevChild(next);
     return QWidget::focusNextPrevChild(next);
+}
+
+void TSynEdit::wheelEvent(QWheelEvent *e)
+{
+    // Font sizes follow the program's zoom alone; Ctrl with the wheel pages through the text.
+    if (e->modifiers() & Qt::ControlModifier) {
+        const int steps = e->angleDelta().y() / 120;
+        if (steps != 0) {
+            const long page = qMax(1L, SendScintilla(SCI_LINESONSCREEN));
+            SendScintilla(SCI_LINESCROLL, 0UL, long(-steps) * page);
+        }
+        e->accept();
+        return;
+    }
+    QsciScintilla::wheelEvent(e);
 }
 
 void TSynEdit::resizeEvent(QResizeEvent *e)

@@ -325,6 +325,9 @@ void TSynEdit::updateGutter()
     SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER, sciColor(m_gutterColor));
     SendScintilla(SCI_SETMARGINBACKN, MarginBookmarks, sciColor(m_gutterColor));
     SendScintilla(SCI_SETMARGINBACKN, MarginChanges, sciColor(m_gutterColor));
+    // A mark without a colour is not drawn.
+    SendScintilla(SCI_MARKERDEFINE, MarkModified, m_lineModifiedColor.isValid() ? long(SC_MARK_FULLRECT) : long(SC_MARK_EMPTY));
+    SendScintilla(SCI_MARKERDEFINE, MarkSaved, m_lineSavedColor.isValid() ? long(SC_MARK_FULLRECT) : long(SC_MARK_EMPTY));
     SendScintilla(SCI_MARKERSETBACK, MarkModified, sciColor(m_lineModifiedColor));
     SendScintilla(SCI_MARKERSETFORE, MarkModified, sciColor(m_lineModifiedColor));
     SendScintilla(SCI_MARKERSETBACK, MarkSaved, sciColor(m_lineSavedColor));

@@ -81,6 +81,7 @@ private slots:
     void fontSizeZeroKeepsSize();
     void mouseOptions_data();
     void mouseOptions();
+    void ctrlWheelPagesInsteadOfZooming();
     void updateBlocksNest();
     void focusIsReported();
 };
@@ -738,6 +739,26 @@ void TSynEditTest::mouseOptions()
     QCOMPARE(e.SelAvail(), selectionKept);
     QTest::mouseRelease(e.viewport(), Qt::MouseButton(button), {}, at);
     QCOMPARE(e.CaretY(), caretLine);
+}
+
+void TSynEditTest::ctrlWheelPagesInsteadOfZooming()
+{
+    TSynEdit e;
+    e.resize(400, 200);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QStringList lines;
+    for (int i = 0; i < 500; ++i)
+        lines << QString::number(i);
+    e.setText(lines.join('\n'));
+    const QPointF at(20, 20);
+    QWheelEvent down(at, e.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(e.viewport(), &down);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
+    const long page = e.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    QVERIFY(page > 1);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), page);
 }
 
 void TSynEditTest::updateBlocksNest()
