@@ -132,6 +132,7 @@ void TFindForm::buildDatePage(QWidget *page)
 void TFindForm::buildSizePage(QWidget *page)
 {
     auto *l = new QVBoxLayout(page);
+    l->setSpacing(4);
     auto *sizeBox = named(new QGroupBox(QStringLiteral(" Size "), page), "FileSize");
     auto *sg = new QGridLayout(sizeBox);
     auto sizeRow = [&](int col, const QString &caption, const char *spin, const char *edit, const char *unit,
@@ -154,6 +155,7 @@ void TFindForm::buildSizePage(QWidget *page)
 
     auto *attrBox = named(new QGroupBox(QStringLiteral(" Attributes "), page), "Attributes");
     auto *ag = new QGridLayout(attrBox);
+    ag->setVerticalSpacing(2);
     struct AttrDef
     {
         const char *name, *caption;
@@ -173,7 +175,7 @@ void TFindForm::buildSizePage(QWidget *page)
         auto *box = checkBox(attrBox, a.name, QLatin1String(a.caption), a.state);
         box->setTristate(true);
         m_attributeBoxes << box;
-        ag->addWidget(box, i % 5, i / 5);
+        ag->addWidget(box, i % 4, i / 4);
         ++i;
     }
     l->addWidget(attrBox);
