@@ -259,7 +259,11 @@ void TSynEdit::endLoad()
         docs.erase(it);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // Caret and view to the start without making the control lay out the first line at once,
+    // which for a file of one huge line costs as much as painting it.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
     m_forcedModified = false;
     SendScintilla(SCI_SETSAVEPOINT);
     updateGutter();
