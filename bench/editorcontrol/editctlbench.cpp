@@ -146,6 +146,30 @@ double keystrokeMicros(qint64 bytes)
     return us;
 }
 
+// One keystroke at the end of a single line of `bytes` characters, as the editor shows it.
+double longLineKeystrokeMs(QsciScintilla *e, qint64 bytes)
+{
+    QByteArray text(bytes, 'x');
+    for (qint64 i = 0; i < bytes; i += 7)
+        text[i] = ' ';
+    e->resize(600, 400);
+    e->setUtf8(true);
+    e->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, text.size(), text.constData());
+    e->show();
+    QApplication::processEvents();
+    e->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QApplication::processEvents();
+    constexpr int Keys = 5;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < Keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(e, &press);
+        QApplication::processEvents();
+    }
+    return t.nsecsElapsed() / 1e6 / Keys;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -171,5 +195,14 @@ int main(int argc, char **argv)
     const double large = keystrokeMicros(50LL << 20);
     std::printf("keystroke, split view with document maps, 50 MB: %.0f us (ratio %.2f x reference \"same, 1 MB\": %.0f us)\n", large,
                 large / small, small);
+
+    // Lines of this length are laid out whole by the control on every change; this shows
+    // that the cost is the control's own, not this layer's.
+    TSynEdit longOurs;
+    QsciScintilla longBare;
+    const double oursLong = longLineKeystrokeMs(&longOurs, 512 << 10);
+    const double bareLong = longLineKeystrokeMs(&longBare, 512 << 10);
+    std::printf("keystroke in one 512 KB line: %.0f ms (ratio %.2f x reference \"bare QsciScintilla\": %.0f ms)\n",
+                oursLong, oursLong / bareLong, bareLong);
     return 0;
 }
