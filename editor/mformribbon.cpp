@@ -1,6 +1,7 @@
 // The main window's ribbon, backstage view, status bar, actions and stored settings.
 #include "editor/tmform.h"
 
+#include "editor/commands/tcommandsurface.h"
 #include "editor/errorbox.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
@@ -21,7 +22,10 @@
 
 QAction *TMForm::action(const QString &name) const
 {
-    return m_actions.value(name);
+    // Actions that other parts of the program add to the window are found by name too.
+    if (QAction *a = m_actions.value(name))
+        return a;
+    return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
 }
 
 TRibbonGroup *TMForm::ribbonGroup(const QString &caption) const
@@ -213,6 +217,10 @@ void TMForm::buildStorage()
 
 void TMForm::UpdateChildControls(TChildForm *document)
 {
+    if (TCommandSurface *commands = TCommandSurface::of(this)) {
+        commands->UpdateChildControls(document);
+        return;
+    }
     auto label = [this](const char *name) { return m_status->findChild<QLabel *>(QLatin1String(name)); };
     QLabel *line = label("slbLine");
     QLabel *pos = label("slbPos");

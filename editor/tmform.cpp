@@ -1,5 +1,6 @@
 #include "editor/tmform.h"
 
+#include "editor/commands/tcommandsurface.h"
 #include "editor/errorbox.h"
 #include "editor/lastsession.h"
 #include "editor/tchildform.h"
@@ -98,6 +99,7 @@ TMForm::TMForm(QWidget *parent)
         return base;
     });
 
+    TCommandSurface::install();
     for (const auto &extension : extensions())
         extension(this);
     RunGuarded(this, [this] { FormCreate(); });
@@ -105,6 +107,8 @@ TMForm::TMForm(QWidget *parent)
 
 TMForm::~TMForm()
 {
+    // Nobody follows the documents' activation while the window's parts are going.
+    disconnect(m_mdi, &QMdiArea::subWindowActivated, nullptr, nullptr);
     // Documents go without being asked again.
     const auto subs = m_mdi->subWindowList();
     for (QMdiSubWindow *sub : subs)
