@@ -114,8 +114,9 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         return;
     }
     QStringList fonts;
-    QList<QColor> colors{QColor()};
+    QList<QColor> colors;
     QColor pending(0, 0, 0);
+    bool pendingSet = false;
     QString fontName;
     QList<CharState> stack;
     CharState st;
@@ -181,8 +182,10 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
                     fontName += QChar::fromLatin1(c);
                 }
             } else if (st.dest == CharState::ColorTable && c == ';') {
-                colors.append(pending);
+                // An entry without components is the reader's automatic colour.
+                colors.append(pendingSet ? pending : QColor());
                 pending = QColor(0, 0, 0);
+                pendingSet = false;
             }
             ++i;
             continue;
@@ -247,6 +250,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
             st.dest = CharState::Skip;
         } else if (st.dest == CharState::ColorTable) {
             const int v = qBound(0, param, 255);
+            pendingSet = true;
             if (word == "red")
                 pending.setRed(v);
             else if (word == "green")

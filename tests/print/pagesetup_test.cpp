@@ -1,0 +1,321 @@
+#include "editor/pagesetup/tpagesetupdlg.h"
+#include "editor/pagesetup/tcolorswatch.h"
+#include "editor/pagesetup/trichtextfile.h"
+#include "editor/print/tsyneditprint.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "styles/datafolders.h"
+#include "styles/efileerror.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+QFont font(const QString &family, int points, bool bold = false, bool italic = false, bool underline = false)
+{
+    QFont f(family);
+    f.setPointSize(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+// "text|family|points|biu|#color|align" per line.
+QStringList describe(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        if (b.length() > 1)
+            c.movePosition(QTextCursor::NextCharacter);
+        const QTextCharFormat f = b.length() > 1 ? c.charFormat() : b.charFormat();
+        const QFont ft = f.font();
+        const Qt::Alignment a = b.blockFormat().alignment();
+        out << QStringLiteral("%1|%2|%3|%4%5%6|%7|%8")
+                   .arg(b.text(), ft.family()).arg(ft.pointSizeF())
+                   .arg(ft.bold() ? "b" : "").arg(ft.italic() ? "i" : "").arg(ft.underline() ? "u" : "")
+                   .arg(f.foreground().color().name())
+                   .arg(a & Qt::AlignHCenter ? "c" : a & Qt::AlignRight ? "r" : "l");
+    }
+    return out;
+}
+
+} // namespace
+
+class PageSetupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+            m_messages << m.text;
+            return QMessageBox::Ok;
+        });
+        DialogSeam::setExecHandler([](QDialog *) { return int(QDialog::Rejected); });
+    }
+    void init()
+    {
+        m_messages.clear();
+        QFile::remove(m_dir.filePath(QStringLiteral("settings.ini")));
+        for (const QString &name : TPageSetupDlg::templateFileNames())
+            QFile::remove(GetUserDataFolder() + QLatin1Char('/') + name);
+    }
+
+    void richTextRoundTrip()
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat f;
+        f.setFont(font(QStringLiteral("DejaVu Sans"), 12, true));
+        f.setForeground(QColor(0x12, 0x34, 0x56));
+        c.insertText(QStringLiteral("Page $PAGENUM$ {of} \\ $PAGECOUNT$"), f);
+        QTextBlockFormat bf;
+        bf.setAlignment(Qt::AlignHCenter);
+        c.insertBlock(bf);
+        f.setFont(font(QStringLiteral("DejaVu Serif"), 9, false, true, true));
+        f.setForeground(QColor(Qt::black));
+        c.insertText(QStringLiteral("Grüße € \u4e2d\tend"), f);
+        bf.setAlignment(Qt::AlignRight);
+        c.insertBlock(bf);
+        c.setBlockCharFormat(f);
+        QTextDocument back;
+        TRichTextFile::fromRtf(TRichTextFile::toRtf(doc), back);
+        QCOMPARE(describe(back), describe(doc));
+        QCOMPARE(back.blockCount(), 3);
+    }
+
+    void richTextBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not rich text") << QByteArray("plain $DATE$") << "plain $DATE$";
+        QTest::newRow("unclosed groups") << QByteArray("{\\rtf1{{{abc") << "abc";
+        QTest::newRow("too many closings") << QByteArray("{\\rtf1 a}}}}b") << "ab";
+        QTest::newRow("unicode with fallback") << QByteArray("{\\rtf1\\uc1 x\\u8364?y}") << "x\u20acy";
+        QTest::newRow("negative unicode") << QByteArray("{\\rtf1 \\u-3?}") << QString(QChar(0xfffd));
+        QTest::newRow("hex escape") << QByteArray("{\\rtf1 caf\\'e9}") << "caf\u00e9";
+        QTest::newRow("cut escape") << QByteArray("{\\rtf1 a\\'") << "a";
+        QTest::newRow("skipped destination") << QByteArray("{\\rtf1{\\*\\generator x;}ok}") << "ok";
+        QTest::newRow("huge font index") << QByteArray("{\\rtf1\\f99999999999\\fs-5 t}") << "t";
+    }
+    void richTextBadInput()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, text);
+        QTextDocument doc;
+        TRichTextFile::fromRtf(data, doc);
+        QCOMPARE(doc.toPlainText(), text);
+    }
+
+    void unitChange_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mm to inches") << 0 << "25" << 2 << "0.984251968503937";
+        QTest::newRow("mm to thousandths") << 0 << "25" << 3 << "984.251968503937";
+        QTest::newRow("cm to mm") << 1 << "2.5" << 0 << "25";
+        QTest::newRow("inches to cm") << 2 << "1" << 1 << "2.54";
+    }
+    void unitChange()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, text);
+        QFETCH(int, to);
+        QFETCH(QString, shown);
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        print.Margins().setUnitSystem(from);
+        dlg.SetValues(print);
+        QCOMPARE(dlg.CBUnits->currentIndex(), from);
+        dlg.EditLeft->setText(text);
+        dlg.CBUnits->setCurrentIndex(to);
+        emit dlg.CBUnits->activated(to);
+        QCOMPARE(dlg.EditLeft->text(), shown);
+        QVERIFY(m_messages.isEmpty());
+        TSynEditPrint out;
+        dlg.GetValues(out);
+        QCOMPARE(out.Margins().UnitSystem(), to);
+        QVERIFY(qAbs(out.Margins().valueMM(TSynEditPrintMargins::Left)
+                     - TSynEditPrintMargins::toMM(text.toDouble(), from)) < 1e-9);
+    }
+
+    void unitChangeWithBadNumber()
+    {
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        dlg.SetValues(print);
+        dlg.EditLeft->setText(QStringLiteral("abc"));
+        dlg.EditRight->setText(QStringLiteral("10"));
+        dlg.CBUnits->setCurrentIndex(1);
+        emit dlg.CBUnits->activated(1);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Invalid number!")});
+        // The failing edit and those after it show what the dialog's margins held before.
+        QCOMPARE(dlg.EditLeft->text(), QStringLiteral("2.5"));
+        QCOMPARE(dlg.EditRight->text(), QStringLiteral("1.5"));
+        QCOMPARE(dlg.EditHFInternalMargin->text(), QStringLiteral("0.05"));
+    }
+
+    void badNumberWhileHiddenStillMovesTheRest()
+    {
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        dlg.SetValues(print);
+        dlg.EditLeft->setText(QStringLiteral("30"));
+        dlg.EditTop->setText(QStringLiteral("x"));
+        dlg.CBWrap->setChecked(false);
+        dlg.CBHeaderBox->setChecked(true);
+        TSynEditPrint out;
+        dlg.GetValues(out);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(out.Margins().valueMM(TSynEditPrintMargins::Left), 30.0);
+        QCOMPARE(out.Margins().valueMM(TSynEditPrintMargins::Top), 25.0);
+        QCOMPARE(out.Wrap(), false);
+        QVERIFY(out.Header().FrameTypes() & THeaderFooter::ftBox);
+    }
+
+    void setThenGetValues()
+    {
+        TSynEditPrint print;
+        print.Margins().setValueMM(TSynEditPrintMargins::Gutter, 7);
+        print.Margins().setMirrorMargins(true);
+        print.setLineNumbersInMargin(true);
+        print.setColors(false);
+        print.Header().setFrameTypes(THeaderFooter::ftBox | THeaderFooter::ftShaded);
+        print.Header().setLineColor(QColor(Qt::red));
+        print.Footer().setMirrorPosition(true);
+        // Lines 4, 4, 9 of the left part, one centred; two items on one line become two lines.
+        print.Header().Add(QStringLiteral("$TITLE$"), font(QStringLiteral("DejaVu Sans"), 11, true), Qt::black, 0, 4);
+        print.Header().Add(QStringLiteral("second"), font(QStringLiteral("DejaVu Serif"), 8, false, true), Qt::blue, 0, 4);
+        print.Header().Add(QString(), font(QStringLiteral("DejaVu Sans"), 10), Qt::black, 0, 9);
+        print.Header().Add(QStringLiteral("$PAGENUM$/$PAGECOUNT$"), font(QStringLiteral("DejaVu Sans"), 10), Qt::black, 2, 9);
+        print.Footer().Add(QStringLiteral("$DATE$"), font(QStringLiteral("DejaVu Sans"), 10), Qt::black, 1, 1);
+        TPageSetupDlg dlg;
+        dlg.SetValues(print);
+        QCOMPARE(dlg.PBHeaderLine->color(), QColor(Qt::red));
+        QCOMPARE(dlg.PBHeaderShadow->color(), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("$TITLE$\nsecond\n"));
+        TSynEditPrint out;
+        dlg.GetValues(out);
+        QVERIFY(out.Margins() == print.Margins());
+        QCOMPARE(out.LineNumbersInMargin(), true);
+        QCOMPARE(out.Colors(), false);
+        QCOMPARE(out.Header().FrameTypes(), THeaderFooter::ftBox | THeaderFooter::ftShaded);
+        QCOMPARE(out.Header().LineColor(), QColor(Qt::red));
+        QCOMPARE(out.Footer().MirrorPosition(), true);
+        QStringList items;
+        for (const THeaderFooterItem &i : out.Header().Items())
+            items << QStringLiteral("%1@%2:%3 %4%5 %6").arg(i.Text).arg(i.Alignment).arg(i.LineNumber)
+                         .arg(i.Font.bold() ? "b" : "-").arg(i.Font.italic() ? "i" : "-").arg(i.Color.name());
+        QCOMPARE(items, QStringList({"$TITLE$@0:1 b- #000000", "second@0:2 -i #0000ff", "@0:3 -- #000000",
+                                     "$PAGENUM$/$PAGECOUNT$@2:1 -- #000000", "@1:1 -- #000000"}));
+        QCOMPARE(out.Footer().Count(), 3);
+        QCOMPARE(out.Footer().Item(2).Text, QStringLiteral("$DATE$"));
+        QCOMPARE(out.Footer().Item(2).Alignment, int(THeaderFooter::taRightJustify));
+    }
+
+    void storageAndTemplates()
+    {
+        const QString folder = GetUserDataFolder();
+        {
+            TPageSetupDlg dlg;
+            TSynEditPrint print;
+            print.Margins().setUnitSystem(2);
+            dlg.SetValues(print);
+            dlg.CBFooterShadow->setChecked(true);
+            dlg.PBFooterLine->setColor(QColor(0x10, 0x20, 0x30));
+            dlg.REHeaderCenter->setPlainText(QStringLiteral("Top $PAGENUM$"));
+            dlg.REFooterLeft->setPlainText(QStringLiteral(" \n\t "));
+            QFile old(folder + QStringLiteral("/fr.tpl"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("{\\rtf1 kept}");
+            old.close();
+            dlg.SaveValues();
+        }
+        QVERIFY(QFile::exists(folder + QStringLiteral("/hc.tpl")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/hl.tpl")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/fl.tpl"))); // blank parts write nothing
+        TPageSetupDlg dlg;
+        QVERIFY(dlg.EditLeft->text().isEmpty());
+        dlg.REHeaderLeft->setPlainText(QStringLiteral("typed"));
+        dlg.RestoreValues();
+        QCOMPARE(dlg.CBUnits->currentIndex(), 2);
+        QCOMPARE(dlg.EditLeft->text(), QStringLiteral("0.984251968503937"));
+        QVERIFY(dlg.CBFooterShadow->isChecked());
+        QCOMPARE(dlg.PBFooterLine->color(), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(dlg.REHeaderCenter->toPlainText(), QStringLiteral("Top $PAGENUM$"));
+        QCOMPARE(dlg.REFooterRight->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("typed")); // no file: unchanged
+        // A unit change after restoring converts from the restored unit.
+        dlg.CBUnits->setCurrentIndex(0);
+        emit dlg.CBUnits->activated(0);
+        QCOMPARE(dlg.EditLeft->text(), QStringLiteral("25"));
+    }
+
+    void unreadableTemplateRaises()
+    {
+        const QString folder = GetUserDataFolder();
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("hl.tpl")));
+        TPageSetupDlg dlg;
+        QVERIFY_THROWS_EXCEPTION(EFileError, dlg.RestoreValues());
+        QDir(folder + QStringLiteral("/hl.tpl")).removeRecursively();
+    }
+
+    void commandsOnTheCaretLine()
+    {
+        TPageSetupDlg dlg;
+        dlg.REHeaderLeft->setPlainText(QStringLiteral("one\ntwo"));
+        dlg.enterEditor(dlg.REHeaderLeft);
+        QTextCursor c = dlg.REHeaderLeft->textCursor();
+        c.setPosition(5);
+        c.setPosition(6, QTextCursor::KeepAnchor);
+        dlg.REHeaderLeft->setTextCursor(c);
+        QCOMPARE(dlg.CharPos, QPoint(1, 1));
+        dlg.command(QStringLiteral("BoldCmd"))->setEnabled(true);
+        dlg.command(QStringLiteral("BoldCmd"))->trigger();
+        TSynEditPrint out;
+        dlg.GetValues(out);
+        QCOMPARE(out.Header().Item(0).Font.bold(), false);
+        QCOMPARE(out.Header().Item(1).Font.bold(), true);
+        QCOMPARE(dlg.REHeaderLeft->textCursor().position(), 5);
+        QVERIFY(!dlg.REHeaderLeft->textCursor().hasSelection());
+        // Reading the parts moved the command target; entering the edit brings it back.
+        dlg.enterEditor(dlg.REHeaderLeft);
+        QVERIFY(!dlg.command(QStringLiteral("BoldCmd"))->isEnabled()); // the edit has no focus
+        dlg.command(QStringLiteral("BoldCmd"))->setEnabled(true);
+        dlg.command(QStringLiteral("BoldCmd"))->trigger();
+        dlg.GetValues(out);
+        QCOMPARE(out.Header().Item(1).Font.bold(), false);
+        // A field replaces the selection.
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        dlg.REHeaderLeft->setTextCursor(c);
+        dlg.enterEditor(dlg.REHeaderLeft);
+        dlg.command(QStringLiteral("PageNumCmd"))->setEnabled(true);
+        dlg.command(QStringLiteral("PageNumCmd"))->trigger();
+        QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("$PAGENUM$\ntwo"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+};
+
+QTEST_MAIN(PageSetupTest)
+#include "pagesetup_test.moc"
