@@ -2,6 +2,7 @@
 #include "editor/findfiles/tfindfilescommand.h"
 #include "editor/update/tupdatecheckinstaller.h"
 #include "editor/gallery/teditingsurface.h"
+#include "editor/linetools/toolcommands.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     TMForm::addExtension([](TMForm *form) { TEditingSurface::attach(form); });
     TFindFilesCommand::install();
     TUpdateCheckInstaller::install();
+    InstallToolCommands();
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {

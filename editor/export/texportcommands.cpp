@@ -1,0 +1,106 @@
+#include "editor/export/texportcommands.h"
+
+#include "editor/errorbox.h"
+#include "editor/linetools/tlinetools.h"
+#include "editor/linetools/toolcommands.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "styles/highlight/export/tsavedialogsettings.h"
+#include "styles/highlight/export/tsynexporterhtml.h"
+#include "styles/highlight/export/tsynexporterrtf.h"
+#include "styles/highlight/tgendm.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TExportCommands::TExportCommands(TMForm *form) : QObject(form), m_form(form)
+{
+    setObjectName(QStringLiteral("ExportCommands"));
+    m_rtf = ToolAction(form, QStringLiteral("actExpRTF"), QStringLiteral("As RTF"), QStringLiteral("Export"));
+    m_html = ToolAction(form, QStringLiteral("actExpHTML"), QStringLiteral("As HTML"), QStringLiteral("Export"));
+    connect(m_rtf, &QAction::triggered, this, [this] { RunGuarded(m_form, [this] { actExpRTFExecute(); }); });
+    connect(m_html, &QAction::triggered, this, [this] { RunGuarded(m_form, [this] { actExpHTMLExecute(); }); });
+    connect(form->mdiArea(), &QMdiArea::subWindowActivated, this, &TExportCommands::updateActions);
+    connect(form, &TMForm::activeChildChanged, this, &TExportCommands::updateActions);
+    updateActions();
+}
+
+void TExportCommands::updateActions()
+{
+    const bool open = m_form->ActiveChild() != nullptr;
+    m_rtf->setEnabled(open);
+    m_html->setEnabled(open);
+}
+
+QString TExportCommands::proposedFileName(const QString &documentFileName, const QString &ext)
+{
+    const QString name = documentFileName.isEmpty() ? QStringLiteral("New Text Document.txt") : documentFileName;
+    // The extension starts at the last dot after the last folder separator.
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        const QChar c = name.at(i);
+        if (c == u'.')
+            return name.left(i) + ext;
+        if (c == u'/' || c == u'\\' || c == u':')
+            break;
+    }
+    return name + ext;
+}
+
+QString TExportCommands::dialogFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty())
+            continue;
+        QString masks = parts.at(i + 1);
+        masks.replace(u';', u' ');
+        result << QStringLiteral("%1 (%2)").arg(parts.at(i), masks);
+    }
+    return result.join(QStringLiteral(";;"));
+}
+
+void TExportCommands::actExpHTMLExecute()
+{
+    exportAs(GenDM ? GenDM->ExpHTML : nullptr, QStringLiteral(".html"),
+             QStringLiteral("HTML Files (*.html, *.htm)|*.html;*.htm|"));
+}
+
+void TExportCommands::actExpRTFExecute()
+{
+    exportAs(GenDM ? GenDM->ExpRTF : nullptr, QStringLiteral(".rtf"), QStringLiteral("Rich-Text Files (*.rtf)|*.rtf|"));
+}
+
+void TExportCommands::exportAs(TSynCustomExporter *exporter, const QString &ext, const QString &filter)
+{
+    TChildForm *child = m_form->ActiveChild();
+    if (!child || !exporter || !GenDM || !GenDM->SaveDlg)
+        return;
+    TSaveDialogSettings *dlg = GenDM->SaveDlg;
+    dlg->DefaultExt = ext;
+    dlg->Filter = filter;
+    dlg->FileName = proposedFileName(child->FileName(), ext);
+
+    DialogSeam::FileRequest request;
+    request.caption = dlg->Title;
+    request.directory = dlg->FileName;
+    request.filter = dialogFilter(dlg->Filter);
+    request.defaultSuffix = dlg->DefaultExt.mid(1);
+    request.overwritePrompt = dlg->OverwritePrompt;
+    const QString path = DialogSeam::getSaveFileName(m_form, request);
+    if (path.isEmpty())
+        return;
+    dlg->FileName = path;
+
+    exporter->setHighlighter(child->Editor->Highlighter());
+    exporter->setTitle(QFileInfo(path).fileName());
+    exporter->ExportAll(TLineTools::linesOf(child->Editor));
+    // Without a highlighter or text the exporter stops silently and nothing is written.
+    if (!exporter->buffer().isEmpty())
+        exporter->SaveToFile(path);
+    exporter->Clear();
+}

@@ -1,0 +1,105 @@
+#include "editor/hash/thashtable.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFileInfo>
+
+namespace {
+
+// The single-byte field sizes of the table.
+constexpr int kAlgSize = 16;
+constexpr int kCodeSize = 128;
+const QColor kHashCodeColor(0x25, 0x4C, 0x86);
+
+} // namespace
+
+THashTable::THashTable(QObject *parent) : QAbstractTableModel(parent) {}
+
+const QList<QPair<QString, THashKind>> &THashTable::algorithms()
+{
+    static const QList<QPair<QString, THashKind>> list = {
+        {QStringLiteral("CRC32"), hkCRC32},   {QStringLiteral("MD5"), hkMD5},
+        {QStringLiteral("RIPE-MD160"), hkRIPEMD160}, {QStringLiteral("SHA1"), hkSHA1},
+        {QStringLiteral("SHA256"), hkSHA256}, {QStringLiteral("SHA512"), hkSHA512},
+    };
+    return list;
+}
+
+template<typename Digest>
+void THashTable::fill(bool present, Digest digest)
+{
+    beginResetModel();
+    // The view is told of the new rows also when a digest fails part way.
+    struct EndReset
+    {
+        THashTable *t;
+        ~EndReset() { t->endResetModel(); }
+    } guard{this};
+    m_rows.clear();
+    for (const auto &[name, kind] : algorithms()) {
+        m_rows.append({name.left(kAlgSize), QString()});
+        m_rows.last().hashCode = (present ? digest(kind) : QStringLiteral("n/a")).left(kCodeSize);
+    }
+}
+
+void THashTable::CalcTextHashes(const QString &text)
+{
+    fill(!text.isEmpty(), [&text](THashKind kind) { return GetStringHash(text, kind); });
+}
+
+void THashTable::CalcFileHashes(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const bool present = !fileName.isEmpty() && info.exists() && !info.isDir();
+    fill(present, [&fileName](THashKind kind) { return GetFileHash(fileName, kind); });
+}
+
+int THashTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int THashTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant THashTable::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &r = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole:
+        if (index.column() == RecId)
+            return role == Qt::ToolTipRole ? QVariant() : QVariant(index.row() + 1);
+        return index.column() == HashAlg ? r.hashAlg : r.hashCode;
+    case Qt::ForegroundRole:
+        return index.column() == HashCode ? QVariant(QBrush(kHashCodeColor)) : QVariant();
+    case Qt::BackgroundRole:
+        return QBrush(Qt::white);
+    default:
+        return {};
+    }
+}
+
+QVariant THashTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case RecId: return QStringLiteral("RecId");
+    case HashAlg: return QStringLiteral("Algorithm");
+    case HashCode: return QStringLiteral("Hash Code");
+    default: return {};
+    }
+}
+
+Qt::ItemFlags THashTable::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

@@ -1,0 +1,115 @@
+#include "editor/linetools/tlinetoolcommands.h"
+
+#include "editor/errorbox.h"
+#include "editor/linetools/tlinetools.h"
+#include "editor/linetools/toolcommands.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/ribbongroup.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TLineToolCommands::TLineToolCommands(TMForm *form) : QObject(form), m_form(form)
+{
+    setObjectName(QStringLiteral("LineToolCommands"));
+    struct Command
+    {
+        const char *name;
+        const char *caption;
+        ToolButton button;
+        void (TLineToolCommands::*run)();
+    };
+    static const Command commands[] = {
+        {"actDelBlank", "Remove Blank Lines", ToolButton::Large, &TLineToolCommands::actDelBlankExecute},
+        {"actTrim", "Trim Lines", ToolButton::Large, &TLineToolCommands::actTrimExecute},
+        {"actSort", "Sort Lines", ToolButton::None, &TLineToolCommands::actSortExecute},
+        {"actSortZtoA", "Sort Lines Backwards", ToolButton::None, &TLineToolCommands::actSortZtoAExecute},
+    };
+    for (const Command &c : commands) {
+        QAction *a = ToolAction(form, QLatin1String(c.name), QLatin1String(c.caption), QStringLiteral("Utility"), c.button);
+        connect(a, &QAction::triggered, this, [this, run = c.run] { RunGuarded(m_form, [this, run] { (this->*run)(); }); });
+        m_actions << a;
+    }
+    // The two sorts share one row of small buttons.
+    QAction *sort = m_actions.at(2), *sortZtoA = m_actions.at(3);
+    if (TRibbonGroup *g = form->ribbonGroup(QStringLiteral("Utility"));
+        g && !HasToolButton(form, sort) && !HasToolButton(form, sortZtoA))
+        g->addSmallRow({sort, sortZtoA}, {QStringLiteral("actSort"), QStringLiteral("actSortZtoA")});
+    connect(form->mdiArea(), &QMdiArea::subWindowActivated, this, &TLineToolCommands::updateActions);
+    connect(form, &TMForm::activeChildChanged, this, &TLineToolCommands::updateActions);
+    updateActions();
+}
+
+QString TLineToolCommands::confirmDelBlankText()
+{
+    return QStringLiteral("This action cannot be undone. Are you sure you want to remove all blank lines from the "
+                          "current document?");
+}
+
+void TLineToolCommands::updateActions()
+{
+    const bool open = m_form->ActiveChild() != nullptr;
+    for (QAction *a : std::as_const(m_actions))
+        a->setEnabled(open);
+}
+
+bool TLineToolCommands::rewrite(const std::function<QStringList(const QStringList &)> &change)
+{
+    TChildForm *child = m_form->ActiveChild();
+    TSynEdit *editor = child ? child->Editor : nullptr;
+    if (!editor)
+        return false;
+    editor->BeginUpdate();
+    struct EndUpdate
+    {
+        TSynEdit *e;
+        ~EndUpdate() { e->EndUpdate(); }
+    } guard{editor};
+    const bool changed = TLineTools::setLines(editor, change(TLineTools::linesOf(editor)));
+    if (changed) {
+        child->UpdateSplitEditor();
+        child->DoChanged();
+    }
+    return changed;
+}
+
+void TLineToolCommands::actDelBlankExecute()
+{
+    TChildForm *child = m_form->ActiveChild();
+    if (!child)
+        return;
+    DialogSeam::Message m;
+    m.icon = QMessageBox::Question;
+    m.title = QStringLiteral("Confirm");
+    m.text = confirmDelBlankText();
+    m.buttons = QMessageBox::Yes | QMessageBox::No;
+    m.defaultButton = QMessageBox::Yes;
+    if (DialogSeam::showMessage(m_form, m) != QMessageBox::Yes)
+        return;
+    if (rewrite(&TLineTools::removeBlankLines)) {
+        TSynEdit *editor = child->Editor;
+        editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        // Emptying the history also forgets that the text differs from the file.
+        editor->setModified(true);
+        child->DoChanged();
+    }
+}
+
+void TLineToolCommands::actTrimExecute()
+{
+    rewrite(&TLineTools::trimLines);
+}
+
+void TLineToolCommands::actSortExecute()
+{
+    rewrite([](const QStringList &lines) { return TLineTools::sortLines(lines, false); });
+}
+
+void TLineToolCommands::actSortZtoAExecute()
+{
+    rewrite([](const QStringList &lines) { return TLineTools::sortLines(lines, true); });
+}

@@ -1,0 +1,220 @@
+#include "editor/linetools/tlinetoolcommands.h"
+#include "editor/linetools/tlinetools.h"
+#include "editor/linetools/toolcommands.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "styles/highlight/tgendm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Lines are written joined by "|" in the tables; "~" stands for a no-break space.
+static QString lines(const char *picture)
+{
+    QString s = QString::fromUtf8(picture);
+    s.replace(u'~', QChar(0x00A0));
+    s.replace(u'|', u'\n');
+    return s;
+}
+
+class LineToolsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TGenDM> m_dm;
+    std::unique_ptr<TMForm> m_form;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
+    QList<DialogSeam::Message> m_messages;
+
+    TChildForm *newDocument(const QString &text)
+    {
+        TChildForm *child = m_form->CreateNewChild();
+        child->Editor->setText(text);
+        return child;
+    }
+    static QString applyModel(const QString &tool, const QString &text)
+    {
+        const QStringList in = text.isEmpty() ? QStringList() : text.split(u'\n');
+        QStringList out;
+        if (tool == QLatin1String("actDelBlank"))
+            out = TLineTools::removeBlankLines(in);
+        else if (tool == QLatin1String("actTrim"))
+            out = TLineTools::trimLines(in);
+        else
+            out = TLineTools::sortLines(in, tool == QLatin1String("actSortZtoA"));
+        return out.join(u'\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+            m_messages << m;
+            return m_answer;
+        });
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        m_dm = std::make_unique<TGenDM>();
+        InstallToolCommands();
+    }
+    void init()
+    {
+        m_form = std::make_unique<TMForm>();
+        m_form->setCommandLine({});
+        m_form->chkBlank->setChecked(false);
+        m_form->show();
+        m_messages.clear();
+        m_answer = QMessageBox::Yes;
+    }
+    void cleanup()
+    {
+        // Documents go first, unasked, so that nothing reacts to their activation while the
+        // main window is being taken down.
+        for (TChildForm *c : m_form->childForms())
+            c->Editor->setModified(false);
+        m_form->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_form->hide();
+        m_form.reset();
+    }
+
+    void tools_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char *tool, const char *name, const char *in, const char *out) {
+            QTest::addRow("%s: %s", tool, name) << QString::fromLatin1(tool) << lines(in) << lines(out);
+        };
+        row("actDelBlank", "empty lines", "a||b||", "a|b");
+        row("actDelBlank", "blanks, tabs and control characters", "a| \t |\x01|b", "a|b");
+        row("actDelBlank", "no-break space stays", "a|~|b", "a|~|b");
+        row("actDelBlank", "trailing break goes with the empty last line", "a|b|", "a|b");
+        row("actDelBlank", "only blank lines", "| |\t", "");
+        row("actDelBlank", "inner blanks kept", " a b |c", " a b |c");
+        row("actTrim", "both ends", "  a b\t|\tc ", "a b|c");
+        row("actTrim", "blank-only line kept empty", "a| \t |b", "a||b");
+        row("actTrim", "no-break space stays", "~a~ ", "~a~");
+        row("actTrim", "trailing break kept", "a |b|", "a|b|");
+        row("actSort", "case ignored, equal lines keep their order", "b|A|a|C", "A|a|b|C");
+        row("actSortZtoA", "descending, equal lines reversed", "b|A|a|C", "C|b|a|A");
+        row("actSort", "already sorted", "a|b|c", "a|b|c");
+        row("actSort", "empty last line sorts first", "b|a|", "|a|b");
+        row("actSort", "hyphen passed over", "cop|co-op|coop", "coop|co-op|cop");
+        row("actSort", "punctuation, digits, letters", "a|1|#", "#|1|a");
+        row("actSortZtoA", "already descending", "c|b|a", "c|b|a");
+    }
+    void tools()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(applyModel(tool, input), expected);
+    }
+
+    // The same table through the commands on a document with the split view shown.
+    void toolsOnDocument_data() { tools_data(); }
+    void toolsOnDocument()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        TChildForm *child = newDocument(input);
+        child->Split(true);
+        QCOMPARE(child->SplitEditor->text(), input);
+        m_form->findChild<QAction *>(tool)->trigger();
+        QCOMPARE(child->Editor->text(), expected);
+        QCOMPARE(child->SplitEditor->text(), expected);
+        const bool changed = input != expected;
+        QCOMPARE(child->Editor->Modified(), changed);
+        if (tool == QLatin1String("actDelBlank")) {
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages.first().text, TLineToolCommands::confirmDelBlankText());
+            QCOMPARE(m_messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+            QVERIFY(!child->Editor->CanUndo());
+        } else {
+            QCOMPARE(m_messages.size(), 0);
+            QCOMPARE(child->Editor->CanUndo(), changed);
+            if (changed) {
+                // One step back gives the text before the command.
+                child->Editor->Undo();
+                QCOMPARE(child->Editor->text(), input);
+            }
+        }
+    }
+
+    void delBlankAnsweredNo()
+    {
+        TChildForm *child = newDocument(lines("a||b"));
+        child->Editor->setCaretXY(1, 1);
+        child->Editor->setSelText(QStringLiteral("x"));
+        QVERIFY(child->Editor->CanUndo());
+        m_answer = QMessageBox::No;
+        m_form->findChild<QAction *>(QStringLiteral("actDelBlank"))->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(child->Editor->text(), lines("xa||b"));
+        QVERIFY(child->Editor->CanUndo());
+    }
+
+    // The main editor is rewritten, not the split twin that has the focus or only the selection.
+    void actsOnWholeMainEditor()
+    {
+        TChildForm *child = newDocument(lines("b|a"));
+        child->Split(true);
+        child->SplitEditor->setFocus();
+        child->Editor->setSelection(0, 0, 0, 1);
+        m_form->findChild<QAction *>(QStringLiteral("actSort"))->trigger();
+        QCOMPARE(child->Editor->text(), lines("a|b"));
+        QCOMPARE(child->SplitEditor->text(), lines("a|b"));
+    }
+
+    void enabling()
+    {
+        const QStringList names = {"actExpRTF", "actExpHTML", "actDelBlank", "actTrim", "actSort", "actSortZtoA"};
+        auto enabled = [this](const QString &name) {
+            QAction *a = m_form->findChild<QAction *>(name);
+            return a ? QVariant(a->isEnabled()) : QVariant(QStringLiteral("missing"));
+        };
+        for (const QString &n : names) {
+            QCOMPARE(m_form->findChildren<QAction *>(n).size(), 1);
+            QCOMPARE(enabled(n), QVariant(false));
+        }
+        QCOMPARE(enabled(QStringLiteral("actHash")), QVariant(true));
+        TChildForm *child = newDocument(QStringLiteral("x"));
+        for (const QString &n : names)
+            QCOMPARE(enabled(n), QVariant(true));
+        QVERIFY(child->closeDocument());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_form->ActiveChild());
+        for (const QString &n : names)
+            QCOMPARE(enabled(n), QVariant(false));
+    }
+
+    // Triggered without a document (a shortcut racing the update), the commands do nothing.
+    void withoutDocumentNothingHappens()
+    {
+        for (const char *n : {"actExpRTF", "actExpHTML", "actDelBlank", "actTrim", "actSort", "actSortZtoA"}) {
+            QAction *a = m_form->findChild<QAction *>(QLatin1String(n));
+            a->setEnabled(true);
+            a->trigger();
+        }
+        QCOMPARE(m_messages.size(), 0);
+    }
+};
+
+QTEST_MAIN(LineToolsTest)
+#include "linetools_test.moc"
