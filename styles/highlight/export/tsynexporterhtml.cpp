@@ -46,6 +46,12 @@ QString TSynExporterHTML::escaped(QStringView text)
 {
     QString out;
     out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+void TSynExporterHTML::appendEscaped(QString &out, QStringView text)
+{
     for (QChar c : text) {
         switch (c.unicode()) {
         case u'&': out += QStringLiteral("&amp;"); break;
@@ -56,27 +62,32 @@ QString TSynExporterHTML::escaped(QStringView text)
         default: out += c; break;
         }
     }
-    return out;
 }
 
 void TSynExporterHTML::beginExport()
 {
     m_body.clear();
     m_looks.clear();
+    m_openTags.clear();
 }
 
 void TSynExporterHTML::openLine(int) {}
 
 void TSynExporterHTML::writeToken(QStringView text, const TSynHighlighterAttributes *attr)
 {
-    const TSynTokenLook look = TSynTokenLook::of(attr, UseBackground());
-    if (look.isPlain()) {
-        m_body += escaped(text);
+    auto tag = m_openTags.constFind(attr);
+    if (tag == m_openTags.cend()) {
+        const TSynTokenLook look = TSynTokenLook::of(attr, UseBackground());
+        tag = m_openTags.insert(attr, look.isPlain() ? QString()
+                                                     : QStringLiteral("<span class=\"s%1\">").arg(m_looks.indexOf(look) + 1));
+    }
+    if (tag->isEmpty()) {
+        appendEscaped(m_body, text);
         return;
     }
-    m_body += QStringLiteral("<span class=\"s%1\">").arg(m_looks.indexOf(look) + 1);
-    m_body += escaped(text);
-    m_body += QStringLiteral("</span>");
+    m_body += *tag;
+    appendEscaped(m_body, text);
+    m_body += QLatin1String("</span>");
 }
 
 void TSynExporterHTML::closeLine(int, bool last)

@@ -3,6 +3,8 @@
 #include "styles/highlight/export/tsynexporter.h"
 #include "styles/highlight/export/tsyntokenlook.h"
 
+#include <QHash>
+
 // Writes the text as an HTML page in UTF-8: one preformatted block, a style class per token look.
 class TSynExporterHTML : public TSynCustomExporter
 {
@@ -13,6 +15,7 @@ public:
     // "#RRGGBB" of a colour value; system colours resolved.
     static QString htmlColor(TColor color);
     static QString escaped(QStringView text);
+    static void appendEscaped(QString &out, QStringView text);
 
 protected:
     void beginExport() override;
@@ -24,4 +27,6 @@ protected:
 private:
     QString m_body;
     TSynTokenLooks m_looks;
+    // Opening tag per attribute of this export; an empty tag is plain text.
+    QHash<const TSynHighlighterAttributes *, QString> m_openTags;
 };

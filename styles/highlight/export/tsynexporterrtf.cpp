@@ -17,6 +17,12 @@ QByteArray TSynExporterRTF::escaped(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+void TSynExporterRTF::appendEscaped(QByteArray &out, QStringView text)
+{
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\\' || u == u'{' || u == u'}') {
@@ -33,7 +39,6 @@ QByteArray TSynExporterRTF::escaped(QStringView text)
             out += "\\u" + QByteArray::number(qint16(u)) + '?';
         }
     }
-    return out;
 }
 
 int TSynExporterRTF::colorIndex(TColor color)
@@ -51,6 +56,7 @@ void TSynExporterRTF::beginExport()
 {
     m_body.clear();
     m_colors.clear();
+    m_openGroups.clear();
     colorIndex(FontColor());
     colorIndex(Color());
 }
@@ -59,11 +65,22 @@ void TSynExporterRTF::openLine(int) {}
 
 void TSynExporterRTF::writeToken(QStringView text, const TSynHighlighterAttributes *attr)
 {
-    const TSynTokenLook look = TSynTokenLook::of(attr, UseBackground());
-    if (look.isPlain()) {
-        m_body += escaped(text);
+    auto open = m_openGroups.constFind(attr);
+    if (open == m_openGroups.cend())
+        open = m_openGroups.insert(attr, openGroup(TSynTokenLook::of(attr, UseBackground())));
+    if (open->isEmpty()) {
+        appendEscaped(m_body, text);
         return;
     }
+    m_body += *open;
+    appendEscaped(m_body, text);
+    m_body += '}';
+}
+
+QByteArray TSynExporterRTF::openGroup(const TSynTokenLook &look)
+{
+    if (look.isPlain())
+        return {};
     QByteArray group = "{";
     if (look.foreground != clNone)
         group += "\\cf" + QByteArray::number(colorIndex(look.foreground));
@@ -77,7 +94,7 @@ void TSynExporterRTF::writeToken(QStringView text, const TSynHighlighterAttribut
         group += "\\ul";
     if (look.style & fsStrikeOut)
         group += "\\strike";
-    m_body += group + ' ' + escaped(text) + '}';
+    return group + ' ';
 }
 
 void TSynExporterRTF::closeLine(int, bool last)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "styles/highlight/export/tsynexporter.h"
+#include "styles/highlight/export/tsyntokenlook.h"
 
+#include <QHash>
 #include <QList>
 
 // Writes the text as a Rich Text document: one font, a colour table of the colours used, a group
@@ -13,6 +15,7 @@ public:
     explicit TSynExporterRTF(QObject *parent = nullptr);
 
     static QByteArray escaped(QStringView text);
+    static void appendEscaped(QByteArray &out, QStringView text);
 
 protected:
     void beginExport() override;
@@ -24,7 +27,10 @@ protected:
 private:
     // Index of a colour in the colour table (1-based; 0 is the reader's automatic colour).
     int colorIndex(TColor color);
+    QByteArray openGroup(const TSynTokenLook &look);
 
     QByteArray m_body;
     QList<quint32> m_colors; // 0x00BBGGRR, in table order
+    // Opening of the group per attribute of this export; empty for plain text.
+    QHash<const TSynHighlighterAttributes *, QByteArray> m_openGroups;
 };
