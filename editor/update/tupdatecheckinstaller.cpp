@@ -1,8 +1,9 @@
 #include "editor/update/tupdatecheckinstaller.h"
 
 #include "editor/tmform.h"
+#include "editor/update/tmakerlinks.h"
 #include "editor/update/tupdatecheck.h"
-#include "platform/ui/backstageview.h"
+#include "platform/ui/ribbonstatusbar.h"
 
 #include <QGuiApplication>
 
@@ -17,6 +18,8 @@ void TUpdateCheckInstaller::install()
 
 void TUpdateCheckInstaller::attach(TMForm *form)
 {
+    if (TRibbonStatusBar *bar = form->ribbonStatusBar())
+        new TMakerLinks(bar);
     const QString platform = QGuiApplication::platformName();
     const bool headless = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
     if (headless && qEnvironmentVariableIsEmpty("TARNEL_UPDATE_URL"))

@@ -1,13 +1,16 @@
 #include "editor/findfiles/shellopen.h"
 #include "editor/update/tlicrtc.h"
+#include "editor/update/tmakerlinks.h"
 #include "editor/update/tupdatecheck.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/ribbonstatusbar.h"
 #include "styles/appversion.h"
 
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -15,6 +18,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 // A stand-in for the update server on 127.0.0.1: it answers each request with a fixed reply and
@@ -72,6 +76,8 @@ private slots:
     void announcement();
     void notDueStartsNothing();
     void unreadableStoredTimeReported();
+    void makerLinks_data();
+    void makerLinks();
 
 private:
     static QString query(const QUrl &url);
@@ -260,6 +266,42 @@ void UpdateTest::unreadableStoredTimeReported()
     TUpdateCheck check(nullptr, storage, &window);
     QVERIFY(!check.ShowTimerTimer());
     QCOMPARE(m_messages, QStringList{"'yesterday' is not a valid floating point value"});
+}
+
+void UpdateTest::makerLinks_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Facebook") << 0 << "dxBarLargeButton24" << "Like Kavrel on Facebook" << TMakerLinks::FacebookPage;
+    QTest::newRow("Twitter") << 1 << "dxBarLargeButton25" << "Follow Kavrel on Twitter" << TMakerLinks::TwitterPage;
+    QTest::newRow("Google+") << 2 << "dxBarLargeButton26" << "Add Kavrel on Google+" << TMakerLinks::GooglePlusPage;
+}
+
+void UpdateTest::makerLinks()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    QFETCH(QString, page);
+    TRibbonStatusBar bar;
+    QWidget *info = bar.addToolPanel(QStringLiteral("StatusBarInfo"));
+    QLabel *line = bar.addStaticItem(QStringLiteral("StatusBarInfo"), QStringLiteral("slbLine"), QStringLiteral("Line: 0"));
+    auto *links = new TMakerLinks(&bar);
+    QToolButton *button = links->button(index);
+    QCOMPARE(button->objectName(), name);
+    QCOMPARE(button->parentWidget(), info);
+    QCOMPARE(button->defaultAction()->text(), QStringLiteral("New Button"));
+    QCOMPARE(button->toolTip(), hint);
+    // The links stand ahead of the panel's own items.
+    QCOMPARE(info->layout()->indexOf(button), index);
+    QCOMPARE(info->layout()->indexOf(line), 3);
+    button->click();
+    QCOMPARE(m_opened, QStringList{page});
+    QCOMPARE(bar.panel(QStringLiteral("LogoPanel")), links->logo());
+    QTest::mouseClick(links->logo(), Qt::LeftButton);
+    QCOMPARE(m_opened.last(), QString::fromLatin1(TMakerLinks::ProductsPage));
 }
 
 QTEST_MAIN(UpdateTest)
