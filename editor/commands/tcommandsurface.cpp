@@ -16,8 +16,11 @@
 #include <QContextMenuEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 
 void TCommandSurface::install()
@@ -200,6 +203,13 @@ bool TCommandSurface::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<TSynEdit *>(watched)) {
+        // The window's commands see their keys before the editor does.
+        if (windowOwnsKey(static_cast<QKeyEvent *>(event))) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ContextMenu) {
         if (qobject_cast<TSynEdit *>(watched)) {
             showRadialMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -207,6 +217,22 @@ bool TCommandSurface::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool TCommandSurface::windowOwnsKey(const QKeyEvent *key) const
+{
+    if (!m_form || key->key() == Qt::Key_unknown)
+        return false;
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction *a : m_form->actions()) {
+        if (a->isEnabled() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    for (QShortcut *s : m_form->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (s->isEnabled() && s->key().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
 }
 
 void TCommandSurface::watchDocument(TChildForm *child)
@@ -217,6 +243,21 @@ void TCommandSurface::watchDocument(TChildForm *child)
     for (TSynEdit *e : {child->Editor, child->SplitEditor}) {
         if (e)
             e->installEventFilter(this);
+    }
+    // The document window's own menu closes with Ctrl+W on some systems, which is New here.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()); sub && sub->systemMenu()) {
+        for (QAction *item : sub->systemMenu()->actions()) {
+            QList<QKeySequence> keep;
+            for (const QKeySequence &key : item->shortcuts()) {
+                bool taken = false;
+                for (QAction *a : m_form->actions())
+                    taken = taken || a->shortcut() == key;
+                if (!taken)
+                    keep << key;
+            }
+            if (keep.size() != item->shortcuts().size())
+                item->setShortcuts(keep);
+        }
     }
     // The last document going leaves nothing to act on; follow once it is gone.
     connect(child, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &TCommandSurface::updateActions); });

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 class TChildForm;
@@ -76,6 +77,7 @@ private:
     void watchDocument(TChildForm *child);
     void arrangeStatusBar();
     void updateKeyboardPanel();
+    bool windowOwnsKey(const QKeyEvent *key) const;
     void runOnCurrentEditor(const char *name, void (*op)(TSynEdit *));
 
     QPointer<TMForm> m_form;

@@ -352,6 +352,26 @@ private slots:
         menu->hide();
     }
 
+    // The window's shortcuts come before the editor's keys; Ctrl+Z is the editor's own.
+    void keysInEditor()
+    {
+        TMForm *f = form();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        TChildForm *doc = document(QStringLiteral("abc"));
+        doc->Editor->setFocus();
+        doc->Editor->setCaretXY(4, 1);
+        QTest::keyClick(doc->Editor, Qt::Key_X);
+        QCOMPARE(doc->Editor->lineText(0), QStringLiteral("abcx"));
+        QTest::keyClick(doc->Editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(doc->Editor->lineText(0), QStringLiteral("abc"));
+
+        QTest::keyClick(doc->Editor, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(doc->Editor->SelText(), QStringLiteral("abc"));
+        const int before = int(f->childForms().size());
+        QTest::keyClick(doc->Editor, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(int(f->childForms().size()), before + 1);
+    }
+
     void keyboardPanel()
     {
         form();
