@@ -61,7 +61,8 @@ bool TLineToolCommands::rewrite(const std::function<QStringList(const QStringLis
 {
     TChildForm *child = m_form->ActiveChild();
     TSynEdit *editor = child ? child->Editor : nullptr;
-    if (!editor)
+    // A locked document keeps its text.
+    if (!editor || editor->ReadOnly())
         return false;
     editor->BeginUpdate();
     struct EndUpdate
@@ -80,7 +81,7 @@ bool TLineToolCommands::rewrite(const std::function<QStringList(const QStringLis
 void TLineToolCommands::actDelBlankExecute()
 {
     TChildForm *child = m_form->ActiveChild();
-    if (!child)
+    if (!child || child->Editor->ReadOnly())
         return;
     DialogSeam::Message m;
     m.icon = QMessageBox::Question;

@@ -6,6 +6,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/ribbongroup.h"
 #include "styles/highlight/tgendm.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -180,6 +182,50 @@ private slots:
         m_form->findChild<QAction *>(QStringLiteral("actSort"))->trigger();
         QCOMPARE(child->Editor->text(), lines("a|b"));
         QCOMPARE(child->SplitEditor->text(), lines("a|b"));
+    }
+
+    void lockedDocumentKept_data()
+    {
+        QTest::addColumn<QString>("tool");
+        for (const char *t : {"actDelBlank", "actTrim", "actSort", "actSortZtoA"})
+            QTest::newRow(t) << t;
+    }
+    void lockedDocumentKept()
+    {
+        QFETCH(QString, tool);
+        TChildForm *child = newDocument(lines(" b||a "));
+        child->Editor->setReadOnly(true);
+        m_form->findChild<QAction *>(tool)->trigger();
+        QCOMPARE(child->Editor->text(), lines(" b||a "));
+        QVERIFY(!child->Editor->Modified());
+        QCOMPARE(m_messages.size(), 0);
+    }
+
+    void ribbonButtons_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("Export") << "Export" << QStringList{"actExpRTF", "actExpHTML"};
+        QTest::newRow("Utility") << "Utility" << QStringList{"actDelBlank", "actTrim", "actSort", "actSortZtoA"};
+        QTest::newRow("Toolbox") << "Toolbox" << QStringList{"actHash"};
+    }
+    // Each command has one button, in its group.
+    void ribbonButtons()
+    {
+        QFETCH(QString, group);
+        QFETCH(QStringList, actions);
+        TRibbonGroup *g = m_form->ribbonGroup(group);
+        QVERIFY(g);
+        for (const QString &name : actions) {
+            QAction *a = m_form->findChild<QAction *>(name);
+            QVERIFY2(a, qPrintable(name));
+            int inGroup = 0, elsewhere = 0;
+            for (const QToolButton *b : m_form->findChildren<QToolButton *>())
+                if (b->defaultAction() == a)
+                    ++(g->isAncestorOf(b) ? inGroup : elsewhere);
+            QCOMPARE(inGroup, 1);
+            QCOMPARE(elsewhere, 0);
+        }
     }
 
     void enabling()
