@@ -4,3 +4,9 @@ if(TARGET tarnel_editctl)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/surface/replace_bench.cpp
     LIBS tarnel_editctl Qt6::Widgets)
 endif()
+
+if(TARGET tarnel_editor)
+  tarnel_add_bench(bench_surface_style
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/surface/style_bench.cpp
+    LIBS tarnel_editor Qt6::Widgets)
+endif()
