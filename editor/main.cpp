@@ -3,6 +3,7 @@
 #include "editor/update/tupdatecheckinstaller.h"
 #include "editor/gallery/teditingsurface.h"
 #include "editor/linetools/toolcommands.h"
+#include "editor/print/tprintinstaller.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     TFindFilesCommand::install();
     TUpdateCheckInstaller::install();
     InstallToolCommands();
+    TPrintInstaller::install();
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
