@@ -180,7 +180,8 @@ void TPageSetupDlg::AddHeaderFooterLines(THeaderFooter &hf, QTextEdit *edit, int
             format = c.charFormat();
         }
         const QColor color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
-        hf.Add(b.text(), format.font(), color, alignment, i + 1);
+        // Text typed without a font of its own has the edit's font.
+        hf.Add(b.text(), format.font().resolve(edit->font()), color, alignment, i + 1);
     }
 }
 

@@ -60,7 +60,7 @@ QByteArray TRichTextFile::toRtf(const QTextDocument &document)
         else if (a & Qt::AlignRight)
             body += "\\qr";
         auto write = [&](const QTextCharFormat &format, QStringView text) {
-            const QFont font = format.font();
+            const QFont font = format.font().resolve(document.defaultFont());
             qsizetype fi = fonts.indexOf(font.family());
             if (fi < 0) {
                 fi = fonts.size();

@@ -211,9 +211,14 @@ private slots:
         QCOMPARE(dlg.PBHeaderLine->color(), QColor(Qt::red));
         QCOMPARE(dlg.PBHeaderShadow->color(), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("$TITLE$\nsecond\n"));
+        dlg.REFooterCenter->setPlainText(QStringLiteral("typed"));
         TSynEditPrint out;
         dlg.GetValues(out);
         QVERIFY(out.Margins() == print.Margins());
+        // Typed text takes the default font the dialog was given.
+        QCOMPARE(out.Footer().Item(1).Text, QStringLiteral("typed"));
+        QCOMPARE(out.Footer().Item(1).Font.family(), print.Footer().DefaultFont().family());
+        QCOMPARE(out.Footer().Item(1).Font.pixelSize(), 13);
         QCOMPARE(out.LineNumbersInMargin(), true);
         QCOMPARE(out.Colors(), false);
         QCOMPARE(out.Header().FrameTypes(), THeaderFooter::ftBox | THeaderFooter::ftShaded);
@@ -260,6 +265,10 @@ private slots:
         QVERIFY(dlg.CBFooterShadow->isChecked());
         QCOMPARE(dlg.PBFooterLine->color(), QColor(0x10, 0x20, 0x30));
         QCOMPARE(dlg.REHeaderCenter->toPlainText(), QStringLiteral("Top $PAGENUM$"));
+        TSynEditPrint read;
+        dlg.GetValues(read);
+        QCOMPARE(read.Header().Item(1).Text, QStringLiteral("Top $PAGENUM$"));
+        QCOMPARE(read.Header().Item(1).Font.family(), read.Header().DefaultFont().family()); // the font went with it
         QCOMPARE(dlg.REFooterRight->toPlainText(), QStringLiteral("kept"));
         QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("typed")); // no file: unchanged
         // A unit change after restoring converts from the restored unit.
