@@ -55,13 +55,15 @@ TContentSearch::Result TContentSearch::searchFile(const QString &path) const
     });
 }
 
-TContentSearch::Result TContentSearch::searchBytes(const QByteArray &bytes) const
+TContentSearch::Result TContentSearch::searchBytes(const QByteArray &bytes, qsizetype pieceSize) const
 {
-    bool given = false;
+    if (pieceSize <= 0)
+        pieceSize = qMax<qsizetype>(1, bytes.size());
+    qsizetype at = 0;
     return run([&](QByteArray &piece) {
-        piece = given ? QByteArray() : bytes;
-        given = true;
-        return 1;
+        piece = bytes.mid(at, pieceSize);
+        at += piece.size();
+        return at >= bytes.size() ? 1 : 0;
     });
 }
 
@@ -78,6 +80,7 @@ TContentSearch::Result TContentSearch::run(Reader &&read) const
     bool first = true;
     Bom bom = Bom::None;
     QStringDecoder decoder;
+    QByteArray head;
     for (;;) {
         QByteArray piece;
         const int state = read(piece);
@@ -85,6 +88,11 @@ TContentSearch::Result TContentSearch::run(Reader &&read) const
             return Result::Unreadable;
         const bool eof = state == 1;
         if (first) {
+            // The mark is read from the first three bytes, however the file comes in.
+            head += piece;
+            if (head.size() < 3 && !eof)
+                continue;
+            piece = head;
             int skip = 0;
             bom = detectBom(piece, skip);
             piece.remove(0, skip);

@@ -11,8 +11,8 @@ public:
 
     enum class Result { Found, NotFound, Unreadable };
     Result searchFile(const QString &path) const;
-    // The same over bytes already in memory (the whole file).
-    Result searchBytes(const QByteArray &bytes) const;
+    // The same over bytes already in memory, handed over in pieces of pieceSize bytes (0: at once).
+    Result searchBytes(const QByteArray &bytes, qsizetype pieceSize = 0) const;
 
     static bool isWordChar(QChar c);
 

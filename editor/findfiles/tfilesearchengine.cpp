@@ -27,6 +27,13 @@ QStringList splitList(const QString &text)
     return out;
 }
 
+QDateTime createdTime(const QFileInfo &info)
+{
+    // Not every file system keeps a creation time; the status change time stands in for it.
+    const QDateTime born = info.birthTime();
+    return born.isValid() ? born : info.metadataChangeTime();
+}
+
 QString withSlash(QString path)
 {
     if (!path.endsWith(QLatin1Char('/')))
@@ -164,16 +171,21 @@ bool TFileSearchEngine::matches(const QFileInfo &info, quint32 attributes, TFile
     if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
         return false;
 
-    QDateTime created = info.birthTime();
-    if (!created.isValid())
-        created = info.metadataChangeTime();
-    const QDateTime modified = info.lastModified();
-    const QDateTime accessed = info.lastRead();
     const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
-    if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false)
-        || !passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false)
-        || !passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
+    QDateTime created, accessed;
+    const QDateTime modified = info.lastModified();
+    if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
         return false;
+    if (ts.CreatedBefore.isSet() || ts.CreatedAfter.isSet()) {
+        created = createdTime(info);
+        if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
+            return false;
+    }
+    if (ts.AccessedBefore.isSet() || ts.AccessedAfter.isSet()) {
+        accessed = info.lastRead();
+        if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
+            return false;
+    }
 
     details.Name = info.fileName();
     if (!m_criteria.files.Filters.isEmpty()) {
@@ -197,9 +209,10 @@ bool TFileSearchEngine::matches(const QFileInfo &info, quint32 attributes, TFile
 
     details.Attributes = attributes;
     details.Size = size;
-    details.CreatedTime = created.toLocalTime();
+    // The other stamps are read only for the files that are reported.
+    details.CreatedTime = (created.isValid() ? created : createdTime(info)).toLocalTime();
     details.ModifiedTime = modified.toLocalTime();
-    details.AccessedTime = accessed.toLocalTime();
+    details.AccessedTime = (accessed.isValid() ? accessed : info.lastRead()).toLocalTime();
     return true;
 }
 

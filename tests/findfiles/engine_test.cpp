@@ -293,6 +293,13 @@ void EngineTest::content()
     QCOMPARE(run(c).size(), found ? 1 : 0);
     c.content.Options |= TFindCriteria::csoNegate;
     QCOMPARE(run(c).size(), found ? 0 : 1);
+    // However the bytes come in, the answer is the same.
+    const TContentSearch search(phrase, options & TFindCriteria::csoCaseSensitive, options & TFindCriteria::csoWholeWord);
+    const auto expected = found ? TContentSearch::Result::Found : TContentSearch::Result::NotFound;
+    for (qsizetype piece : {1, 2, 3, 5, 4096}) {
+        if (bytes.size() / piece < 20000)
+            QCOMPARE(search.searchBytes(bytes, piece), expected);
+    }
 }
 
 void EngineTest::abortStopsAtNextFolder()
