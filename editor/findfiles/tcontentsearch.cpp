@@ -48,7 +48,9 @@ TContentSearch::Result TContentSearch::searchFile(const QString &path) const
     if (!file.open(QIODevice::ReadOnly))
         return Result::Unreadable;
     return run([&file](QByteArray &piece) {
-        piece = file.read(PieceSize);
+        // Ask only for what the file holds: small files are the rule, and a full piece costs.
+        const qint64 left = file.size() - file.pos();
+        piece = file.read(left > 0 ? qMin(PieceSize, left) : PieceSize);
         if (piece.isEmpty() && file.error() != QFileDevice::NoError)
             return -1;
         return file.atEnd() || piece.size() < PieceSize ? 1 : 0;
