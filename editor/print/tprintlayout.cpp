@@ -56,6 +56,17 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
     m_paper = paperMM * m_pxPerMM;
     m_now = print.fixedDateTime().isValid() ? print.fixedDateTime() : QDateTime::currentDateTime();
     m_font = paperFont(print.Font());
+    m_styleFonts.clear();
+    m_styleMetrics.clear();
+    for (int style = 0; style < 16; ++style) {
+        QFont f = m_font;
+        f.setBold(style & fsBold);
+        f.setItalic(style & fsItalic);
+        f.setUnderline(style & fsUnderline);
+        f.setStrikeOut(style & fsStrikeOut);
+        m_styleFonts.append(f);
+        m_styleMetrics.append(QFontMetricsF(f, device));
+    }
     const QFontMetricsF fm(m_font, device);
     m_rowHeight = qMax(1.0, fm.lineSpacing());
     m_ascent = fm.ascent();
@@ -124,7 +135,7 @@ void TPrintLayout::buildLines(const TSynEditPrint &print)
 void TPrintLayout::breakRows(double width)
 {
     m_rows.clear();
-    const QFontMetricsF fm(m_font, m_device);
+    const QFontMetricsF &fm = styledMetrics(0);
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &text = m_lines.at(i).text;
         if (!m_print->Wrap() || text.isEmpty()) {
@@ -188,12 +199,12 @@ QRectF TPrintLayout::bodyRect(int page) const
 
 QFont TPrintLayout::styledFont(quint8 style) const
 {
-    QFont f = m_font;
-    f.setBold(style & fsBold);
-    f.setItalic(style & fsItalic);
-    f.setUnderline(style & fsUnderline);
-    f.setStrikeOut(style & fsStrikeOut);
-    return f;
+    return m_styleFonts.at(style & 15);
+}
+
+const QFontMetricsF &TPrintLayout::styledMetrics(quint8 style) const
+{
+    return m_styleMetrics.at(style & 15);
 }
 
 void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const
@@ -208,12 +219,10 @@ void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double 
         if (x > right)
             break;
         const QString piece = line.text.mid(from, to - from);
-        const QFont font = styledFont(run.style);
-        const QFontMetricsF fm(font, m_device);
-        const double w = fm.horizontalAdvance(piece);
+        const double w = styledMetrics(run.style).horizontalAdvance(piece);
         if (run.background.isValid())
             painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
-        painter.setFont(font);
+        painter.setFont(styledFont(run.style));
         painter.setPen(run.foreground.isValid() ? run.foreground : QColor(Qt::black));
         painter.drawText(QPointF(x, baseline), piece);
         x += w;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -75,6 +76,7 @@ private:
     void paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const;
     void paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const;
     QFont styledFont(quint8 style) const;
+    const QFontMetricsF &styledMetrics(quint8 style) const;
 
     const TSynEditPrint *m_print = nullptr;
     QPaintDevice *m_device = nullptr; // the measuring image
@@ -87,6 +89,9 @@ private:
     double m_numberWidth = 0;
     int m_rowsPerPage = 1;
     QList<Line> m_lines;
+    // Fonts and their metrics by font style bits, measured once.
+    QList<QFont> m_styleFonts;
+    QList<QFontMetricsF> m_styleMetrics;
     QList<Row> m_rows;
     QList<int> m_pageStart;
     QDateTime m_now;

@@ -1,0 +1,1 @@
+tarnel_add_bench(bench_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/print/print_bench.cpp LIBS tarnel_highlight tarnel_editor)

@@ -1,0 +1,99 @@
+// Laying out and printing a large C++ text with syntax colouring, against Qt's own pagination
+// and printing of the same text as a plain rich-text document.
+#include "editor/print/tprintlayout.h"
+#include "editor/print/tsyneditprint.h"
+#include "styles/highlight/tgendm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QStringList cppText(int lineCount)
+{
+    static const char *const pattern[] = {
+        "// Copies the buffer <%1> & counts \"bytes\"",
+        "static int copy%1(const char *s, std::vector<char> &out)",
+        "{",
+        "\tfor (int i = 0; s[i] != '\\0'; ++i) /* walk %1 */",
+        "\t\tout.push_back(s[i] ^ 0x%1);",
+        "\treturn 3.25e2 + %1;",
+        "}",
+        "",
+    };
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i) {
+        const QString p = QString::fromUtf8(pattern[i % 8]);
+        lines << (p.contains(QLatin1String("%1")) ? p.arg(i) : p);
+    }
+    return lines;
+}
+
+double seconds(const std::function<void()> &run)
+{
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = qMin(best, t.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+void report(const char *name, double s, const char *reference, double r)
+{
+    std::printf("%s: %.3f s (ratio %.2f x reference \"%s\": %.3f s)\n", name, s, r > 0 ? s / r : 0.0, reference, r);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    TGenDM dm;
+    const QStringList lines = cppText(20000);
+    TSynEditPrint print;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSize(10);
+    print.setFont(font);
+    print.setHighlighter(dm.SynCpp);
+    print.setLines(lines);
+    const QSizeF paper = print.pageLayout().fullRect(QPageLayout::Millimeter).size();
+
+    QTextDocument reference;
+    reference.setDefaultFont(font);
+    reference.setPlainText(lines.join(QLatin1Char('\n')));
+    int pages = 0, referencePages = 0;
+    const double layout = seconds([&] {
+        TPrintLayout l;
+        l.configure(print, paper);
+        pages = l.pageCount();
+    });
+    const double refLayout = seconds([&] {
+        reference.setPageSize(QSizeF(595, 842)); // A4 in points; a new size lays the text out again
+        reference.setPageSize(QSizeF(596, 842));
+        referencePages = reference.pageCount();
+    });
+    std::printf("pages: %d (reference %d)\n", pages, referencePages);
+    report("layout 20000 highlighted lines", layout, "QTextDocument pagination", refLayout);
+
+    QTemporaryDir dir;
+    auto printer = [&](const char *name) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(dir.filePath(QLatin1String(name)));
+        return p;
+    };
+    const double pdf = seconds([&] { print.Print(*printer("a.pdf")); });
+    const double refPdf = seconds([&] { reference.print(printer("b.pdf").get()); });
+    report("print 20000 highlighted lines to PDF", pdf, "QTextDocument::print", refPdf);
+    return 0;
+}
