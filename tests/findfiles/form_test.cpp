@@ -51,6 +51,8 @@ private slots:
     void browseAppendsFolder_data();
     void browseAppendsFolder();
     void storedChecks();
+    void folderRowsSayFolder();
+    void escapeStopsOnlyARunningSearch();
 
 private:
     TFindForm *searched(QTreeWidget **list);
@@ -453,6 +455,38 @@ void FormTest::storedChecks()
     QVERIFY(child<QCheckBox>(&form, "CaseSenstitive")->isChecked());
     QVERIFY(!child<QCheckBox>(&form, "WholeWord")->isChecked());
     form.close();
+}
+
+void FormTest::folderRowsSayFolder()
+{
+    TFindForm form;
+    child<QLineEdit>(&form, "FileName")->setText(QStringLiteral("s*"));
+    child<QLineEdit>(&form, "Location")->setText(m_root);
+    child<QCheckBox>(&form, "Subfolders")->setChecked(false);
+    child<QCheckBox>(&form, "Directory")->setCheckState(Qt::PartiallyChecked);
+    QSignalSpy done(&form, &TFindForm::searchDone);
+    form.FindButtonClick();
+    QVERIFY(done.wait(10000));
+    auto *list = child<QTreeWidget>(&form, "FoundFiles");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("sub"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Folder"));
+}
+
+void FormTest::escapeStopsOnlyARunningSearch()
+{
+    TFindForm form;
+    child<QLineEdit>(&form, "Location")->setText(m_root);
+    auto *status = child<QStatusBar>(&form, "StatusBar");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(status->currentMessage().isEmpty());
+    QCOMPARE(form.result(), 0);
+    QSignalSpy done(&form, &TFindForm::searchDone);
+    form.FindButtonClick();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(status->currentMessage(), QStringLiteral("Cancelling search, please wait..."));
+    QVERIFY(done.wait(10000));
+    QVERIFY(form.findFile()->Aborted());
 }
 
 QTEST_MAIN(FormTest)
