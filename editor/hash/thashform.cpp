@@ -94,8 +94,10 @@ void THashForm::build()
     Grid->setColumnHidden(THashTable::RecId, true);
     Grid->setColumnWidth(THashTable::HashAlg, 78);
     Grid->setColumnWidth(THashTable::HashCode, 513);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the width: the algorithm keeps its own, the digest takes the rest.
+    Grid->horizontalHeader()->setSectionResizeMode(THashTable::HashCode, QHeaderView::Stretch);
     Grid->verticalHeader()->hide();
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
     Grid->setTextElideMode(Qt::ElideRight);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
