@@ -8,7 +8,10 @@
 #include "styles/efileerror.h"
 #include "styles/highlight/tgendm.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QFile>
 #include <QLineEdit>
@@ -298,6 +301,13 @@ private slots:
         QVERIFY(!(model->flags(model->index(0, THashTable::HashCode)) & Qt::ItemIsEditable));
         QCOMPARE(model->data(model->index(0, THashTable::HashCode), Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(0x25, 0x4C, 0x86));
+
+        // A cell's text can be copied.
+        w->edFree->setText(QStringLiteral("abc"));
+        w->Grid->setCurrentIndex(model->index(3, THashTable::HashCode));
+        QGuiApplication::clipboard()->clear();
+        w->findChild<QAction *>(QStringLiteral("actCopyCell"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), kAbc.at(3));
     }
 
     // Execute shows the window modally through the dialog layer and frees it afterwards; the
