@@ -1,6 +1,7 @@
 #include "editor/pagesetup/tpagesetupdlg.h"
 
 #include "editor/pagesetup/tcolorswatch.h"
+#include "editor/pagesetup/tmarginspicture.h"
 #include "platform/ui/formstorage.h"
 #include "styles/tcolor.h"
 
@@ -93,6 +94,7 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     edit(EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
     edit(EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
     grid->addLayout(form, 0, 0, 1, 2);
+    grid->addWidget(new TMarginsPicture(page), 0, 2, 4, 1, Qt::AlignTop);
     auto box = [&](QCheckBox *&b, const char *name, const char *caption, int row, int column) {
         b = named(new QCheckBox(QLatin1String(caption), page), name);
         grid->addWidget(b, row, column);

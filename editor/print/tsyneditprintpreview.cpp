@@ -17,6 +17,7 @@ TSynEditPrintPreview::TSynEditPrintPreview(QWidget *parent)
     viewport()->setAutoFillBackground(true);
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     viewport()->setPalette(p);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

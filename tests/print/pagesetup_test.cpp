@@ -321,6 +321,36 @@ private slots:
         QCOMPARE(dlg.REHeaderLeft->toPlainText(), QStringLiteral("$PAGENUM$\ntwo"));
     }
 
+    void commandsFollowTheFocus()
+    {
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        dlg.SetValues(print);
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QAction *bold = dlg.command(QStringLiteral("BoldCmd"));
+        QVERIFY(!bold->isEnabled()); // the first page is shown, no rich edit has the focus
+        QCOMPARE(dlg.PageControl->currentIndex(), 0);
+        dlg.PageControl->setCurrentIndex(1);
+        dlg.REFooterCenter->setFocus();
+        QVERIFY(bold->isEnabled());
+        QCOMPARE(dlg.Editor, dlg.REFooterCenter);
+        dlg.CBHeaderLine->setFocus(); // not bound: nothing changes
+        QVERIFY(dlg.CBHeaderLine->hasFocus());
+        QVERIFY(bold->isEnabled());
+        dlg.CBFooterLine->setFocus();
+        QVERIFY(!bold->isEnabled());
+        // A bad number while the dialog is on screen moves the focus to its edit.
+        dlg.PageControl->setCurrentIndex(0);
+        dlg.EditTop->setText(QStringLiteral("abc"));
+        dlg.CBUnits->setCurrentIndex(1);
+        emit dlg.CBUnits->activated(1);
+        QVERIFY(dlg.EditTop->hasFocus());
+        QCOMPARE(m_messages.size(), 1);
+        dlg.hide();
+    }
+
 private:
     QTemporaryDir m_dir;
     QStringList m_messages;
