@@ -182,19 +182,39 @@ private slots:
         QCOMPARE(TSynExporterRTF::escaped(text), rtf);
     }
 
-    void backgroundsWhenAsked()
+    void looks_data()
     {
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<bool>("useBackground");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("html without backgrounds")
+            << false << false << QByteArray(".s1 { color: #0000FF; font-weight: bold; text-decoration: underline line-through; }");
+        QTest::newRow("html with backgrounds")
+            << false << true
+            << QByteArray(".s1 { color: #0000FF; background-color: #FF0000; font-weight: bold; text-decoration: underline line-through; }");
+        QTest::newRow("rtf without backgrounds") << true << false << QByteArray("{\\cf3\\b\\ul\\strike x}");
+        QTest::newRow("rtf with backgrounds") << true << true << QByteArray("{\\cf3\\highlight4\\b\\ul\\strike x}");
+    }
+    void looks()
+    {
+        QFETCH(bool, rtf);
+        QFETCH(bool, useBackground);
+        QFETCH(QByteArray, expected);
         TTokenListHighlighter h;
         h.key->setBackground(clRed);
+        h.key->setStyle(fsBold | fsUnderline | fsStrikeOut);
         h.m_tokens = {{0, 1, h.key}};
-        TSynExporterHTML e;
-        e.setHighlighter(&h);
-        e.ExportAll({QStringLiteral("x")});
-        QVERIFY(!e.buffer().contains(".s1 { color: #0000FF; background-color"));
-        e.setUseBackground(true);
-        e.ExportAll({QStringLiteral("x")});
-        QVERIFY2(e.buffer().contains(".s1 { color: #0000FF; background-color: #FF0000; font-weight: bold; }"),
-                 e.buffer().constData());
+        std::unique_ptr<TSynCustomExporter> e;
+        if (rtf)
+            e = std::make_unique<TSynExporterRTF>();
+        else
+            e = std::make_unique<TSynExporterHTML>();
+        e->setHighlighter(&h);
+        e->setUseBackground(useBackground);
+        e->ExportAll({QStringLiteral("x")});
+        QVERIFY2(e->buffer().contains(expected), e->buffer().constData());
+        if (rtf && useBackground)
+            QVERIFY(e->buffer().contains("\\red0\\green0\\blue255;\\red255\\green0\\blue0;}"));
     }
 
     void saveToUncreatableFile()
