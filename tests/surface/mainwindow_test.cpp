@@ -1,0 +1,182 @@
+#include "editor/gallery/lastusedstyle.h"
+#include "editor/gallery/teditingsurface.h"
+#include "editor/search/tsearchsettings.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "platform/ui/ribbongallerymodel.h"
+#include "styles/datafolders.h"
+#include "styles/highlight/tgendm.h"
+#include "styles/tfont.h"
+#include "styles/tunistyle.h"
+#include "styles/xmlproperties.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+
+// The editing surface inside the main window: start-up style, gallery, zoom bar, enabling.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUpStyle_data();
+    void startUpStyle();
+    void commandsFollowTheActiveDocument();
+    void zoomResizesEveryEditor();
+    void galleryClickRecoloursAndRemembers();
+
+private:
+    void writeStyle(const QString &name, int skin, int fontSize);
+    TMForm *makeForm();
+    std::unique_ptr<TGenDM> m_dm;
+    std::unique_ptr<TMForm> m_form;
+    QStringList m_errors;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+        m_errors << m.text;
+        return QMessageBox::Ok;
+    });
+    DialogSeam::setExecHandler([](QDialog *) { return 0; });
+    m_dm = std::make_unique<TGenDM>();
+}
+
+void MainWindowTest::writeStyle(const QString &name, int skin, int fontSize)
+{
+    TUniStyle style;
+    style.setSkin(skin);
+    style.Font()->setSize(fontSize);
+    style.GutterFont()->setSize(fontSize - 2);
+    SaveToXMLFile(&style, GetCommonDataFolder() + u'/' + name + QStringLiteral(".ustyle"));
+}
+
+void MainWindowTest::init()
+{
+    m_errors.clear();
+    QDir(GetCommonDataFolder()).removeRecursively();
+    QDir(GetUserDataFolder()).removeRecursively();
+    TFormStorage::openSettings()->clear();
+    writeStyle(QStringLiteral("Default"), 0, 10);
+    writeStyle(QStringLiteral("Solar"), 1, 12);
+}
+
+void MainWindowTest::cleanup()
+{
+    m_form.reset();
+}
+
+TMForm *MainWindowTest::makeForm()
+{
+    m_form = std::make_unique<TMForm>();
+    TEditingSurface::attach(m_form.get());
+    return m_form.get();
+}
+
+void MainWindowTest::startUpStyle_data()
+{
+    QTest::addColumn<QByteArray>("lastUsed"); // empty: no file
+    QTest::addColumn<int>("baseSize");
+    QTest::addColumn<QByteArray>("lastUsedAfter");
+    QTest::newRow("no file: Default") << QByteArray() << 10 << QByteArray("Default\r\n");
+    QTest::newRow("blanks around the name") << QByteArray(" Solar \r\n") << 12 << QByteArray("Solar\r\n");
+    QTest::newRow("other letter case: nothing") << QByteArray("solar\r\n") << 0 << QByteArray("solar\r\n");
+    QTest::newRow("style gone: no fall-back") << QByteArray("Gone\r\n") << 0 << QByteArray("Gone\r\n");
+}
+
+void MainWindowTest::startUpStyle()
+{
+    QFETCH(QByteArray, lastUsed);
+    QFETCH(int, baseSize);
+    QFETCH(QByteArray, lastUsedAfter);
+    if (!lastUsed.isEmpty()) {
+        QFile f(LastUsedStyle::path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lastUsed);
+    }
+    TMForm *form = makeForm();
+    auto *surface = form->findChild<TEditingSurface *>();
+    QVERIFY(surface);
+    QCOMPARE(surface->gallery()->itemCount(0), 2);
+    form->show();
+    QCOMPARE(form->FSkinDefFontSize, baseSize);
+    QFile f(LastUsedStyle::path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), lastUsedAfter);
+    QVERIFY(m_errors.isEmpty());
+}
+
+void MainWindowTest::commandsFollowTheActiveDocument()
+{
+    TMForm *form = makeForm();
+    auto *surface = form->findChild<TEditingSurface *>();
+    surface->refresh();
+    QAction *find = form->findChild<QAction *>(QStringLiteral("actFind"));
+    QAction *options = form->findChild<QAction *>(QStringLiteral("actEditOpt"));
+    QVERIFY(find && options);
+    QVERIFY(!find->isEnabled());
+    QVERIFY(!options->isEnabled());
+    QVERIFY(!surface->syntaxBox()->isEnabled());
+    TChildForm *child = form->CreateNewChild();
+    QVERIFY(child);
+    surface->refresh();
+    QVERIFY(find->isEnabled());
+    QVERIFY(options->isEnabled());
+    QVERIFY(surface->syntaxBox()->isEnabled());
+    QCOMPARE(TEditingSurface::searchOf(child), TEditingSurface::searchOf(child));
+}
+
+void MainWindowTest::zoomResizesEveryEditor()
+{
+    TMForm *form = makeForm();
+    auto *surface = form->findChild<TEditingSurface *>();
+    form->show();
+    TChildForm *a = form->CreateNewChild();
+    TChildForm *b = form->CreateNewChild();
+    QCOMPARE(form->FSkinDefFontSize, 10);
+    surface->zoomBar()->setValue(135);
+    QCOMPARE(surface->zoomText()->text(), QStringLiteral("135%"));
+    QCOMPARE(form->zoomPosition(), 135);
+    for (TChildForm *c : {a, b}) {
+        QCOMPARE(c->Editor->EditorFont().pointSize(), 14);     // 13.5 to even
+        QCOMPARE(c->SplitEditor->EditorFont().pointSize(), 14);
+        QCOMPARE(c->Editor->GutterFont().pointSize(), 11);     // 10.8
+    }
+}
+
+void MainWindowTest::galleryClickRecoloursAndRemembers()
+{
+    TMForm *form = makeForm();
+    auto *surface = form->findChild<TEditingSurface *>();
+    form->show();
+    TChildForm *c = form->CreateNewChild();
+    const QList<int> solar = {surface->gallery()->item(0, 0).caption == QLatin1String("Solar") ? 0 : 1};
+    surface->gallery()->click(0, solar.first());
+    QCOMPARE(form->FSkinDefFontSize, 12);
+    QCOMPARE(c->Editor->EditorFont().pointSize(), 12);
+    QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+
+    // A style file deleted since start-up: the error box, nothing changed.
+    QFile::remove(surface->gallery()->item(0, 1 - solar.first()).hint);
+    surface->gallery()->click(0, 1 - solar.first());
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(form->FSkinDefFontSize, 12);
+    QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
