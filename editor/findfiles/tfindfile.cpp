@@ -17,6 +17,7 @@ TFindFile::~TFindFile()
     // Reports still queued are dropped with this object; the thread must not outlive it.
     Abort();
     waitForThread();
+    delete m_thread;
 }
 
 void TFindFile::Execute()
