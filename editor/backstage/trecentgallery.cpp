@@ -1,0 +1,99 @@
+#include "editor/backstage/trecentgallery.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TRecentGallery::TRecentGallery(TRecentDocumentsController *controller, TRecentDocumentsController::List list,
+                               bool withPins, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_list(list)
+    , m_withPins(withPins)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(2);
+    m_layout->addStretch(1);
+    connect(controller, &TRecentDocumentsController::changed, this,
+            [this](TRecentDocumentsController::List changed) {
+                if (changed == m_list)
+                    rebuild();
+            });
+    rebuild();
+}
+
+QIcon TRecentGallery::imageOf(int imageIndex)
+{
+    const QStyle::StandardPixmap kinds[] = {QStyle::SP_FileIcon, QStyle::SP_DirIcon, QStyle::SP_FileDialogDetailedView,
+                                            QStyle::SP_ComputerIcon};
+    return QApplication::style()->standardIcon(kinds[qBound(0, imageIndex, 3)]);
+}
+
+int TRecentGallery::itemCount() const
+{
+    return int(m_items.size());
+}
+
+QToolButton *TRecentGallery::itemButton(int index) const
+{
+    return m_items.value(index);
+}
+
+QToolButton *TRecentGallery::pinButton(int index) const
+{
+    return m_pins.value(index);
+}
+
+void TRecentGallery::rebuild()
+{
+    // Rows are few (ten at most), so the column is simply made again.
+    while (m_layout->count() > 1) {
+        QLayoutItem *item = m_layout->takeAt(0);
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    m_items.clear();
+    m_pins.clear();
+    if (!m_controller)
+        return;
+    const QList<TRecentEntry> &entries = m_controller->entries(m_list);
+    for (int i = 0; i < entries.size(); ++i) {
+        const TRecentEntry &e = entries.at(i);
+        auto *row = new QWidget(this);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto *button = new QToolButton(row);
+        button->setObjectName(QStringLiteral("item%1").arg(i));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setIcon(imageOf(e.ImageIndex));
+        button->setIconSize(QSize(32, 32));
+        button->setText(e.Caption + u'\n' + e.Description);
+        button->setToolTip(e.Hint);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const QString path = e.Hint;
+        connect(button, &QToolButton::clicked, this, [this, path] { emit itemClicked(path); });
+        rowLayout->addWidget(button, 1);
+        m_items << button;
+        if (m_withPins) {
+            auto *pin = new QToolButton(row);
+            pin->setObjectName(QStringLiteral("pin%1").arg(i));
+            pin->setAutoRaise(true);
+            pin->setCheckable(true);
+            pin->setChecked(e.Pinned);
+            pin->setText(e.Pinned ? QStringLiteral("\u25C9") : QStringLiteral("\u25CB"));
+            pin->setToolTip(e.Pinned ? tr("Unpin this item from the list") : tr("Pin this item to the list"));
+            connect(pin, &QToolButton::toggled, this, [this, i](bool on) {
+                if (m_controller)
+                    m_controller->setPinned(m_list, i, on);
+            });
+            rowLayout->addWidget(pin);
+            m_pins << pin;
+        }
+        m_layout->insertWidget(i, row);
+    }
+}

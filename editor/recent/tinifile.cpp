@@ -1,0 +1,189 @@
+#include "editor/recent/tinifile.h"
+
+#include "styles/etarnelerror.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+bool sameName(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z')
+            x -= 32;
+        if (y >= u'a' && y <= u'z')
+            y -= 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder d(QStringDecoder::Utf16LE);
+        return d(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    return QString::fromLocal8Bit(bytes);
+}
+
+QString unquote(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value.left(TIniFile::MaxValueLength);
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString &fileName)
+    : m_fileName(fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = decode(file.readAll());
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (i == lines.size() - 1 && line.isEmpty())
+            break;
+        const QString t = line.trimmed();
+        if (t.startsWith(u'[')) {
+            const qsizetype close = t.indexOf(u']');
+            m_sections.append({(close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed(), {}});
+        } else if (m_sections.isEmpty()) {
+            m_prelude << line;
+        } else {
+            m_sections.last().lines << line;
+        }
+    }
+}
+
+int TIniFile::indexOfSection(const QString &name) const
+{
+    for (int i = 0; i < m_sections.size(); ++i)
+        if (sameName(m_sections.at(i).name, name))
+            return i;
+    return -1;
+}
+
+QString TIniFile::keyOf(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(u';'))
+        return QString();
+    const qsizetype eq = t.indexOf(u'=');
+    return (eq < 0 ? t : t.left(eq)).trimmed();
+}
+
+int TIniFile::indexOfKey(const Section &section, const QString &key)
+{
+    for (int i = 0; i < section.lines.size(); ++i) {
+        const QString &line = section.lines.at(i);
+        if (line.contains(u'=') && sameName(keyOf(line), key))
+            return i;
+    }
+    return -1;
+}
+
+QString TIniFile::readString(const QString &section, const QString &key, const QString &def) const
+{
+    const int s = indexOfSection(section);
+    if (s < 0)
+        return def;
+    const int k = indexOfKey(m_sections.at(s), key);
+    if (k < 0)
+        return def;
+    const QString &line = m_sections.at(s).lines.at(k);
+    return unquote(line.mid(line.indexOf(u'=') + 1));
+}
+
+int TIniFile::readInteger(const QString &section, const QString &key, int def) const
+{
+    bool ok = false;
+    const int value = readString(section, key).toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+bool TIniFile::readBool(const QString &section, const QString &key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool TIniFile::sectionExists(const QString &section) const
+{
+    return indexOfSection(section) >= 0;
+}
+
+QStringList TIniFile::readSection(const QString &section) const
+{
+    QStringList keys;
+    const int s = indexOfSection(section);
+    if (s < 0)
+        return keys;
+    for (const QString &line : m_sections.at(s).lines)
+        if (line.contains(u'=') && !keyOf(line).isEmpty())
+            keys << keyOf(line);
+    return keys;
+}
+
+void TIniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    int s = indexOfSection(section);
+    if (s < 0) {
+        m_sections.append({section, {}});
+        s = int(m_sections.size()) - 1;
+    }
+    Section &sec = m_sections[s];
+    const QString line = key + u'=' + value;
+    const int k = indexOfKey(sec, key);
+    if (k >= 0) {
+        sec.lines[k] = line;
+        return;
+    }
+    // New keys go after the last key line, before trailing blanks.
+    int at = int(sec.lines.size());
+    while (at > 0 && sec.lines.at(at - 1).trimmed().isEmpty())
+        --at;
+    sec.lines.insert(at, line);
+}
+
+void TIniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void TIniFile::eraseSection(const QString &section)
+{
+    const int s = indexOfSection(section);
+    if (s >= 0)
+        m_sections.removeAt(s);
+}
+
+void TIniFile::updateFile() const
+{
+    QString text;
+    for (const QString &line : m_prelude)
+        text += line + QLatin1String("\r\n");
+    for (const Section &s : m_sections) {
+        text += u'[' + s.name + QLatin1String("]\r\n");
+        for (const QString &line : s.lines)
+            text += line + QLatin1String("\r\n");
+    }
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLocal8Bit()) < 0 || !file.commit())
+        throw ETarnelError(QStringLiteral("Unable to write to %1").arg(m_fileName));
+}

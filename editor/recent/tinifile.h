@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A small INI file in the manner of the system's profile functions: sections and keys found
+// without regard to letter case, values trimmed and cut at 2047 characters, lines of other
+// sections kept as they were. Read at construction (a missing or unreadable file reads as empty),
+// written back by updateFile().
+class TIniFile
+{
+public:
+    explicit TIniFile(const QString &fileName);
+
+    QString fileName() const { return m_fileName; }
+    QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
+    // Decimal integer with an optional sign; def when missing or not a number.
+    int readInteger(const QString &section, const QString &key, int def) const;
+    bool readBool(const QString &section, const QString &key, bool def) const;
+    bool sectionExists(const QString &section) const;
+    QStringList readSection(const QString &section) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void eraseSection(const QString &section);
+
+    // Writes the file; throws ETarnelError "Unable to write to <file>" when it cannot.
+    void updateFile() const;
+
+    static constexpr int MaxValueLength = 2047;
+
+private:
+    struct Section
+    {
+        QString name;
+        QStringList lines; // raw lines below the header, comments and blanks included
+    };
+    int indexOfSection(const QString &name) const;
+    static int indexOfKey(const Section &section, const QString &key);
+    static QString keyOf(const QString &line);
+
+    QString m_fileName;
+    QStringList m_prelude; // lines before the first section
+    QList<Section> m_sections;
+};

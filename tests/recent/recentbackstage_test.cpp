@@ -1,0 +1,288 @@
+#include "editor/backstage/tbackstagehandler.h"
+#include "editor/backstage/tbackstagelocations.h"
+#include "editor/backstage/trecentgallery.h"
+#include "editor/recent/trecentdocumentscontroller.h"
+#include "editor/recent/trecentinstaller.h"
+#include "editor/tchildform.h"
+#include "editor/tmform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/backstageview.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/formstorage.h"
+#include "styles/datafolders.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using Controller = TRecentDocumentsController;
+
+// A main window with the recent lists, the documents it opened and the file dialogs it asked for.
+class RecentBackstageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
+        DialogSeam::setMessageHandler([](const DialogSeam::Message &) { return QMessageBox::No; });
+        DialogSeam::setExecHandler([](QDialog *) { return int(QDialog::Rejected); });
+        DialogSeam::setFileHandler([this](const DialogSeam::FileRequest &r, bool save) {
+            m_requests << r.directory;
+            m_saveRequests << save;
+            return m_answer.isEmpty() ? QStringList() : QStringList{m_answer};
+        });
+        TRecentInstaller::install();
+    }
+
+    void init()
+    {
+        QFile::remove(iniFile());
+        m_requests.clear();
+        m_saveRequests.clear();
+        m_answer.clear();
+        m_form = std::make_unique<TMForm>();
+        m_form->chkBlank->setChecked(false);
+        m_form->chkReopen->setChecked(false);
+        m_recent = TRecentInstaller::controller(m_form.get());
+        m_handler = TRecentInstaller::handler(m_form.get());
+        QVERIFY(m_recent);
+        QVERIFY(m_handler);
+        m_loc = m_handler->locations();
+        m_backstage = m_form->backstage();
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void openedAndSavedDocumentsReachTheLists()
+    {
+        const QString a = makeFile(QStringLiteral("a/one.txt"));
+        m_form->OpenFile(a);
+        QCOMPARE(hints(Controller::RecentDocuments), QStringList{a});
+        QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("a"))});
+        m_answer = m_dir.filePath(QStringLiteral("b/two.txt"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("b"));
+        QVERIFY(m_form->ActiveChild()->SaveFile(true));
+        QCOMPARE(hints(Controller::RecentDocuments), (QStringList{m_answer, a}));
+        QCOMPARE(hints(Controller::RecentPaths),
+                 (QStringList{m_dir.filePath(QStringLiteral("b")), m_dir.filePath(QStringLiteral("a"))}));
+        QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("b"))});
+        // The gallery draws what the controller holds.
+        QCOMPARE(m_loc->bvgcRecentDocuments->itemCount(), 2);
+        QCOMPARE(m_loc->bvgcRecentDocuments->itemButton(0)->toolTip(), m_answer);
+    }
+
+    void listsComeBackInTheNextRun()
+    {
+        m_form->OpenFile(makeFile(QStringLiteral("p/x.txt")));
+        m_form->OpenFile(makeFile(QStringLiteral("p/y.txt")));
+        m_loc->bvgcRecentDocuments->pinButton(1)->click();
+        QVERIFY(m_recent->entries(Controller::RecentDocuments).at(1).Pinned);
+        m_form.reset();
+        QVERIFY(QFile::exists(iniFile()));
+        m_form = std::make_unique<TMForm>();
+        Controller *again = TRecentInstaller::controller(m_form.get());
+        QCOMPARE(again->entries(Controller::RecentDocuments).size(), 2);
+        QCOMPARE(again->entries(Controller::RecentDocuments).at(0).Hint, m_dir.filePath(QStringLiteral("p/y.txt")));
+        QVERIFY(again->entries(Controller::RecentDocuments).at(1).Pinned);
+        QVERIFY(!again->hasCurrentFolder());
+    }
+
+    void tabsMoveTheLocationsArea()
+    {
+        QVERIFY(m_loc->gbRecentPathsPaneCurrentFolder->isHidden());
+        m_backstage->setCurrentIndex(0);
+        m_backstage->showView();
+        QCOMPARE(m_loc->checkedLocation(), TBackstageLocations::RecentDocumentsLocation);
+        QVERIFY(!m_loc->gbRecentDocumentsPane->isHidden());
+        QVERIFY(m_loc->gbRecentPathsPane->isHidden());
+        QVERIFY(m_loc->gbRecentPathsPaneCurrentFolder->isHidden());
+        QCOMPARE(m_loc->parentWidget()->objectName(), QStringLiteral("bvtsOpen"));
+
+        m_backstage->setCurrentIndex(1);
+        QCOMPARE(m_loc->parentWidget()->objectName(), QStringLiteral("bvtsSaveAs"));
+        QVERIFY(!m_loc->isRecentDocumentsLocationVisible());
+        QCOMPARE(m_loc->checkedLocation(), TBackstageLocations::ComputerLocation);
+        QVERIFY(m_loc->gbRecentDocumentsPane->isHidden());
+        QVERIFY(!m_loc->gbRecentPathsPane->isHidden());
+
+        m_backstage->setCurrentIndex(0);
+        QVERIFY(m_loc->isRecentDocumentsLocationVisible());
+        QCOMPARE(m_loc->checkedLocation(), TBackstageLocations::ComputerLocation);
+        m_loc->bvgcLocations->itemClicked(m_loc->bvgcLocations->item(0));
+        QCOMPARE(m_loc->checkedLocation(), TBackstageLocations::RecentDocumentsLocation);
+        QVERIFY(!m_loc->gbRecentDocumentsPane->isHidden());
+        m_backstage->hideView();
+
+        // The current folder box shows once a folder is known, at the next opening.
+        m_form->OpenFile(makeFile(QStringLiteral("c/z.txt")));
+        QVERIFY(m_loc->gbRecentPathsPaneCurrentFolder->isHidden());
+        m_backstage->showView();
+        QVERIFY(!m_loc->gbRecentPathsPaneCurrentFolder->isHidden());
+        QCOMPARE(m_loc->bvgcCurrentFolder->itemCount(), 1);
+    }
+
+    void recentDocumentOpensFromThePane()
+    {
+        const QString a = makeFile(QStringLiteral("r/a.txt"));
+        const QString b = makeFile(QStringLiteral("r/b.txt"));
+        m_form->OpenFile(a);
+        m_form->OpenFile(b);
+        m_form->ActiveChild()->closeDocument();
+        m_form->ActiveChild()->closeDocument();
+        QVERIFY(!m_form->ActiveChild());
+        m_backstage->showView();
+        QCOMPARE(m_loc->bvgcRecentDocuments->itemButton(1)->toolTip(), a);
+        m_loc->bvgcRecentDocuments->itemButton(1)->click();
+        QVERIFY(m_form->ActiveChild());
+        QCOMPARE(m_form->ActiveChild()->FileName(), a);
+        QVERIFY(!m_backstage->isShown());
+        QCOMPARE(hints(Controller::RecentDocuments).first(), a);
+        QVERIFY(m_requests.isEmpty());
+    }
+
+    void recentFolderOnOpenTab_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void recentFolderOnOpenTab()
+    {
+        QFETCH(bool, confirm);
+        const QString file = makeFile(QStringLiteral("f/doc.txt"));
+        m_recent->Add(file);
+        m_backstage->setCurrentIndex(0);
+        m_backstage->showView();
+        m_loc->setCheckedLocation(TBackstageLocations::ComputerLocation);
+        if (confirm)
+            m_answer = file;
+        m_loc->bvgcRecentPaths->itemButton(0)->click();
+        QCOMPARE(m_requests, QStringList{m_dir.filePath(QStringLiteral("f"))});
+        QCOMPARE(m_saveRequests, QList<bool>{false});
+        QCOMPARE(m_backstage->isShown(), !confirm);
+        QCOMPARE(m_form->ActiveChild() != nullptr, confirm);
+        // The window's own open dialog still starts where it did.
+        m_backstage->hideView();
+        m_requests.clear();
+        m_answer.clear();
+        QVERIFY(!m_form->OpenFile());
+        QCOMPARE(m_requests, QStringList{QString()});
+    }
+
+    void recentFolderOnSaveAsTabWritesThere()
+    {
+        m_form->OpenFile(makeFile(QStringLiteral("s/src.txt")));
+        TChildForm *doc = m_form->ActiveChild();
+        doc->Editor->setText(QStringLiteral("saved text"));
+        doc->setSaveDialogFolder(QStringLiteral("/earlier"));
+        const QString target = m_dir.filePath(QStringLiteral("t"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("t"));
+        m_recent->Add(target + QStringLiteral("/other.txt"));
+        m_backstage->setCurrentIndex(1);
+        m_backstage->showView();
+        m_answer = target + QStringLiteral("/out.txt");
+        m_loc->bvgcRecentPaths->itemButton(0)->click();
+        QCOMPARE(m_saveRequests, QList<bool>{true});
+        QCOMPARE(m_requests, QStringList{target + QStringLiteral("/src.txt")});
+        QVERIFY(!m_backstage->isShown());
+        QCOMPARE(doc->saveDialogFolder(), QStringLiteral("/earlier"));
+        QFile out(m_answer);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll().startsWith("saved text"));
+    }
+
+    void saveAsWithoutDocumentDoesNothing()
+    {
+        m_recent->Add(makeFile(QStringLiteral("n/a.txt")));
+        m_backstage->setCurrentIndex(1);
+        m_backstage->showView();
+        m_answer = m_dir.filePath(QStringLiteral("n/b.txt"));
+        m_loc->btnBrowsePath->click();
+        m_loc->bvgcRecentPaths->itemButton(0)->click();
+        QVERIFY(m_requests.isEmpty());
+        QVERIFY(m_backstage->isShown());
+    }
+
+    void browseOnOpenTab()
+    {
+        const QString file = makeFile(QStringLiteral("o/b.txt"));
+        m_backstage->setCurrentIndex(0);
+        m_backstage->showView();
+        m_answer = file;
+        m_loc->btnBrowsePath->click();
+        QCOMPARE(m_saveRequests, QList<bool>{false});
+        QVERIFY(!m_backstage->isShown());
+        QCOMPARE(m_form->ActiveChild()->FileName(), file);
+    }
+
+    void closingRestoresZoomedSizes_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("gutter");
+        QTest::newRow("100") << 100 << 10 << 8;
+        QTest::newRow("125 ties to even") << 125 << 12 << 10;
+        QTest::newRow("150") << 150 << 15 << 12;
+    }
+    void closingRestoresZoomedSizes()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, font);
+        QFETCH(int, gutter);
+        m_form->OpenFile(makeFile(QStringLiteral("z/a.txt")));
+        m_form->FSkinDefFontSize = 10;
+        m_form->FSkinDefGutSize = 8;
+        m_form->setZoomPosition(zoom);
+        m_form->Editor()->setEditorFontSize(30);
+        m_form->Editor()->setGutterFontSize(30);
+        m_form->SplitEditor()->setEditorFontSize(30);
+        m_backstage->showView();
+        m_backstage->setCurrentIndex(2);
+        m_backstage->hideView();
+        QCOMPARE(m_form->Editor()->EditorFont().pointSize(), font);
+        QCOMPARE(m_form->Editor()->GutterFont().pointSize(), gutter);
+        QCOMPARE(m_form->SplitEditor()->EditorFont().pointSize(), 30);
+    }
+
+private:
+    QString iniFile() const { return GetUserDataFolder() + QStringLiteral("/RecentDocuments.ini"); }
+
+    QString makeFile(const QString &relative)
+    {
+        const QString path = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("text\r\n");
+        return path;
+    }
+
+    QStringList hints(Controller::List list) const
+    {
+        QStringList r;
+        for (const TRecentEntry &e : m_recent->entries(list))
+            r << e.Hint;
+        return r;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMForm> m_form;
+    Controller *m_recent = nullptr;
+    TBackstageHandler *m_handler = nullptr;
+    TBackstageLocations *m_loc = nullptr;
+    TBackstageView *m_backstage = nullptr;
+    QStringList m_requests;
+    QList<bool> m_saveRequests;
+    QString m_answer;
+};
+
+QTEST_MAIN(RecentBackstageTest)
+#include "recentbackstage_test.moc"
