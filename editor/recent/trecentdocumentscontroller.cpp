@@ -42,7 +42,10 @@ TRecentDocumentsController::~TRecentDocumentsController()
     try {
         SaveToIniFile(m_iniFileName);
     } catch (const ETarnelError &e) {
-        qWarning("%s", qPrintable(e.message()));
+        if (m_errorHandler)
+            m_errorHandler(e.message());
+        else
+            qWarning("%s", qPrintable(e.message()));
     }
 }
 

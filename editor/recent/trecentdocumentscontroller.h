@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TIniFile;
 
 // One entry of a recent list: the full path is its identity.
@@ -27,11 +29,12 @@ public:
     static constexpr int MaxEntries = 10;
 
     explicit TRecentDocumentsController(QObject *parent = nullptr);
-    // Writes the lists to the INI file given by setIniFileName, if any (errors are reported, not
-    // thrown).
+    // Writes the lists to the INI file given by setIniFileName, if any; a write error goes to the
+    // error handler (a warning without one), never out of the destructor.
     ~TRecentDocumentsController() override;
 
     void setIniFileName(const QString &fileName) { m_iniFileName = fileName; }
+    void setErrorHandler(std::function<void(const QString &message)> handler) { m_errorHandler = std::move(handler); }
     QString iniFileName() const { return m_iniFileName; }
 
     // A document read a file or was saved under a new name.
@@ -69,4 +72,5 @@ private:
 
     QList<TRecentEntry> m_lists[3];
     QString m_iniFileName;
+    std::function<void(const QString &)> m_errorHandler;
 };

@@ -1,6 +1,7 @@
 #include "editor/recent/trecentinstaller.h"
 
 #include "editor/backstage/tbackstagehandler.h"
+#include "editor/errorbox.h"
 #include "editor/recent/trecentdocumentscontroller.h"
 #include "editor/tmform.h"
 #include "platform/ui/backstageview.h"
@@ -25,6 +26,7 @@ void TRecentInstaller::attach(TMForm *form)
     recent->LoadFromIniFile(ini);
     // The destructor writes the lists back when the window goes.
     recent->setIniFileName(ini);
+    recent->setErrorHandler([](const QString &message) { ShowErrorBox(nullptr, message); });
     QObject::connect(form, &TMForm::addedToRecent, recent, [recent](const QString &fileName, bool current) {
         recent->Add(fileName);
         if (current)

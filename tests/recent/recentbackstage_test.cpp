@@ -32,7 +32,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        DialogSeam::setMessageHandler([](const DialogSeam::Message &) { return QMessageBox::No; });
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+            m_messages << m.text;
+            return QMessageBox::No;
+        });
         DialogSeam::setExecHandler([](QDialog *) { return int(QDialog::Rejected); });
         DialogSeam::setFileHandler([this](const DialogSeam::FileRequest &r, bool save) {
             m_requests << r.directory;
@@ -47,6 +50,7 @@ private slots:
         QFile::remove(iniFile());
         m_requests.clear();
         m_saveRequests.clear();
+        m_messages.clear();
         m_answer.clear();
         m_form = std::make_unique<TMForm>();
         m_form->chkBlank->setChecked(false);
@@ -77,6 +81,15 @@ private slots:
         // The gallery draws what the controller holds.
         QCOMPARE(m_loc->bvgcRecentDocuments->itemCount(), 2);
         QCOMPARE(m_loc->bvgcRecentDocuments->itemButton(0)->toolTip(), m_answer);
+
+        // A document in the background enters the lists but leaves the current folder alone.
+        TChildForm *background = m_form->ActiveChild();
+        m_form->OpenFile(makeFile(QStringLiteral("c/three.txt")));
+        m_answer = m_dir.filePath(QStringLiteral("b/four.txt"));
+        QVERIFY(background != m_form->ActiveChild());
+        QVERIFY(background->SaveFile(true));
+        QCOMPARE(hints(Controller::RecentDocuments).first(), m_answer);
+        QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("c"))});
     }
 
     void listsComeBackInTheNextRun()
@@ -93,6 +106,15 @@ private slots:
         QCOMPARE(again->entries(Controller::RecentDocuments).at(0).Hint, m_dir.filePath(QStringLiteral("p/y.txt")));
         QVERIFY(again->entries(Controller::RecentDocuments).at(1).Pinned);
         QVERIFY(!again->hasCurrentFolder());
+    }
+
+    void unwritableListFileIsReportedAtExit()
+    {
+        m_form->OpenFile(makeFile(QStringLiteral("w/a.txt")));
+        QVERIFY(QDir().mkpath(iniFile()));
+        m_form.reset();
+        QVERIFY(QDir().rmdir(iniFile()));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1").arg(iniFile())});
     }
 
     void tabsMoveTheLocationsArea()
@@ -280,6 +302,7 @@ private:
     TBackstageLocations *m_loc = nullptr;
     TBackstageView *m_backstage = nullptr;
     QStringList m_requests;
+    QStringList m_messages;
     QList<bool> m_saveRequests;
     QString m_answer;
 };
