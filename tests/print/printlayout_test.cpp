@@ -259,6 +259,58 @@ private slots:
                 QVERIFY(page.pixelColor(x, y) == Qt::white);
     }
 
+    // Where the header's left item and the text body lie on odd and even pages.
+    void mirroring_data()
+    {
+        QTest::addColumn<bool>("mirrorMargins");
+        QTest::addColumn<bool>("mirrorPosition");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("headerOnRight");
+        QTest::addColumn<double>("bodyLeftMM");
+        QTest::newRow("odd page") << true << true << 1 << false << 40.0;
+        QTest::newRow("even page, both mirrored") << true << true << 2 << true << 10.0;
+        QTest::newRow("even page, nothing mirrored") << false << false << 2 << false << 40.0;
+        QTest::newRow("even page, only margins") << true << false << 2 << false << 10.0;
+    }
+    void mirroring()
+    {
+        QFETCH(bool, mirrorMargins);
+        QFETCH(bool, mirrorPosition);
+        QFETCH(int, page);
+        QFETCH(bool, headerOnRight);
+        QFETCH(double, bodyLeftMM);
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setLineNumbers(false);
+        print.setLines(QStringList(200, QStringLiteral("text")));
+        print.Margins().setValueMM(TSynEditPrintMargins::Left, 40);
+        print.Margins().setValueMM(TSynEditPrintMargins::Right, 10);
+        print.Margins().setMirrorMargins(mirrorMargins);
+        print.Header().setFrameTypes(0);
+        print.Header().setMirrorPosition(mirrorPosition);
+        print.Header().Add(QStringLiteral("HEADER $PAGENUM$"), print.Header().DefaultFont(), Qt::black, 0, 1);
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        QVERIFY(layout.pageCount() >= 2);
+        QCOMPARE(layout.bodyRect(page).left(), bodyLeftMM * TPrintLayout::Resolution / 25.4);
+        QImage image(QSize(827, 1169), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(100 / 0.0254));
+        image.setDotsPerMeterY(qRound(100 / 0.0254));
+        QPainter painter(&image);
+        layout.paintPage(painter, page);
+        painter.end();
+        int minX = image.width(), maxX = -1;
+        for (int y = qRound(15 / 25.4 * 100); y < qRound(25 / 25.4 * 100); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    minX = qMin(minX, x);
+                    maxX = qMax(maxX, x);
+                }
+        QVERIFY(maxX >= 0);
+        QCOMPARE(minX > image.width() / 2, headerOnRight);
+        QCOMPARE(maxX < image.width() / 2, !headerOnRight);
+    }
+
     void printToPdf_data()
     {
         QTest::addColumn<int>("lines");

@@ -126,6 +126,10 @@ private slots:
         QFETCH(int, pages);
         m_page->Prepare(m_editor.get(), QStringLiteral("/tmp/doc.txt"), 10, 8);
         QCOMPARE(m_page->SynPrint()->Title(), QStringLiteral("/tmp/doc.txt"));
+        // The editor was put at the style's unzoomed sizes, and the print took its font.
+        QCOMPARE(m_editor->EditorFont().pointSize(), 10);
+        QCOMPARE(m_editor->GutterFont().pointSize(), 8);
+        QCOMPARE(m_page->SynPrint()->Font().pointSize(), 10);
         QCOMPARE(m_page->cbPrinterList->currentText(), QStringLiteral("Pdf"));
         const int count = m_page->PrintPrev()->PageCount();
         QCOMPARE(count, m_page->SynPrint()->PageCount());
