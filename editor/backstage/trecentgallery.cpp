@@ -52,8 +52,11 @@ void TRecentGallery::rebuild()
     // Rows are few (ten at most), so the column is simply made again.
     while (m_layout->count() > 1) {
         QLayoutItem *item = m_layout->takeAt(0);
-        if (QWidget *w = item->widget())
+        // The row may be the sender of the click that led here, so it goes later, unseen.
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     m_items.clear();
