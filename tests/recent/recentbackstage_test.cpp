@@ -173,20 +173,24 @@ private slots:
     void recentFolderOnOpenTab_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("cancelled") << false;
-        QTest::newRow("confirmed") << true;
+        QTest::addColumn<bool>("currentFolder");
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("current folder, confirmed") << true << true;
     }
     void recentFolderOnOpenTab()
     {
         QFETCH(bool, confirm);
+        QFETCH(bool, currentFolder);
         const QString file = makeFile(QStringLiteral("f/doc.txt"));
         m_recent->Add(file);
+        m_recent->SetCurrentFileName(file);
         m_backstage->setCurrentIndex(0);
         m_backstage->showView();
         m_loc->setCheckedLocation(TBackstageLocations::ComputerLocation);
         if (confirm)
             m_answer = file;
-        m_loc->bvgcRecentPaths->itemButton(0)->click();
+        (currentFolder ? m_loc->bvgcCurrentFolder : m_loc->bvgcRecentPaths)->itemButton(0)->click();
         QCOMPARE(m_requests, QStringList{m_dir.filePath(QStringLiteral("f"))});
         QCOMPARE(m_saveRequests, QList<bool>{false});
         QCOMPARE(m_backstage->isShown(), !confirm);
