@@ -218,8 +218,12 @@ void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double 
             continue;
         if (x > right)
             break;
-        const QString piece = line.text.mid(from, to - from);
-        const double w = styledMetrics(run.style).horizontalAdvance(piece);
+        // An unwrapped huge line is cut to what can show before the right edge.
+        const QFontMetricsF &fm = styledMetrics(run.style);
+        const double narrowest = qMax(1.0, fm.averageCharWidth() / 4);
+        const int visible = int((right - x) / narrowest) + 2;
+        const QString piece = line.text.mid(from, qMin(to - from, visible));
+        const double w = fm.horizontalAdvance(piece);
         if (run.background.isValid())
             painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
         painter.setFont(styledFont(run.style));

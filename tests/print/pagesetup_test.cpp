@@ -277,6 +277,27 @@ private slots:
         QCOMPARE(dlg.EditLeft->text(), QStringLiteral("25"));
     }
 
+    // The dialog's storage restores at its first showing and stores on Cancel as well.
+    void cancelStoresTheShownValues()
+    {
+        {
+            TPageSetupDlg dlg;
+            TSynEditPrint print;
+            dlg.SetValues(print);
+            dlg.show();
+            QVERIFY(dlg.Stg->isRestored());
+            QCOMPARE(dlg.EditLeft->text(), QStringLiteral("25")); // nothing stored: SetValues stays
+            dlg.EditLeft->setText(QStringLiteral("33"));
+            dlg.reject();
+        }
+        TPageSetupDlg again;
+        TSynEditPrint print;
+        again.SetValues(print);
+        again.show();
+        QCOMPARE(again.EditLeft->text(), QStringLiteral("33"));
+        again.reject();
+    }
+
     void unreadableTemplateRaises()
     {
         const QString folder = GetUserDataFolder();

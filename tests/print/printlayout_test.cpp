@@ -160,6 +160,8 @@ private slots:
                                                   << QStringList{"0:0+4 0:4+4 0:8+2"};
         QTest::newRow("no wrap clips") << QStringList{"abcdefghij", "x"} << 5 << 4 << false
                                        << QStringList{"0:0+10 1:0+1"};
+        QTest::newRow("huge line unwrapped") << QStringList{QString(200000, QLatin1Char('x'))} << 5 << 4 << false
+                                             << QStringList{"0:0+200000"};
         QTest::newRow("tab expands") << QStringList{"\tab"} << 5 << 4 << true
                                      << QStringList{"0:0+4 0:4+2"};
     }
