@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -201,6 +202,11 @@ bool TCommandSurface::eventFilter(QObject *watched, QEvent *event)
             }
             updateActions();
         }
+        return false;
+    }
+    if (m_modifGlyph && watched->objectName() == QLatin1String("slbModif")
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        m_modifGlyph->setVisible(event->type() == QEvent::ShowToParent);
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<TSynEdit *>(watched)) {

@@ -86,6 +86,7 @@ private:
     TKeyboardState *m_keys = nullptr;
     QToolButton *m_lockButton = nullptr;
     QLabel *m_whichEditor = nullptr;
+    QLabel *m_modifGlyph = nullptr;
     bool m_arrangedAtShow = false;
     // Set once the window has been hidden (closed or going): nothing is followed until it shows.
     bool m_dormant = false;

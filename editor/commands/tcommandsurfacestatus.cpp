@@ -73,6 +73,15 @@ void TCommandSurface::buildStatusItems()
         row->insertWidget(before + 1, m_lockButton);
         row->insertWidget(before + 2, groupLine(info));
     }
+    // slbModif shows its glyph with its caption; the glyph comes and goes with it.
+    if (row && modif) {
+        m_modifGlyph = new QLabel(info);
+        m_modifGlyph->setObjectName(QStringLiteral("slbModifGlyph"));
+        m_modifGlyph->setPixmap(TIconSet::pixmap(2, 16));
+        m_modifGlyph->setVisible(!modif->isHidden());
+        row->insertWidget(row->indexOf(modif), m_modifGlyph);
+        modif->installEventFilter(this);
+    }
     if (!bar->panel(kTextPanel))
         bar->addTextPanel(kTextPanel);
     if (!bar->panel(kKeysPanel))

@@ -169,7 +169,7 @@ private slots:
             if (QWidget *w = row->itemAt(i)->widget(); w && !w->objectName().isEmpty())
                 info << w->objectName();
         }
-        QCOMPARE(info, QStringList({"stWhichEditor", "slbLine", "slbPos", "btnLock", "slbModif"}));
+        QCOMPARE(info, QStringList({"stWhichEditor", "slbLine", "slbPos", "btnLock", "slbModifGlyph", "slbModif"}));
         QVERIFY(!m_commands->whichEditor()->isVisibleTo(m_form.get()));
         QVERIFY(m_commands->lockButton()->isVisibleTo(m_form.get()));
         QCOMPARE(m_commands->lockButton()->text(), QStringLiteral("Read/Write"));
@@ -208,6 +208,7 @@ private slots:
         QVERIFY(act("actSave")->isEnabled());
         QVERIFY(act("actUndo")->isEnabled());
         QVERIFY(label("slbModif")->isVisibleTo(m_form.get()));
+        QVERIFY(label("slbModifGlyph")->isVisibleTo(m_form.get()));
 
         act("actUndo")->trigger();
         QCOMPARE(doc->Editor->lineText(0), QStringLiteral("one"));
@@ -220,6 +221,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         QVERIFY(!m_form->ActiveChild());
+        m_form->UpdateChildControls(nullptr);
+        QVERIFY(!label("slbModifGlyph")->isVisibleTo(m_form.get()));
         for (const QString &n : needDocument)
             QVERIFY2(!act(qPrintable(n))->isEnabled(), qPrintable(n));
     }
