@@ -313,6 +313,47 @@ private slots:
         QCOMPARE(maxX < image.width() / 2, !headerOnRight);
     }
 
+    // Page 1 of a small document against the stored picture, with a tolerance for font rendering.
+    // TARNEL_REGENERATE_GOLDEN=1 writes the picture anew.
+    void goldenPage()
+    {
+        KeyHighlighter highlighter;
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setHighlighter(&highlighter);
+        QStringList lines;
+        for (int i = 0; i < 40; ++i)
+            lines << QStringLiteral("key value %1\tkey").arg(i);
+        print.setLines(lines);
+        print.setTitle(QStringLiteral("golden.txt"));
+        print.setFixedDateTime(QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
+        print.Header().setFrameTypes(THeaderFooter::ftBox | THeaderFooter::ftShaded);
+        print.Header().Add(QStringLiteral("$TITLE$"), print.Header().DefaultFont(), Qt::black, 0, 1);
+        print.Header().Add(QStringLiteral("Page $PAGENUM$ of $PAGECOUNT$"), print.Header().DefaultFont(), Qt::blue, 1, 1);
+        print.Footer().Add(QStringLiteral("footer"), print.Footer().DefaultFont(), Qt::black, 2, 1);
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        QImage page(QSize(413, 585), QImage::Format_RGB32); // A4 at 50 dpi
+        page.setDotsPerMeterX(qRound(50 / 0.0254));
+        page.setDotsPerMeterY(qRound(50 / 0.0254));
+        QPainter painter(&page);
+        layout.paintPage(painter, 1);
+        painter.end();
+        const QString reference = QStringLiteral(TARNEL_TEST_DATA "/golden-page1.png");
+        if (qEnvironmentVariableIsSet("TARNEL_REGENERATE_GOLDEN"))
+            QVERIFY(page.save(reference));
+        const QImage want(reference);
+        QVERIFY2(!want.isNull(), "no reference picture");
+        QCOMPARE(want.size(), page.size());
+        int differing = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor a = page.pixelColor(x, y), b = want.pixelColor(x, y);
+                differing += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 96;
+            }
+        QVERIFY2(differing < page.width() * page.height() / 100, qPrintable(QString::number(differing)));
+    }
+
     void printToPdf_data()
     {
         QTest::addColumn<int>("lines");
