@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -225,6 +227,42 @@ private slots:
         QVERIFY(!label("slbModifGlyph")->isVisibleTo(m_form.get()));
         for (const QString &n : needDocument)
             QVERIFY2(!act(qPrintable(n))->isEnabled(), qPrintable(n));
+    }
+
+    void savingHidesModified()
+    {
+        form();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.txt"));
+        DialogSeam::setFileHandler([path](const DialogSeam::FileRequest &, bool) { return QStringList{path}; });
+        TChildForm *doc = document(QStringLiteral("text"));
+        doc->Editor->setCaretXY(1, 1);
+        QTest::keyClick(doc->Editor, Qt::Key_A);
+        m_form->UpdateControls();
+        QVERIFY(act("actSave")->isEnabled());
+        QVERIFY(label("slbModif")->isVisibleTo(m_form.get()));
+        act("actSave")->trigger();
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        QVERIFY(QFile::exists(path));
+        m_form->UpdateControls();
+        QVERIFY(!act("actSave")->isEnabled());
+        QVERIFY(!label("slbModif")->isVisibleTo(m_form.get()));
+    }
+
+    // With no document the map and split buttons only change; the next document takes them.
+    void togglesWithoutDocument()
+    {
+        form();
+        act("btnMap")->setChecked(false);
+        act("btnSplit")->setChecked(false);
+        click("btnMap");
+        click("btnSplit");
+        click("btnColMode");
+        QVERIFY(act("btnMap")->isChecked() && act("btnSplit")->isChecked());
+        TChildForm *doc = m_form->CreateNewChild();
+        QVERIFY(doc->Editor->MinimapVisible());
+        QVERIFY(doc->isSplitShown());
+        QCOMPARE(doc->Editor->SelectionMode(), smNormal);
     }
 
     void commandsWithoutDocumentAreHarmless()
