@@ -4,6 +4,7 @@
 #include "editor/gallery/teditingsurface.h"
 #include "editor/linetools/toolcommands.h"
 #include "editor/print/tprintinstaller.h"
+#include "editor/recent/trecentinstaller.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     TUpdateCheckInstaller::install();
     InstallToolCommands();
     TPrintInstaller::install();
+    TRecentInstaller::install();
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
