@@ -15,6 +15,7 @@
 #include "platform/ui/ribbongallerymodel.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/ribbonstatusbar.h"
+#include "styles/etarnelerror.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/highlight/tsynhighlighter.h"
 
@@ -25,20 +26,44 @@
 #include <QMdiSubWindow>
 #include <QSlider>
 
+void TEditingSurface::install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    TMForm::addExtension([](TMForm *form) { attach(form); });
+}
+
 TEditingSurface *TEditingSurface::attach(TMForm *form)
 {
-    return form ? new TEditingSurface(form) : nullptr;
+    if (!form)
+        return nullptr;
+    if (auto *existing = form->findChild<TEditingSurface *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new TEditingSurface(form);
 }
 
 TEditingSurface::TEditingSurface(TMForm *form) : QObject(form), m_form(form)
 {
     setObjectName(QStringLiteral("EditingSurface"));
     TChildForm::setEditorConfLoader([](const QString &, TSynEdit *editor, TSynEdit *splitEditor) {
+        // A damaged file is reported and the document keeps its own settings; opening goes on.
         TSynEditorOptionsContainer container;
-        if (EditorConfFile::load(container)) {
-            container.AssignTo(editor);
-            container.AssignTo(splitEditor);
+        try {
+            if (!EditorConfFile::load(container))
+                return;
+        } catch (const ETarnelError &e) {
+            // A new document may read the file more than once; it reports the damage once.
+            static QPointer<TSynEdit> reportedFor;
+            if (!editor || reportedFor != editor) {
+                reportedFor = editor;
+                ShowErrorBox(editor ? editor->window() : nullptr, e.message());
+            }
+            return;
         }
+        container.AssignTo(editor);
+        container.AssignTo(splitEditor);
     });
     buildActions();
     buildStylesAndSyntax();

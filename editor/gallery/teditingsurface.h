@@ -22,7 +22,9 @@ class TEditingSurface : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the surface into the window (its actions, ribbon items and zoom bar).
+    // Makes every main window built from now on get its editing surface (once per program).
+    static void install();
+    // Builds the surface into the window (its actions, ribbon items and zoom bar), once.
     static TEditingSurface *attach(TMForm *form);
     explicit TEditingSurface(TMForm *form);
 

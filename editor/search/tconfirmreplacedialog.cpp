@@ -69,7 +69,8 @@ void TConfirmReplaceDialog::PrepareShow(const QRect &AEditorRect, int X, int Y1,
                                         const QString &AReplaceText)
 {
     lblConfirmation->setText(QStringLiteral("Replace this occurence of \"%1\"?").arg(AReplaceText));
-    const QSize outer = isVisible() ? frameGeometry().size() : size();
+    // The outer size: the frame is known once the dialog has been shown (until then, no frame).
+    const QSize outer = frameGeometry().size();
     const QPoint at = placement(AEditorRect, X, Y1, Y2, outer.width(), outer.height());
     move(at);
 }

@@ -36,6 +36,7 @@ private slots:
     void commandsFollowTheActiveDocument();
     void zoomResizesEveryEditor();
     void galleryClickRecoloursAndRemembers();
+    void editorConfOfNewDocuments();
 
 private:
     void writeStyle(const QString &name, int skin, int fontSize);
@@ -176,6 +177,32 @@ void MainWindowTest::galleryClickRecoloursAndRemembers()
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(form->FSkinDefFontSize, 12);
     QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+}
+
+void MainWindowTest::editorConfOfNewDocuments()
+{
+    TMForm *form = makeForm();
+    const QString conf = GetUserDataFolder() + QStringLiteral("/EditorConf.xml");
+    QFile f(conf);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<data PropFormat=\"attr\">\r\n  <TSynEditorOptionsContainer TabWidth=\"3\" Options=\"[eoShowSpecialChars]\">"
+            "\r\n    <RightEdge Position=\"66\" />\r\n  </TSynEditorOptionsContainer>\r\n</data>");
+    f.close();
+    TChildForm *good = form->CreateNewChild();
+    QVERIFY(good);
+    QCOMPARE(good->Editor->TabWidth(), 3);
+    QCOMPARE(good->SplitEditor->RightEdge(), 66);
+    QVERIFY(good->Editor->Options().testFlag(eoShowSpecialChars));
+    QVERIFY(m_errors.isEmpty());
+
+    // A damaged file: reported once, the document opens with its own settings.
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<data PropFormat=\"attr\">\r\n  <TSynEditorOptionsContainer TabWidth=\"x\" />\r\n</data>");
+    f.close();
+    TChildForm *bad = form->CreateNewChild();
+    QVERIFY(bad);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY(bad->Editor->TabWidth() != 3);
 }
 
 QTEST_MAIN(MainWindowTest)
