@@ -184,7 +184,9 @@ void TEditingSurface::buildZoomBar()
     m_percent = new QLabel(QStringLiteral("100%"));
     m_percent->setObjectName(QStringLiteral("bsPerc"));
     m_percent->setToolTip(QStringLiteral("100%"));
-    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) + 4);
+    // Room for "250%" in the status bar's own (possibly larger, padded) font.
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) * 3 / 2 + 12);
+    m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_zoom = new QSlider(Qt::Horizontal);
     m_zoom->setObjectName(QStringLiteral("barZoom"));
     m_zoom->setRange(50, 250);
