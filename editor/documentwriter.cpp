@@ -40,16 +40,7 @@ void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
     }
 }
 
-// End of the piece starting at from: at most kPiece bytes, cut at a character boundary.
-qsizetype pieceEnd(QByteArrayView text, qsizetype from)
-{
-    qsizetype end = qMin(text.size(), from + kPiece);
-    while (end < text.size() && end > from && (uchar(text[end]) & 0xC0) == 0x80)
-        --end;
-    return end;
-}
-
-bool writeAll(QIODevice &dev, TTextEncoding encoding, QByteArrayView utf8)
+bool writeAll(QIODevice &dev, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range)
 {
     const QByteArray preamble = encoding.preamble();
     if (!preamble.isEmpty() && dev.write(preamble) != preamble.size())
@@ -57,10 +48,18 @@ bool writeAll(QIODevice &dev, TTextEncoding encoding, QByteArrayView utf8)
     bool afterCR = false;
     QByteArray crlf;
     QByteArray bytes;
-    for (qsizetype from = 0; from < utf8.size();) {
-        const qsizetype end = pieceEnd(utf8, from);
-        crlfPiece(utf8.sliced(from, end - from), afterCR, crlf);
-        from = end;
+    for (qsizetype from = 0; from < length;) {
+        // A few bytes more than a piece, so that a piece can end on a character boundary.
+        const QByteArray raw = range(from, qMin(length, from + kPiece + 4));
+        if (raw.isEmpty())
+            return false;
+        qsizetype end = qMin(raw.size(), kPiece);
+        while (end < raw.size() && end > 0 && (uchar(raw[end]) & 0xC0) == 0x80)
+            --end;
+        if (end == 0)
+            end = raw.size();
+        crlfPiece(QByteArrayView(raw.constData(), end), afterCR, crlf);
+        from += end;
         const QByteArray *chunk = &crlf;
         if (encoding == TTextEncoding::Ansi) {
             bytes = TAnsiCodePage::encode(fromUtf8Piece(crlf));
@@ -82,6 +81,11 @@ bool writeAll(QIODevice &dev, TTextEncoding encoding, QByteArrayView utf8)
     return true;
 }
 
+DocumentWriter::RangeReader viewReader(QByteArrayView utf8)
+{
+    return [utf8](qsizetype from, qsizetype to) { return utf8.sliced(from, to - from).toByteArray(); };
+}
+
 } // namespace
 
 QByteArray DocumentWriter::encode(TTextEncoding encoding, QByteArrayView utf8)
@@ -89,12 +93,18 @@ QByteArray DocumentWriter::encode(TTextEncoding encoding, QByteArrayView utf8)
     QByteArray result;
     QBuffer buffer(&result);
     buffer.open(QIODevice::WriteOnly);
-    writeAll(buffer, encoding, utf8);
+    writeAll(buffer, encoding, utf8.size(), viewReader(utf8));
     return result;
 }
 
 bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, QByteArrayView utf8,
                            QString *error)
+{
+    return write(fileName, encoding, utf8.size(), viewReader(utf8), error);
+}
+
+bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, qsizetype length,
+                           const RangeReader &range, QString *error)
 {
     auto fail = [&](const QString &reason) {
         if (error)
@@ -111,7 +121,7 @@ bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, QByt
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (!writeAll(file, encoding, utf8)) {
+    if (!writeAll(file, encoding, length, range)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(reason);

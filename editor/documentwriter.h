@@ -3,7 +3,10 @@
 #include "styles/textencoding.h"
 
 #include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // Writes a document's text to its file: the preamble of the encoding, then the lines joined by
 // CR LF (every CR, LF or CR LF of the text counts as one break) encoded in that encoding. The file
@@ -14,6 +17,10 @@ class DocumentWriter
 public:
     // utf8 is the text as the editor holds it. Returns false with a message naming the file.
     static bool write(const QString &fileName, TTextEncoding encoding, QByteArrayView utf8,
+                      QString *error = nullptr);
+    // The same for a text read piece by piece: range(from, to) gives its bytes [from, to).
+    using RangeReader = std::function<QByteArray(qsizetype from, qsizetype to)>;
+    static bool write(const QString &fileName, TTextEncoding encoding, qsizetype length, const RangeReader &range,
                       QString *error = nullptr);
     // The bytes write() would put in the file (for small texts and tests).
     static QByteArray encode(TTextEncoding encoding, QByteArrayView utf8);

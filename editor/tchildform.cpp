@@ -297,9 +297,9 @@ bool TChildForm::writeFile(const QString &fileName, QString *error)
                      .arg(QDir::toNativeSeparators(fileName));
         return false;
     }
-    const auto *text = reinterpret_cast<const char *>(Editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    const QByteArrayView utf8(text, text ? Editor->lengthUtf8() : 0);
-    if (!DocumentWriter::write(fileName, m_enc, utf8, error)) {
+    // The text is taken in pieces, so that saving a large document needs no copy of all of it.
+    const auto range = [this](qsizetype from, qsizetype to) { return Editor->textRangeUtf8(from, to); };
+    if (!DocumentWriter::write(fileName, m_enc, Editor->lengthUtf8(), range, error)) {
         *error = error->replace(fileName, QDir::toNativeSeparators(fileName));
         return false;
     }
