@@ -224,6 +224,30 @@ private slots:
         m_answer = QMessageBox::No;
     }
 
+    void documentsAreAskedMostRecentFirst()
+    {
+        TMForm *form = shownForm();
+        TChildForm *a = form->OpenFile(file("a.txt"));
+        TChildForm *b = form->OpenFile(file("b.txt"));
+        TChildForm *c = form->OpenFile(file("c.txt"));
+        for (TChildForm *d : {a, b, c})
+            QTest::keyClicks(d->Editor, "x");
+        form->OpenFile(b->FileName()); // b active, then c, then a
+        QStringList asked;
+        DialogSeam::setMessageHandler([&asked](const DialogSeam::Message &m) {
+            asked << m.text.section(u'"', 1, 1);
+            return asked.size() < 3 ? QMessageBox::No : QMessageBox::Cancel;
+        });
+        QVERIFY(!form->close());
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+            ++m_messages;
+            return m_answer;
+        });
+        QCOMPARE(asked, (QStringList{"b.txt", "c.txt", "a.txt"}));
+        QCOMPARE(sessionBytes(), QByteArray("<missing>"));
+        QCOMPARE(created().size(), 3);
+    }
+
     void findChildByFileName_data()
     {
         QTest::addColumn<QString>("open");
@@ -254,6 +278,9 @@ private slots:
 
     void symbolicLinkIsFollowed()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("shell links are resolved by the shell");
+#endif
         const QString target = file("target.txt");
         const QString link = m_dir.filePath("link.txt");
         QVERIFY(QFile::link(target, link));
