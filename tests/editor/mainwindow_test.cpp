@@ -379,25 +379,29 @@ private slots:
 
     void ctrlQ_data()
     {
-        QTest::addColumn<bool>("document");
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("inEditor");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("left");
-        QTest::newRow("Ctrl+Q closes the document") << true << int(Qt::ControlModifier) << 0;
-        QTest::newRow("Ctrl+Shift+Q does nothing") << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
-        QTest::newRow("Ctrl+Q without document does nothing") << false << int(Qt::ControlModifier) << 0;
+        QTest::newRow("ribbon focus: closes the active one") << 2 << false << int(Qt::ControlModifier) << 1;
+        QTest::newRow("editor focus: closes the active one") << 2 << true << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+Shift+Q does nothing") << 1 << true << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+        QTest::newRow("without document nothing happens") << 0 << false << int(Qt::ControlModifier) << 0;
     }
     void ctrlQ()
     {
-        QFETCH(bool, document);
+        QFETCH(int, documents);
+        QFETCH(bool, inEditor);
         QFETCH(int, modifiers);
         QFETCH(int, left);
-        TMForm *form = makeForm();
-        form->chkBlank->setChecked(document);
-        form->show();
+        TMForm *form = shownForm();
+        for (int i = 0; i < documents; ++i)
+            form->CreateNewChild();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        form->ribbon()->setFocus();
-        QTest::keyClick(form->ribbon(), Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
+        QWidget *target = inEditor ? static_cast<QWidget *>(form->ActiveChild()->Editor) : form->ribbon();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(created().size(), left);
     }
