@@ -60,8 +60,9 @@ int main(int argc, char *argv[])
     }
 
     const int result = app.exec();
-    // Modules go in reverse order of creation; documents go with the main window without being asked.
-    genDM.reset();
+    // The documents go with the main window, without being asked, before the highlighters they
+    // still point to are freed.
     mainWindow.reset();
+    genDM.reset();
     return result;
 }
