@@ -1,5 +1,7 @@
 #include "editor/findfiles/findresulttext.h"
 
+#include "styles/namecompare.h"
+
 namespace FindResultText {
 
 QString sizeText(qint64 bytes, const QLocale &locale)
@@ -30,17 +32,7 @@ QString modifiedText(const QDateTime &time, const QLocale &locale)
 
 int compareText(const QString &a, const QString &b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        ushort x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 'a' && x <= 'z')
-            x -= 32;
-        if (y >= 'a' && y <= 'z')
-            y -= 32;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return CompareTextAZ(a, b);
 }
 
 } // namespace FindResultText

@@ -1,29 +1,13 @@
 #include "editor/recent/tinifile.h"
 
 #include "styles/etarnelerror.h"
+#include "styles/namecompare.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
-
-bool sameName(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x -= 32;
-        if (y >= u'a' && y <= u'z')
-            y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 QString decode(const QByteArray &bytes)
 {
@@ -75,7 +59,7 @@ TIniFile::TIniFile(const QString &fileName)
 int TIniFile::indexOfSection(const QString &name) const
 {
     for (int i = 0; i < m_sections.size(); ++i)
-        if (sameName(m_sections.at(i).name, name))
+        if (SameTextAZ(m_sections.at(i).name, name))
             return i;
     return -1;
 }
@@ -93,7 +77,7 @@ int TIniFile::indexOfKey(const Section &section, const QString &key)
 {
     for (int i = 0; i < section.lines.size(); ++i) {
         const QString &line = section.lines.at(i);
-        if (line.contains(u'=') && sameName(keyOf(line), key))
+        if (line.contains(u'=') && SameTextAZ(keyOf(line), key))
             return i;
     }
     return -1;

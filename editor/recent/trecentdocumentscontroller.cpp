@@ -2,6 +2,7 @@
 
 #include "editor/recent/tinifile.h"
 #include "styles/etarnelerror.h"
+#include "styles/namecompare.h"
 
 #include <QRegularExpression>
 #include <QtGlobal>
@@ -51,19 +52,7 @@ TRecentDocumentsController::~TRecentDocumentsController()
 
 bool TRecentDocumentsController::SamePath(const QString &a, const QString &b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x -= 32;
-        if (y >= u'a' && y <= u'z')
-            y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
+    return SameTextAZ(a, b);
 }
 
 QString TRecentDocumentsController::FolderPart(const QString &path)
