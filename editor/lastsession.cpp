@@ -1,12 +1,12 @@
 #include "editor/lastsession.h"
 
 #include "styles/ansicodepage.h"
+#include "styles/markedtext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 // A session file holds a few paths; anything beyond this is not ours to read.
@@ -24,15 +24,7 @@ QStringList LastSession::read(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.read(kMaxRead);
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
-    else
-        TAnsiCodePage::decode(bytes, text);
+    const QString text = DecodeMarkedText(bytes);
 
     QStringList lines;
     qsizetype start = 0;

@@ -2,10 +2,10 @@
 
 #include "styles/efileerror.h"
 #include "styles/highlight/highlighternames.h"
+#include "styles/markedtext.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -33,20 +33,9 @@ QStringList splitLines(QStringView text)
 THighlighterOverrideFile THighlighterOverrideFile::fromBytes(const QByteArray &bytes)
 {
     THighlighterOverrideFile file;
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        file.m_encoding = TTextEncoding::Utf8Bom;
-        // Invalid sequences become replacement characters rather than hiding the whole file.
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const bool le = bytes.at(0) == '\xFF';
-        file.m_encoding = le ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
-        QStringDecoder decoder(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        text = decoder.decode(QByteArrayView(bytes).sliced(2));
-    } else {
-        file.m_encoding = TTextEncoding::Ansi;
-        file.m_encoding.decode(bytes, text);
-    }
+    TTextEncoding::Kind kind = TTextEncoding::Ansi;
+    const QString text = DecodeMarkedText(bytes, &kind);
+    file.m_encoding = kind;
     file.m_lines = splitLines(text);
     return file;
 }
