@@ -3,6 +3,7 @@
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
 #include "styles/textencoding.h"
+#include "styles/texttrim.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,13 +28,7 @@ QString fromBytes(const QByteArray &bytes)
     if (!encoding.decode(bytes, text))
         TTextEncoding(TTextEncoding::Ansi).decode(bytes, text);
     // Blanks and control characters count alike at both ends.
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
+    return TrimControls(text);
 }
 
 QString read()

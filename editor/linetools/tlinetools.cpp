@@ -2,31 +2,18 @@
 
 #include "platform/editorcontrol/tsynedit.h"
 #include "styles/highlight/highlighternames.h"
+#include "styles/texttrim.h"
 
 #include <algorithm>
 
-namespace {
-
-bool isSpace(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
-} // namespace
-
 bool TLineTools::isBlank(QStringView line)
 {
-    return std::all_of(line.begin(), line.end(), isSpace);
+    return IsBlankText(line);
 }
 
 QString TLineTools::trimmed(QStringView line)
 {
-    qsizetype start = 0, end = line.size();
-    while (start < end && isSpace(line[start]))
-        ++start;
-    while (end > start && isSpace(line[end - 1]))
-        --end;
-    return line.mid(start, end - start).toString();
+    return TrimControls(line);
 }
 
 int TLineTools::compareLines(QStringView a, QStringView b)

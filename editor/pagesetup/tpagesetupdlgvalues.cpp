@@ -8,6 +8,7 @@
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
 #include "styles/datafolders.h"
+#include "styles/texttrim.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,14 +29,6 @@ QLocale numberLocale()
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
-}
-
-bool isBlank(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0x20)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -67,7 +60,7 @@ void TPageSetupDlg::SaveValues()
     const QStringList names = templateFileNames();
     const QList<QTextEdit *> edits = richEdits();
     for (int i = 0; i < names.size(); ++i) {
-        if (!isBlank(edits.at(i)->toPlainText()))
+        if (!IsBlankText(edits.at(i)->toPlainText()))
             TRichTextFile::save(folder + QLatin1Char('/') + names.at(i), *edits.at(i)->document());
     }
 }
