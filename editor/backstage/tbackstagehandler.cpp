@@ -133,17 +133,7 @@ bool TBackstageHandler::OpenFromFolder(TMForm *form, const QString &folder)
     req.directory = folder;
     req.defaultSuffix = QStringLiteral("txt");
     req.overwritePrompt = false;
-    // The window's filter comes as "Description|masks|..." pairs.
-    const QStringList parts = form->openDialogFilter().split(u'|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString masks = parts.at(i + 1);
-        masks.replace(u';', u' ');
-        if (masks == QLatin1String("*.*"))
-            masks = QStringLiteral("*");
-        filters << QStringLiteral("%1 (%2)").arg(parts.at(i).section(u'(', 0, 0).trimmed(), masks);
-    }
-    req.filter = filters.join(QStringLiteral(";;"));
+    req.filter = DialogSeam::openFilter(form->openDialogFilter());
     const QString chosen = DialogSeam::getOpenFileName(form, req);
     if (chosen.isEmpty())
         return false;

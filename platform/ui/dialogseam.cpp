@@ -145,4 +145,18 @@ void setBeepHandler(std::function<void()> handler)
     handlers().beep = std::move(handler);
 }
 
+QString openFilter(const QString &pairs)
+{
+    const QStringList parts = pairs.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString masks = parts.at(i + 1);
+        masks.replace(u';', u' ');
+        if (masks == QLatin1String("*.*"))
+            masks = QStringLiteral("*");
+        filters << QStringLiteral("%1 (%2)").arg(parts.at(i).section(u'(', 0, 0).trimmed(), masks);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 } // namespace DialogSeam

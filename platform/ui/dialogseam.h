@@ -47,6 +47,10 @@ int execDialog(QDialog *dialog);
 // A short beep (search found nothing); counted by tests.
 void beep();
 
+// An open dialog's "Description (masks)|masks|..." filter in the ";;" form of FileRequest: each
+// description loses its own mask list, masks are separated by blanks and "*.*" becomes "*".
+QString openFilter(const QString &pairs);
+
 // Test hooks; an empty function restores the real behaviour.
 void setMessageHandler(std::function<QMessageBox::StandardButton(const Message &)> handler);
 void setFileHandler(std::function<QStringList(const FileRequest &, bool save)> handler);

@@ -16,6 +16,8 @@ private slots:
     void execDialogGoesToHandler();
     void execNullDialogIsRejected();
     void beepIsCounted();
+    void openFilter_data();
+    void openFilter();
 };
 
 void DialogSeamTest::cleanup()
@@ -151,6 +153,25 @@ void DialogSeamTest::beepIsCounted()
     DialogSeam::beep();
     DialogSeam::beep();
     QCOMPARE(beeps, 2);
+}
+
+void DialogSeamTest::openFilter_data()
+{
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("description loses its masks") << "Text Files (*.txt)|*.txt" << "Text Files (*.txt)";
+    QTest::newRow("masks by blanks") << "C++ (*.cpp;*.h)|*.cpp;*.h" << "C++ (*.cpp *.h)";
+    QTest::newRow("all files") << "All Files (*.*)|*.*|" << "All Files (*)";
+    QTest::newRow("several, trailing bar") << "A|*.a|B (*.b)|*.b|" << "A (*.a);;B (*.b)";
+    QTest::newRow("description without masks left out") << "A|*.a|B" << "A (*.a)";
+}
+
+void DialogSeamTest::openFilter()
+{
+    QFETCH(QString, pairs);
+    QFETCH(QString, filter);
+    QCOMPARE(DialogSeam::openFilter(pairs), filter);
 }
 
 QTEST_MAIN(DialogSeamTest)
