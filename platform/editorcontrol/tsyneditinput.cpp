@@ -83,18 +83,30 @@ void TSynEdit::redo()
     QsciScintilla::redo();
 }
 
+namespace {
+
+// The lines a block indent works on: the selected ones, less a last line the selection only
+// reaches at its start; without a selection, the caret's line.
+void blockLines(const TSynEdit *editor, int &lineFrom, int &lineTo)
+{
+    int indexFrom, indexTo;
+    editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0) {
+        lineFrom = lineTo = editor->CaretY() - 1;
+    } else if (lineTo > lineFrom && indexTo == 0) {
+        --lineTo;
+    }
+}
+
+} // namespace
+
 void TSynEdit::DoBlockIndent()
 {
     if (isReadOnly())
         return;
     TSynUserAction action(this);
-    int lineFrom, indexFrom, lineTo, indexTo;
-    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0) {
-        lineFrom = lineTo = CaretY() - 1;
-    } else if (lineTo > lineFrom && indexTo == 0) {
-        --lineTo;
-    }
+    int lineFrom, lineTo;
+    blockLines(this, lineFrom, lineTo);
     SendScintilla(SCI_BEGINUNDOACTION);
     for (int line = lineFrom; line <= lineTo; ++line)
         indent(line);
@@ -106,13 +118,8 @@ void TSynEdit::DoBlockUnindent()
     if (isReadOnly())
         return;
     TSynUserAction action(this);
-    int lineFrom, indexFrom, lineTo, indexTo;
-    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0) {
-        lineFrom = lineTo = CaretY() - 1;
-    } else if (lineTo > lineFrom && indexTo == 0) {
-        --lineTo;
-    }
+    int lineFrom, lineTo;
+    blockLines(this, lineFrom, lineTo);
     SendScintilla(SCI_BEGINUNDOACTION);
     for (int line = lineFrom; line <= lineTo; ++line) {
         if (indentation(line) > 0)
