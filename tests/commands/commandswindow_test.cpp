@@ -9,6 +9,7 @@
 #include "platform/ui/radialmenu.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/ribbonstatusbar.h"
+#include "tests/common/mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +37,7 @@ private:
     // A shown, active main window without documents.
     TMForm *form()
     {
-        m_form = std::make_unique<TMForm>();
-        m_form->setCommandLine({});
-        m_form->chkBlank->setChecked(false);
+        m_form = MainWindowFixture::create();
         m_form->chkReopen->setChecked(false);
         m_commands = TCommandSurface::of(m_form.get());
         m_form->show();

@@ -6,6 +6,7 @@
 #include "platform/ui/formstorage.h"
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
+#include "tests/common/seamrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,15 +63,12 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
-            m_messages << m.text;
-            return QMessageBox::Ok;
-        });
+        m_seam.install();
         DialogSeam::setExecHandler([](QDialog *) { return int(QDialog::Rejected); });
     }
     void init()
     {
-        m_messages.clear();
+        m_seam.clear();
         QFile::remove(m_dir.filePath(QStringLiteral("settings.ini")));
         for (const QString &name : TPageSetupDlg::templateFileNames())
             QFile::remove(GetUserDataFolder() + QLatin1Char('/') + name);
@@ -148,7 +146,7 @@ private slots:
         dlg.CBUnits->setCurrentIndex(to);
         emit dlg.CBUnits->activated(to);
         QCOMPARE(dlg.EditLeft->text(), shown);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_seam.messages.isEmpty());
         TSynEditPrint out;
         dlg.GetValues(out);
         QCOMPARE(out.Margins().UnitSystem(), to);
@@ -165,7 +163,7 @@ private slots:
         dlg.EditRight->setText(QStringLiteral("10"));
         dlg.CBUnits->setCurrentIndex(1);
         emit dlg.CBUnits->activated(1);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Invalid number!")});
+        QCOMPARE(m_seam.texts(), QStringList{QStringLiteral("Invalid number!")});
         // The failing edit and those after it show what the dialog's margins held before.
         QCOMPARE(dlg.EditLeft->text(), QStringLiteral("2.5"));
         QCOMPARE(dlg.EditRight->text(), QStringLiteral("1.5"));
@@ -183,7 +181,7 @@ private slots:
         dlg.CBHeaderBox->setChecked(true);
         TSynEditPrint out;
         dlg.GetValues(out);
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_seam.messages.size(), 1);
         QCOMPARE(out.Margins().valueMM(TSynEditPrintMargins::Left), 30.0);
         QCOMPARE(out.Margins().valueMM(TSynEditPrintMargins::Top), 25.0);
         QCOMPARE(out.Wrap(), false);
@@ -368,13 +366,13 @@ private slots:
         dlg.CBUnits->setCurrentIndex(1);
         emit dlg.CBUnits->activated(1);
         QVERIFY(dlg.EditTop->hasFocus());
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_seam.messages.size(), 1);
         dlg.hide();
     }
 
 private:
     QTemporaryDir m_dir;
-    QStringList m_messages;
+    SeamRecorder m_seam;
 };
 
 QTEST_MAIN(PageSetupTest)

@@ -9,6 +9,9 @@
 #include "styles/highlight/export/tsynexporterhtml.h"
 #include "styles/highlight/export/tsynexporterrtf.h"
 #include "styles/highlight/tgendm.h"
+#include "tests/common/mainwindowfixture.h"
+#include "tests/common/seamrecorder.h"
+#include "tests/common/testfiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,23 +31,11 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<TGenDM> m_dm;
     std::unique_ptr<TMForm> m_form;
-    QList<DialogSeam::FileRequest> m_requests;
-    QString m_answerPath; // empty: the dialog is cancelled
-    QStringList m_messages;
+    SeamRecorder m_seam; // saveAnswer empty: the dialog is cancelled
 
     QString writeFile(const QString &name, const QByteArray &content)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        f.write(content);
-        return path;
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return TestFiles::write(m_dir.filePath(name), content);
     }
 
 private slots:
@@ -53,38 +44,17 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
-            m_messages << m.text;
-            return QMessageBox::Ok;
-        });
-        DialogSeam::setFileHandler([this](const DialogSeam::FileRequest &r, bool save) {
-            m_requests << r;
-            return save && !m_answerPath.isEmpty() ? QStringList{m_answerPath} : QStringList();
-        });
+        m_seam.install();
         m_dm = std::make_unique<TGenDM>();
         InstallToolCommands();
     }
     void init()
     {
-        m_form = std::make_unique<TMForm>();
-        m_form->setCommandLine({});
-        m_form->chkBlank->setChecked(false);
+        m_form = MainWindowFixture::create();
         m_form->show();
-        m_requests.clear();
-        m_messages.clear();
-        m_answerPath.clear();
+        m_seam.clear();
     }
-    void cleanup()
-    {
-        // Documents go first, unasked, so that nothing reacts to their activation while the
-        // main window is being taken down.
-        for (TChildForm *c : m_form->childForms())
-            c->Editor->setModified(false);
-        m_form->mdiArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_form->hide();
-        m_form.reset();
-    }
+    void cleanup() { MainWindowFixture::destroy(m_form); }
 
     void proposedFileName_data()
     {
@@ -143,14 +113,14 @@ private slots:
         }
         QVERIFY(child);
         QCOMPARE(child->Editor->Highlighter(), m_dm->SynCpp);
-        m_answerPath = m_dir.filePath(QStringLiteral("out/chosen.") + proposedName.section(u'.', -1));
+        m_seam.saveAnswer = m_dir.filePath(QStringLiteral("out/chosen.") + proposedName.section(u'.', -1));
         QDir().mkpath(m_dir.filePath(QStringLiteral("out")));
-        QFile::remove(m_answerPath);
+        QFile::remove(m_seam.saveAnswer);
 
         m_form->findChild<QAction *>(action)->trigger();
 
-        QCOMPARE(m_requests.size(), 1);
-        const DialogSeam::FileRequest &r = m_requests.first();
+        QCOMPARE(m_seam.fileRequests.size(), 1);
+        const DialogSeam::FileRequest &r = m_seam.fileRequests.first();
         QCOMPARE(r.caption, QStringLiteral("Export As..."));
         QCOMPARE(QFileInfo(r.directory).fileName(), proposedName);
         if (named)
@@ -158,7 +128,7 @@ private slots:
         QVERIFY(r.overwritePrompt);
         QCOMPARE(m_dm->SaveDlg->Filter, filter);
         QCOMPARE(r.defaultSuffix, proposedName.section(u'.', -1));
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_seam.texts(), QStringList());
 
         // What a fresh exporter with the same settings makes of the same lines, titled by the file.
         std::unique_ptr<TSynCustomExporter> reference;
@@ -167,9 +137,9 @@ private slots:
         else
             reference = std::make_unique<TSynExporterRTF>();
         reference->setHighlighter(m_dm->SynCpp);
-        reference->setTitle(QFileInfo(m_answerPath).fileName());
+        reference->setTitle(QFileInfo(m_seam.saveAnswer).fileName());
         reference->ExportAll({"int main()", "{", "    return 0; // done", "}", ""});
-        const QByteArray written = readFile(m_answerPath);
+        const QByteArray written = TestFiles::read(m_seam.saveAnswer);
         QCOMPARE(written, reference->buffer());
         QVERIFY(written.contains("chosen."));
     }
@@ -195,11 +165,11 @@ private slots:
         TChildForm *child = m_form->CreateNewChild();
         child->Editor->setText(text);
         child->Editor->setHighlighter(syntax ? m_dm->SynCpp : nullptr);
-        m_answerPath = answer.isEmpty() ? QString() : m_dir.filePath(answer);
+        m_seam.saveAnswer = answer.isEmpty() ? QString() : m_dir.filePath(answer);
         m_form->findChild<QAction *>(action)->trigger();
-        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_seam.fileRequests.size(), 1);
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.x"))));
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_seam.texts(), QStringList());
     }
 
     void uncreatableTargetReported()
@@ -207,11 +177,11 @@ private slots:
         TChildForm *child = m_form->CreateNewChild();
         child->Editor->setText(QStringLiteral("int x;"));
         child->Editor->setHighlighter(m_dm->SynCpp);
-        m_answerPath = m_dir.filePath(QStringLiteral("missing/folder/x.html"));
+        m_seam.saveAnswer = m_dir.filePath(QStringLiteral("missing/folder/x.html"));
         m_form->findChild<QAction *>(QStringLiteral("actExpHTML"))->trigger();
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages.first().startsWith(QStringLiteral("Cannot create file \"")), qPrintable(m_messages.first()));
-        QVERIFY(!QFile::exists(m_answerPath));
+        QCOMPARE(m_seam.messages.size(), 1);
+        QVERIFY2(m_seam.texts().first().startsWith(QStringLiteral("Cannot create file \"")), qPrintable(m_seam.texts().first()));
+        QVERIFY(!QFile::exists(m_seam.saveAnswer));
     }
 };
 

@@ -7,6 +7,9 @@
 #include "platform/ui/formstorage.h"
 #include "styles/efileerror.h"
 #include "styles/highlight/tgendm.h"
+#include "tests/common/mainwindowfixture.h"
+#include "tests/common/seamrecorder.h"
+#include "tests/common/testfiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,17 +82,11 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<TGenDM> m_dm;
     std::unique_ptr<TMForm> m_form;
-    QStringList m_messages;
-    QString m_openAnswer;
+    SeamRecorder m_seam;
 
     QString writeFile(const QString &name, const QByteArray &content)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        f.write(content);
-        return path;
+        return TestFiles::write(m_dir.filePath(name), content);
     }
     std::unique_ptr<THashForm> openWindow()
     {
@@ -104,35 +101,16 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
-            m_messages << m.text;
-            return QMessageBox::Ok;
-        });
-        DialogSeam::setFileHandler([this](const DialogSeam::FileRequest &, bool) {
-            return m_openAnswer.isEmpty() ? QStringList() : QStringList{m_openAnswer};
-        });
+        m_seam.install();
         m_dm = std::make_unique<TGenDM>();
     }
     void init()
     {
-        m_form = std::make_unique<TMForm>();
-        m_form->setCommandLine({});
-        m_form->chkBlank->setChecked(false);
+        m_form = MainWindowFixture::create();
         m_form->show();
-        m_messages.clear();
-        m_openAnswer.clear();
+        m_seam.clear();
     }
-    void cleanup()
-    {
-        // Documents go first, unasked, so that nothing reacts to their activation while the
-        // main window is being taken down.
-        for (TChildForm *c : m_form->childForms())
-            c->Editor->setModified(false);
-        m_form->mdiArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_form->hide();
-        m_form.reset();
-    }
+    void cleanup() { MainWindowFixture::destroy(m_form); }
 
     void textRows_data()
     {
@@ -203,11 +181,11 @@ private slots:
         QCOMPARE(flock(fd2, LOCK_SH), 0);
         auto w = openWindow();
         w->rbFile->click();
-        m_openAnswer = path;
+        m_seam.openAnswer = path;
         w->edFileButton->click();
         ::close(fd2);
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.first().startsWith(QStringLiteral("Cannot open file \"")));
+        QCOMPARE(m_seam.messages.size(), 1);
+        QVERIFY(m_seam.texts().first().startsWith(QStringLiteral("Cannot open file \"")));
         QCOMPARE(w->MemData->rowCount(), 1);
     }
 #endif
@@ -246,7 +224,7 @@ private slots:
         QCOMPARE(w->edFree->isEnabled(), chosen == QLatin1String("rbFree"));
         QCOMPARE(w->edFile->isEnabled(), false);
         QCOMPARE(codes(w->MemData), hashed == QLatin1String("n/a") ? kNA : digestsOf(hashed));
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_seam.texts(), QStringList());
     }
 
     void freeTextEveryKeystroke()
@@ -272,7 +250,7 @@ private slots:
         // A cancelled dialog changes nothing.
         w->edFileButton->click();
         QCOMPARE(w->edFile->text(), QString());
-        m_openAnswer = empty;
+        m_seam.openAnswer = empty;
         w->edFileButton->click();
         QCOMPARE(QFileInfo(w->edFile->text()).canonicalFilePath(), QFileInfo(empty).canonicalFilePath());
         QCOMPARE(codes(w->MemData), kEmpty);
@@ -280,7 +258,7 @@ private slots:
         w->edFree->setText(QStringLiteral("abc"));
         w->rbFree->click();
         QCOMPARE(codes(w->MemData), kAbc);
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_seam.texts(), QStringList());
     }
 
     void windowDescription()

@@ -8,6 +8,8 @@
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbongroup.h"
 #include "styles/highlight/tgendm.h"
+#include "tests/common/mainwindowfixture.h"
+#include "tests/common/seamrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,8 +39,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<TGenDM> m_dm;
     std::unique_ptr<TMForm> m_form;
-    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
-    QList<DialogSeam::Message> m_messages;
+    SeamRecorder m_seam;
 
     TChildForm *newDocument(const QString &text)
     {
@@ -65,34 +66,18 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
         TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
-            m_messages << m;
-            return m_answer;
-        });
-        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        m_seam.install();
         m_dm = std::make_unique<TGenDM>();
         InstallToolCommands();
     }
     void init()
     {
-        m_form = std::make_unique<TMForm>();
-        m_form->setCommandLine({});
-        m_form->chkBlank->setChecked(false);
+        m_form = MainWindowFixture::create();
         m_form->show();
-        m_messages.clear();
-        m_answer = QMessageBox::Yes;
+        m_seam.clear();
+        m_seam.answer = QMessageBox::Yes;
     }
-    void cleanup()
-    {
-        // Documents go first, unasked, so that nothing reacts to their activation while the
-        // main window is being taken down.
-        for (TChildForm *c : m_form->childForms())
-            c->Editor->setModified(false);
-        m_form->mdiArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_form->hide();
-        m_form.reset();
-    }
+    void cleanup() { MainWindowFixture::destroy(m_form); }
 
     void tools_data()
     {
@@ -144,12 +129,12 @@ private slots:
         const bool changed = input != expected;
         QCOMPARE(child->Editor->Modified(), changed);
         if (tool == QLatin1String("actDelBlank")) {
-            QCOMPARE(m_messages.size(), 1);
-            QCOMPARE(m_messages.first().text, TLineToolCommands::confirmDelBlankText());
-            QCOMPARE(m_messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(m_seam.messages.size(), 1);
+            QCOMPARE(m_seam.messages.first().text, TLineToolCommands::confirmDelBlankText());
+            QCOMPARE(m_seam.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
             QVERIFY(!child->Editor->CanUndo());
         } else {
-            QCOMPARE(m_messages.size(), 0);
+            QCOMPARE(m_seam.messages.size(), 0);
             QCOMPARE(child->Editor->CanUndo(), changed);
             if (changed) {
                 // One step back gives the text before the command.
@@ -165,9 +150,9 @@ private slots:
         child->Editor->setCaretXY(1, 1);
         child->Editor->setSelText(QStringLiteral("x"));
         QVERIFY(child->Editor->CanUndo());
-        m_answer = QMessageBox::No;
+        m_seam.answer = QMessageBox::No;
         m_form->findChild<QAction *>(QStringLiteral("actDelBlank"))->trigger();
-        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_seam.messages.size(), 1);
         QCOMPARE(child->Editor->text(), lines("xa||b"));
         QVERIFY(child->Editor->CanUndo());
     }
@@ -198,7 +183,7 @@ private slots:
         m_form->findChild<QAction *>(tool)->trigger();
         QCOMPARE(child->Editor->text(), lines(" b||a "));
         QVERIFY(!child->Editor->Modified());
-        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(m_seam.messages.size(), 0);
     }
 
     void ribbonButtons_data()
@@ -258,7 +243,7 @@ private slots:
             a->setEnabled(true);
             a->trigger();
         }
-        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(m_seam.messages.size(), 0);
     }
 };
 
