@@ -3,6 +3,7 @@
 #include "editor/documentreader.h"
 #include "editor/documentwriter.h"
 #include "editor/errorbox.h"
+#include "editor/gallery/lastusedstyle.h"
 #include "editor/splitterbar.h"
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/editorcontrol/tsynedit.h"
@@ -63,17 +64,6 @@ QList<QPixmap> makeBookmarkGlyphs()
         glyphs << pm;
     }
     return glyphs;
-}
-
-QString trimControls(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.mid(b, e - b);
 }
 
 } // namespace
@@ -175,13 +165,10 @@ void TChildForm::FormCreate()
 
 void TChildForm::applyLastUsedStyle()
 {
-    const QString last = GetUserDataFolder() + QStringLiteral("/LastUsed.style");
-    if (!QFile::exists(last))
+    QFile f(LastUsedStyle::path());
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
-    QFile f(last);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    const QString name = trimControls(DocumentReader::readText(last).replace(u'\n', QStringLiteral("\r\n")));
+    const QString name = LastUsedStyle::fromBytes(f.readAll());
     const QString styleFile = GetCommonDataFolder() + u'/' + name + QStringLiteral(".ustyle");
     if (name.isEmpty() || !QFile::exists(styleFile))
         return;

@@ -1,7 +1,11 @@
 #include "editor/splitterbar.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/styleapply.h"
 #include "platform/ui/dialogseam.h"
+#include "styles/datafolders.h"
+#include "styles/tunistyle.h"
+#include "styles/xmlproperties.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,6 +73,39 @@ private slots:
         QVERIFY(!doc.Editor->Modified());
         QCOMPARE(doc.CurrEditor(), doc.Editor);
         QCOMPARE(doc.PrevRatio(), 0.0);
+    }
+
+    // A new document takes the fonts and colours of the style named in "LastUsed.style".
+    void lastUsedStyle()
+    {
+        const QString styleFile = GetCommonDataFolder() + "/Mine.ustyle";
+        QFile::remove(styleFile);
+        QVERIFY(QFile::copy(QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles/Dark.ustyle"), styleFile));
+        {
+            QFile f(GetUserDataFolder() + "/LastUsed.style");
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("  Mine \r\n");
+        }
+        TUniStyle style;
+        LoadFromXMLFile(&style, styleFile);
+        TSynEdit expected;
+        ApplyStyleToEditor(&expected, style);
+        QVERIFY(expected.GutterColor() != QColor(0x25, 0x4C, 0x86)); // the style differs from the design
+
+        TChildForm doc;
+        for (TSynEdit *e : {doc.Editor, doc.SplitEditor}) {
+            QCOMPARE(e->EditorColor(), expected.EditorColor());
+            QCOMPARE(e->GutterColor(), expected.GutterColor());
+            QCOMPARE(e->EditorFont().family(), expected.EditorFont().family());
+        }
+        QVERIFY(m_messages.isEmpty());
+
+        // A name whose style file is gone leaves the design look, without a message.
+        QFile::remove(styleFile);
+        TChildForm plain;
+        QCOMPARE(plain.Editor->GutterColor(), QColor(0x25, 0x4C, 0x86));
+        QVERIFY(m_messages.isEmpty());
+        QFile::remove(GetUserDataFolder() + "/LastUsed.style");
     }
 
     void openAndSaveKeepEncoding_data()
