@@ -9,9 +9,7 @@
 #include "styles/highlight/export/tsynexporterhtml.h"
 #include "styles/highlight/export/tsynexporterrtf.h"
 #include "styles/highlight/tgendm.h"
-#include "tests/common/mainwindowfixture.h"
-#include "tests/common/seamrecorder.h"
-#include "tests/common/testfiles.h"
+#include "tests/common/windowtestfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,38 +21,20 @@
 
 #include <memory>
 
-class ExportCommandsTest : public QObject
+class ExportCommandsTest : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TGenDM> m_dm;
-    std::unique_ptr<TMForm> m_form;
-    SeamRecorder m_seam; // saveAnswer empty: the dialog is cancelled
-
-    QString writeFile(const QString &name, const QByteArray &content)
-    {
-        return TestFiles::write(m_dir.filePath(name), content);
-    }
-
+    // m_seam.saveAnswer empty: the export dialog is cancelled.
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
-        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        m_seam.install();
-        m_dm = std::make_unique<TGenDM>();
+        startCase();
         InstallToolCommands();
     }
-    void init()
-    {
-        m_form = MainWindowFixture::create();
-        m_form->show();
-        m_seam.clear();
-    }
-    void cleanup() { MainWindowFixture::destroy(m_form); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     void proposedFileName_data()
     {

@@ -7,9 +7,7 @@
 #include "platform/ui/formstorage.h"
 #include "styles/efileerror.h"
 #include "styles/highlight/tgendm.h"
-#include "tests/common/mainwindowfixture.h"
-#include "tests/common/seamrecorder.h"
-#include "tests/common/testfiles.h"
+#include "tests/common/windowtestfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,20 +72,11 @@ QStringList digestsOf(const QString &text)
 
 } // namespace
 
-class HashTest : public QObject
+class HashTest : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TGenDM> m_dm;
-    std::unique_ptr<TMForm> m_form;
-    SeamRecorder m_seam;
-
-    QString writeFile(const QString &name, const QByteArray &content)
-    {
-        return TestFiles::write(m_dir.filePath(name), content);
-    }
     std::unique_ptr<THashForm> openWindow()
     {
         auto w = std::make_unique<THashForm>(nullptr, m_form.get());
@@ -98,19 +87,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
-        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        m_seam.install();
-        m_dm = std::make_unique<TGenDM>();
+        startCase();
     }
-    void init()
-    {
-        m_form = MainWindowFixture::create();
-        m_form->show();
-        m_seam.clear();
-    }
-    void cleanup() { MainWindowFixture::destroy(m_form); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
 
     void textRows_data()
     {

@@ -8,8 +8,7 @@
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbongroup.h"
 #include "styles/highlight/tgendm.h"
-#include "tests/common/mainwindowfixture.h"
-#include "tests/common/seamrecorder.h"
+#include "tests/common/windowtestfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,16 +30,11 @@ static QString lines(const char *picture)
     return s;
 }
 
-class LineToolsTest : public QObject
+class LineToolsTest : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TGenDM> m_dm;
-    std::unique_ptr<TMForm> m_form;
-    SeamRecorder m_seam;
-
     TChildForm *newDocument(const QString &text)
     {
         TChildForm *child = m_form->CreateNewChild();
@@ -63,21 +57,16 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
-        TFormStorage::setSettingsFile(m_dir.filePath(QStringLiteral("settings.ini")));
-        m_seam.install();
-        m_dm = std::make_unique<TGenDM>();
+        startCase();
         InstallToolCommands();
     }
     void init()
     {
-        m_form = MainWindowFixture::create();
-        m_form->show();
-        m_seam.clear();
+        startTest();
         m_seam.answer = QMessageBox::Yes;
     }
-    void cleanup() { MainWindowFixture::destroy(m_form); }
+    void cleanup() { endTest(); }
 
     void tools_data()
     {
