@@ -86,17 +86,7 @@ bool TMForm::OpenFile()
     DialogSeam::FileRequest req;
     req.caption = QStringLiteral("Open");
     req.defaultSuffix = QStringLiteral("txt");
-    // "Description|masks|..." pairs to Qt's form.
-    const QStringList parts = m_openFilter.split(u'|', Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString masks = parts.at(i + 1);
-        masks.replace(u';', u' ');
-        if (masks == QLatin1String("*.*"))
-            masks = QStringLiteral("*");
-        filters << QStringLiteral("%1 (%2)").arg(parts.at(i).section(u'(', 0, 0).trimmed(), masks);
-    }
-    req.filter = filters.join(QStringLiteral(";;"));
+    req.filter = DialogSeam::openFilter(m_openFilter);
     req.overwritePrompt = false;
     const QString chosen = DialogSeam::getOpenFileName(this, req);
     if (chosen.isEmpty())

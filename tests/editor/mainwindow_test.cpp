@@ -248,6 +248,26 @@ private slots:
         QCOMPARE(created().size(), 3);
     }
 
+    void openDialog()
+    {
+        TMForm *form = shownForm();
+        QList<DialogSeam::FileRequest> requests;
+        QString answer;
+        DialogSeam::setFileHandler([&](const DialogSeam::FileRequest &r, bool) {
+            requests << r;
+            return answer.isEmpty() ? QStringList() : QStringList{answer};
+        });
+        QVERIFY(!form->OpenFile());
+        QCOMPARE(created().size(), 0);
+        answer = file("picked.txt");
+        QVERIFY(form->OpenFile());
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        QCOMPARE(created(), QStringList{"picked.txt"});
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(requests.first().filter.startsWith("All Files (*)"));
+        QCOMPARE(requests.first().defaultSuffix, QStringLiteral("txt"));
+    }
+
     void findChildByFileName_data()
     {
         QTest::addColumn<QString>("open");
