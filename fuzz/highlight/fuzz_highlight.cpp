@@ -1,8 +1,7 @@
 // Input: byte 0 picks the highlighter, byte 1 the first line's state and the decoding (odd: raw
 // UTF-16 so unpaired surrogates occur, even: UTF-8), the rest is the text, split at line feeds.
 // Any gap, overlap or foreign attribute in a line's tokens stops the run.
-#include "styles/highlight/languages/highlighterclasses.h"
-#include "styles/highlight/languages/highlighterfactory.h"
+#include "fuzz/common/highlighterinput.h"
 #include "styles/highlight/tsynhighlighter.h"
 
 #include <QString>
@@ -12,34 +11,15 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-const std::vector<std::unique_ptr<TSynCustomHighlighter>> &highlighters()
-{
-    static const auto all = [] {
-        std::vector<std::unique_ptr<TSynCustomHighlighter>> v;
-        for (const QString &name : HighlighterClassNames())
-            v.emplace_back(CreateHighlighter(name, nullptr));
-        return v;
-    }();
-    return all;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const auto &all = highlighters();
+    const auto &all = HighlighterInput::highlighters();
     const TSynCustomHighlighter &h = *all[data[0] % all.size()];
     static const TSynLineState firstStates[] = {0u, 1u, 2u, 0xFFFFFFFFu, 0x80000001u, 0x10000000u, 0x20000005u, 3u};
     TSynLineState state = firstStates[(data[1] >> 1) % 8];
-    QString text;
-    if (data[1] & 1)
-        text = QString(reinterpret_cast<const QChar *>(data + 2), qsizetype((size - 2) / 2));
-    else
-        text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QString text = HighlighterInput::text(data + 2, size - 2, data[1] & 1);
 
     QList<TSynToken> tokens;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {

@@ -2,10 +2,9 @@
 // and the decoding (bit 2: raw UTF-16 so unpaired surrogates occur, else UTF-8); the rest is the
 // text, split at line feeds. An RTF result must be plain ASCII with balanced groups; an HTML result
 // must be whole and hold no unescaped "<" from the text.
+#include "fuzz/common/highlighterinput.h"
 #include "styles/highlight/export/tsynexporterhtml.h"
 #include "styles/highlight/export/tsynexporterrtf.h"
-#include "styles/highlight/languages/highlighterclasses.h"
-#include "styles/highlight/languages/highlighterfactory.h"
 #include "styles/highlight/tsynhighlighter.h"
 
 #include <QString>
@@ -16,17 +15,6 @@
 #include <vector>
 
 namespace {
-
-const std::vector<std::unique_ptr<TSynCustomHighlighter>> &highlighters()
-{
-    static const auto all = [] {
-        std::vector<std::unique_ptr<TSynCustomHighlighter>> v;
-        for (const QString &name : HighlighterClassNames())
-            v.emplace_back(CreateHighlighter(name, nullptr));
-        return v;
-    }();
-    return all;
-}
 
 void checkRtf(const QByteArray &rtf)
 {
@@ -68,13 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const auto &all = highlighters();
+    const auto &all = HighlighterInput::highlighters();
     TSynCustomHighlighter *h = all[data[0] % all.size()].get();
-    QString text;
-    if (data[1] & 4)
-        text = QString(reinterpret_cast<const QChar *>(data + 2), qsizetype((size - 2) / 2));
-    else
-        text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QString text = HighlighterInput::text(data + 2, size - 2, data[1] & 4);
     const QStringList lines = text.split(QLatin1Char('\n'));
 
     std::unique_ptr<TSynCustomExporter> exporter;
