@@ -12,6 +12,7 @@
 #include "styles/datafolders.h"
 #include "styles/highlight/highlighterprocs.h"
 #include "styles/highlight/tgendm.h"
+#include "styles/texttrim.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,17 +35,6 @@ QList<std::function<void(TMForm *)>> &extensions()
 {
     static QList<std::function<void(TMForm *)>> list;
     return list;
-}
-
-QString trimControls(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.mid(b, e - b);
 }
 
 bool isExistingFile(const QString &name)
@@ -107,6 +97,9 @@ TMForm::TMForm(QWidget *parent)
 
 TMForm::~TMForm()
 {
+    // The storage reads some values through this window's members, which are gone after this body.
+    if (m_storage)
+        m_storage->saveIfNeeded();
     // Nobody follows the documents' activation while the window's parts are going.
     disconnect(m_mdi, &QMdiArea::subWindowActivated, nullptr, nullptr);
     // Documents go without being asked again.
@@ -213,7 +206,7 @@ void TMForm::AppInstCmdLineReceived(const QStringList &CmdLine)
         QString joined;
         for (const QString &line : CmdLine)
             joined += line + QStringLiteral("\r\n");
-        const QString name = trimControls(joined);
+        const QString name = TrimControls(joined);
         if (isExistingFile(name))
             OpenFile(name);
         if (isMinimized())

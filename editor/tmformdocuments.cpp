@@ -8,6 +8,7 @@
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/ribbonstatusbar.h"
 #include "styles/datafolders.h"
+#include "styles/namecompare.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -20,24 +21,6 @@
 #include <QTabBar>
 
 namespace {
-
-// Letter case is ignored for A-Z only; every other character must be identical.
-bool sameDocumentName(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x -= 32;
-        if (y >= u'a' && y <= u'z')
-            y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 TChildForm *childOf(QMdiSubWindow *sub)
 {
@@ -114,7 +97,7 @@ TChildForm *TMForm::FindChildByFileName(const QString &AFileName) const
 {
     for (TChildForm *c : childForms()) {
         const QString n = c->FileName();
-        if ((n.isEmpty() && AFileName.isEmpty()) || (!n.isEmpty() && !AFileName.isEmpty() && sameDocumentName(n, AFileName)))
+        if ((n.isEmpty() && AFileName.isEmpty()) || (!n.isEmpty() && !AFileName.isEmpty() && SameTextAZ(n, AFileName)))
             return c;
     }
     return nullptr;
