@@ -12,6 +12,7 @@
 #include "styles/highlight/tgendm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
@@ -29,7 +30,15 @@ int main(int argc, char *argv[])
     TSingleInstance instance;
     if (!instance.isFirst()) {
         AllowOtherProcessForeground();
-        instance.sendParameters(QCoreApplication::arguments().mid(1));
+        // The running instance has a current folder of its own: a name relative to ours would
+        // find another file there, or none.
+        QStringList parameters = QCoreApplication::arguments().mid(1);
+        for (QString &p : parameters) {
+            const QFileInfo info(p);
+            if (info.isRelative() && info.exists())
+                p = info.absoluteFilePath();
+        }
+        instance.sendParameters(parameters);
         return 0;
     }
 

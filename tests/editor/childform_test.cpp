@@ -4,6 +4,7 @@
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/ui/dialogseam.h"
 #include "styles/datafolders.h"
+#include "styles/highlight/tgendm.h"
 #include "styles/tunistyle.h"
 #include "styles/xmlproperties.h"
 
@@ -161,6 +162,8 @@ private slots:
         QCOMPARE(doc.Editor->lineCount(), 0);
         QVERIFY(doc.readFailed());
         QVERIFY(m_messages.isEmpty()); // opening says nothing
+        QCOMPARE(doc.Encoding().kind(), TTextEncoding::Utf8NoBom); // what the detection found
+        QVERIFY(!doc.Editor->Modified());
 
         QVERIFY(!doc.SaveFile(false));
         QCOMPARE(m_messages.size(), 1);
@@ -174,6 +177,24 @@ private slots:
         QVERIFY(!doc.readFailed());
         QCOMPARE(doc.FileName(), m_saveAnswer);
         QCOMPARE(bytesOf(path), bad);
+    }
+
+    // Opening and saving under a new extension choose the highlighter of both editors by the name.
+    void highlighterFollowsTheName()
+    {
+        TGenDM dm;
+        TChildForm doc;
+        for (TSynEdit *e : {doc.Editor, doc.SplitEditor})
+            QCOMPARE(e->Highlighter(), dm.GetHighlighterForFile(QString()));
+        doc.OpenFile(put("code.txt", "int x;\n"));
+        for (TSynEdit *e : {doc.Editor, doc.SplitEditor})
+            QCOMPARE(e->Highlighter(), dm.GetHighlighterForFile("code.txt"));
+        QVERIFY(dm.SynCpp && dm.SynCpp != dm.GetHighlighterForFile("code.txt"));
+        m_saveAnswer = m_dir.filePath("code.cpp");
+        QVERIFY(doc.SaveFile(true));
+        for (TSynEdit *e : {doc.Editor, doc.SplitEditor})
+            QCOMPARE(e->Highlighter(), dm.SynCpp);
+        QCOMPARE(bytesOf(m_saveAnswer), QByteArray("int x;\r\n"));
     }
 
     void firstSaveOfNewDocument()

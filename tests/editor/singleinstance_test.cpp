@@ -5,6 +5,7 @@
 #include "platform/ui/singleinstance.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -60,21 +61,31 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("documents");
         QTest::addColumn<QString>("active");
-        QTest::newRow("one file is opened") << QStringList{"a.txt"} << 1 << "a.txt";
-        QTest::newRow("an open file is only activated") << QStringList{"a.txt"} << 1 << "a.txt";
-        QTest::newRow("another file") << QStringList{"b.txt"} << 2 << "b.txt";
-        QTest::newRow("two files open nothing") << QStringList{"a.txt", "b.txt"} << 2 << "b.txt";
-        QTest::newRow("no parameters") << QStringList() << 2 << "b.txt";
+        QTest::addColumn<QString>("folder"); // the second start's current folder; empty: full names are given
+        QTest::newRow("one file is opened") << QStringList{"a.txt"} << 1 << "a.txt" << QString();
+        QTest::newRow("an open file is only activated") << QStringList{"a.txt"} << 1 << "a.txt" << QString();
+        QTest::newRow("another file") << QStringList{"b.txt"} << 2 << "b.txt" << QString();
+        QTest::newRow("two files open nothing") << QStringList{"a.txt", "b.txt"} << 2 << "b.txt" << QString();
+        QTest::newRow("no parameters") << QStringList() << 2 << "b.txt" << QString();
+        QTest::newRow("a name relative to the second start's folder") << QStringList{"c.txt"} << 3 << "c.txt" << "sub";
     }
     void secondStartHandsOver()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, documents);
         QFETCH(QString, active);
-        for (QString &a : arguments)
-            a = file(a);
-
+        QFETCH(QString, folder);
         QProcess second;
+        if (folder.isEmpty()) {
+            for (QString &a : arguments)
+                a = file(a);
+        } else {
+            QVERIFY(QDir(m_dir.path()).mkpath(folder));
+            second.setWorkingDirectory(m_dir.filePath(folder));
+            for (const QString &a : arguments)
+                file(folder + u'/' + a);
+        }
+
         QSignalSpy finished(&second, &QProcess::finished);
         second.start(QStringLiteral(TARNEL_EXE), arguments);
         QVERIFY(second.waitForStarted());
@@ -83,6 +94,9 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(m_form->mdiArea()->subWindowList().size(), documents);
         QCOMPARE(QFileInfo(m_form->ActiveChild()->FileName()).fileName(), active);
+        if (!folder.isEmpty())
+            QCOMPARE(QFileInfo(m_form->ActiveChild()->FileName()).canonicalPath(),
+                     QFileInfo(m_dir.filePath(folder)).canonicalFilePath());
     }
 };
 
