@@ -115,6 +115,12 @@ private slots:
         QTest::newRow("U+2028 alone and before CRLF")
             << QByteArray("a\xE2\x80\xA8" "b\xE2\x80\xA8\r\nc\xE2\x80\xA8\n") << TTextEncoding::Utf8NoBom
             << QString("a\nb\nc\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("U+2028 before CR, twice in a row, before CR CR")
+            << QByteArray("a\xE2\x80\xA8\rb\xE2\x80\xA8\xE2\x80\xA8" "c\xE2\x80\xA8\r\rd") << TTextEncoding::Utf8NoBom
+            << QString("a\nb\n\nc\n\nd") << QByteArray("a\r\nb\r\n\r\nc\r\n\r\nd");
+        QTest::newRow("utf16be U+2028 before LF and at the end")
+            << QByteArray("\xFE\xFF\0a\x20\x28\0\n\0b\x20\x28", 12) << TTextEncoding::Utf16BE << QString("a\nb\n")
+            << QByteArray("\xFE\xFF\0a\0\r\0\n\0b\0\r\0\n", 14);
         QTest::newRow("utf16le") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10) << TTextEncoding::Utf16LE
                                  << QString::fromUtf8("a\n\xC3\xA9") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10);
         QTest::newRow("utf16le LF") << QByteArray("\xFF\xFE" "a\0\n\0", 6) << TTextEncoding::Utf16LE
