@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,8 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget *parent) : TTextSearchDialog(pare
     cbReplaceText->setObjectName(QStringLiteral("cbReplaceText"));
     cbReplaceText->setEditable(true);
     cbReplaceText->setInsertPolicy(QComboBox::NoInsert);
+    // Completion and Enter must not turn the typed text into an entry that differs only in case.
+    cbReplaceText->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cbReplaceText->setGeometry(100, 38, 224, 22);
     Label2->setBuddy(cbReplaceText);
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent, bool replace) : QDialog(pa
     cbSearchText->setObjectName(QStringLiteral("cbSearchText"));
     cbSearchText->setEditable(true);
     cbSearchText->setInsertPolicy(QComboBox::NoInsert);
+    // Completion and Enter must not turn the typed text into an entry that differs only in case.
+    cbSearchText->completer()->setCaseSensitivity(Qt::CaseSensitive);
     cbSearchText->setGeometry(100, 8, 224, 22);
     Label1->setBuddy(cbSearchText);
 

@@ -228,11 +228,12 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     qsizetype scopeEnd = text.size();
     const qsizetype selStart = std::clamp<qsizetype>(target.selStart(), 0, text.size());
     const qsizetype selEnd = std::clamp<qsizetype>(target.selEnd(), selStart, text.size());
-    if ((options & ssoSelectedOnly) && selStart != selEnd) {
+    const bool inSelection = (options & ssoSelectedOnly) && selStart != selEnd;
+    if (inSelection) {
+        // The whole selection is searched: the caret sits at one of its ends.
         scopeStart = selStart;
         scopeEnd = selEnd;
-    }
-    if (!(options & ssoEntireScope)) {
+    } else if (!(options & ssoEntireScope)) {
         const qsizetype caret = std::clamp<qsizetype>(target.caretPos(), scopeStart, scopeEnd);
         if (backward)
             scopeEnd = caret;

@@ -5,6 +5,8 @@
 #include "fakesearchtarget.h"
 #include "platform/ui/dialogseam.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +39,8 @@ private slots:
     void promptAnswers();
     void findPrevAfterReplaceOnlySearches();
     void invalidRegexShowsErrorWithoutBeep();
+    void typedTextConfirmedWithEnterAndEscapeCancels_data();
+    void typedTextConfirmedWithEnterAndEscapeCancels();
 
 private:
     void searchIn(FakeSearchTarget &t);
@@ -382,6 +386,45 @@ void SearchTest::invalidRegexShowsErrorWithoutBeep()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first().contains(QStringLiteral("([")));
     QCOMPARE(m_beeps, 0);
+}
+
+void SearchTest::typedTextConfirmedWithEnterAndEscapeCancels_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("history");
+    QTest::newRow("search text, Enter: OK, typed case kept") << "cbSearchText" << int(Qt::Key_Return)
+                                                            << int(QDialog::Accepted) << "abc\r\nx";
+    QTest::newRow("replace text, Enter: OK, typed case kept") << "cbReplaceText" << int(Qt::Key_Return)
+                                                             << int(QDialog::Accepted) << "abc\r\nx";
+    QTest::newRow("Escape: Cancel, history kept") << "cbSearchText" << int(Qt::Key_Escape)
+                                                  << int(QDialog::Rejected) << "x\r\nABC";
+}
+
+void SearchTest::typedTextConfirmedWithEnterAndEscapeCancels()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QFETCH(QString, history);
+    TTextReplaceDialog dlg;
+    dlg.setSearchTextHistory(QStringLiteral("x\r\nABC"));
+    dlg.setReplaceTextHistory(QStringLiteral("x\r\nABC"));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto *combo = dlg.findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    combo->setFocus();
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("abc"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key(key));
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), result);
+    const bool search = box == QLatin1String("cbSearchText");
+    QCOMPARE(search ? dlg.SearchTextHistory() : dlg.ReplaceTextHistory(), history);
+    if (result == QDialog::Accepted)
+        QCOMPARE(search ? dlg.SearchText() : dlg.ReplaceText(), QStringLiteral("abc"));
 }
 
 QTEST_MAIN(SearchTest)

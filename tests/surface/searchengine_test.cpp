@@ -84,6 +84,11 @@ void SearchEngineTest::find_data()
     QTest::newRow("selected only beyond selection") << "[foo b]ar foo" << "bar"
                                                     << int(ssoSelectedOnly | ssoEntireScope) << false
                                                     << "[foo b]ar foo" << 0;
+    QTest::newRow("selected only ignores the caret") << "foo [bar foo] foo" << "foo" << int(ssoSelectedOnly)
+                                                     << false << "foo bar [foo] foo" << 1;
+    QTest::newRow("selected only backward ignores the caret") << "foo |[foo bar] foo" << "foo"
+                                                              << int(ssoSelectedOnly | ssoBackwards) << false
+                                                              << "foo [foo] bar foo" << 1;
     QTest::newRow("selected only without selection") << "foo |bar" << "foo"
                                                      << int(ssoSelectedOnly | ssoEntireScope) << false
                                                      << "[foo] bar" << 1;
@@ -144,6 +149,9 @@ void SearchEngineTest::replacePrompted_data()
                                 << "a-a-b|" << 1 << 1;
     QTest::newRow("selected only") << "a [a a] a" << "a" << "b" << (all | int(ssoSelectedOnly)) << false << "A"
                                    << "a b b| a" << 2 << 1;
+    QTest::newRow("selected only from caret") << "a [a a] a" << "a" << "b"
+                                              << ((all & ~int(ssoEntireScope)) | int(ssoSelectedOnly)) << false
+                                              << "A" << "a b b| a" << 2 << 1;
     QTest::newRow("regex groups") << "john@host, ann@box" << "(\\w+)@(\\w+)" << "\\2 at \\1" << all << true
                                   << "A" << "host at john, box at ann|" << 2 << 1;
     QTest::newRow("regex escapes") << "a b" << " " << "\\t\\\\" << all << true << "A" << "a\t\\|b" << 1 << 1;
