@@ -157,6 +157,28 @@ private slots:
         QVERIFY(form->lbVer->text().startsWith("Version " TARNEL_VERSION " ("));
     }
 
+    // The main window's stored settings are back before the show handler reads them, and closing writes them.
+    void storedSettingsComeBeforeTheShowHandler()
+    {
+        {
+            auto settings = TFormStorage::openSettings();
+            settings->setValue("MForm/chkBlank.Checked", "FALSE");
+            settings->setValue("MForm/btnSplit.Down", "TRUE");
+        }
+        TMForm *form = makeForm();
+        form->show();
+        QVERIFY(!form->chkBlank->isChecked());
+        QCOMPARE(created().size(), 0);
+        QVERIFY(form->OpenFile(file("a.txt"))->isSplitShown());
+
+        form->chkReopen->setChecked(false);
+        QVERIFY(form->close());
+        auto settings = TFormStorage::openSettings();
+        QCOMPARE(settings->value("MForm/chkReopen.Checked").toString(), QStringLiteral("FALSE"));
+        QCOMPARE(settings->value("MForm/chkBlank.Checked").toString(), QStringLiteral("FALSE"));
+        QVERIFY(settings->contains("MForm/LastCheckUpd"));
+    }
+
     void closingWritesSessionInActivationOrder()
     {
         TMForm *form = makeForm();
