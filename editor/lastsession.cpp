@@ -46,7 +46,7 @@ bool LastSession::write(const QString &fileName, const QStringList &paths, QStri
 {
     QString text;
     for (const QString &p : paths)
-        text += p + QStringLiteral("\r\n");
+        text += QDir::toNativeSeparators(p) + QStringLiteral("\r\n");
     QByteArray bytes;
     bytes = TAnsiCodePage::encode(text);
     QString back;
@@ -72,7 +72,7 @@ QStringList LastSession::filesToReopen(const QString &fileName)
             continue;
         const QFileInfo info(*it);
         if (info.exists() && !info.isDir())
-            result << *it;
+            result << QDir::fromNativeSeparators(*it);
     }
     return result;
 }

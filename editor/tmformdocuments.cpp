@@ -11,6 +11,7 @@
 #include "styles/namecompare.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -80,7 +81,9 @@ bool TMForm::OpenFile()
 
 TChildForm *TMForm::OpenFile(const QString &AFileName)
 {
-    const QString name = ResolveShellLink(AFileName);
+    // One separator inside the program, so that a name handed over or resolved in the system's
+    // form finds the document opened under the other.
+    const QString name = QDir::fromNativeSeparators(ResolveShellLink(AFileName));
     TChildForm *doc = FindChildByFileName(name);
     if (!doc) {
         doc = CreateNewChild();
@@ -153,7 +156,7 @@ void TMForm::FormDropFilesDropFiles(const QStringList &fileNames)
 
 void TMForm::MDIMgrGetTabHint(TChildForm *page, QString &AHint, bool &ACanShow) const
 {
-    AHint = page ? page->FileName() : QString();
+    AHint = page ? QDir::toNativeSeparators(page->FileName()) : QString();
     ACanShow = !AHint.isEmpty();
 }
 
