@@ -162,6 +162,19 @@ void TSynSearchEngine::setReplacement(const QString &replacement)
     QString literal;
     for (qsizetype i = 0; i < replacement.size(); ++i) {
         const QChar c = replacement.at(i);
+        if (c == u'$' && i + 1 < replacement.size()) {
+            // Perl's $1 and $& name groups as well.
+            const QChar n = replacement.at(i + 1);
+            if ((n.isDigit() && n.unicode() <= '9') || n == u'&') {
+                ++i;
+                if (!literal.isEmpty())
+                    m_pieces.append(Piece{-1, literal});
+                literal.clear();
+                m_pieces.append(Piece{n == u'&' ? 0 : n.unicode() - '0', {}});
+                m_replacementUsesGroups = true;
+                continue;
+            }
+        }
         if (c != u'\\' || i + 1 == replacement.size()) {
             literal += c;
             continue;

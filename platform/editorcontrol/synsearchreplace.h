@@ -57,7 +57,7 @@ public:
     // Last match inside [from, to).
     bool findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const;
 
-    // Prepares a replacement text: for a regular expression \0-\9 stand for the groups and
+    // Prepares a replacement text: for a regular expression \0-\9, $0-$9 and $& stand for the groups and
     // \n, \r, \t, \\ for themselves; plain searches take the text literally.
     void setReplacement(const QString &replacement);
     // The replacement of one match found in text.

@@ -154,6 +154,10 @@ void SearchEngineTest::replacePrompted_data()
                                               << "A" << "a b b| a" << 2 << 1;
     QTest::newRow("regex groups") << "john@host, ann@box" << "(\\w+)@(\\w+)" << "\\2 at \\1" << all << true
                                   << "A" << "host at john, box at ann|" << 2 << 1;
+    QTest::newRow("regex groups, dollar form") << "john@host" << "(\\w+)@(\\w+)" << "$2 at $1 ($&) \\$1 $x$"
+                                               << all << true << "A" << "host at john (john@host) $1 $x$|" << 1
+                                               << 1;
+    QTest::newRow("plain dollar is literal") << "a" << "a" << "$1" << all << false << "A" << "$1|" << 1 << 1;
     QTest::newRow("regex escapes") << "a b" << " " << "\\t\\\\" << all << true << "A" << "a\t\\|b" << 1 << 1;
     QTest::newRow("regex empty matches advance") << "baaac" << "a*" << "-" << all << true << "A"
                                                  << "-b--c-|" << 4 << 1;
