@@ -346,6 +346,20 @@ void draw(QPainter &p, int index)
         p.drawRect(QRectF(2, 2, 28, 28));
         d.page(QRectF(9, 5, 14, 22));
         break;
+    case 37: { // Styles: a painter's palette
+        d.ink(kInk, 1.6);
+        p.setBrush(kPaper);
+        p.drawEllipse(QRectF(2, 5, 28, 22));
+        p.drawEllipse(QRectF(17, 17, 6, 5));
+        p.setPen(Qt::NoPen);
+        const QColor dots[] = {kAccent, kWarm, QColor(0x3a, 0x8f, 0x3c), QColor(0xf2, 0xc9, 0x4c)};
+        const QPointF at[] = {{8, 13}, {14, 9.5}, {21, 10}, {8.5, 20}};
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(dots[i]);
+            p.drawEllipse(at[i], 2.6, 2.6);
+        }
+        break;
+    }
     case TIconSet::TouchGlyph: {
         d.ink(kAccent, 1.6);
         p.setBrush(Qt::NoBrush);

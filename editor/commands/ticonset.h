@@ -7,11 +7,11 @@ class QPainter;
 
 // The program's own images for the commands, drawn as line art so they stay sharp at every size
 // and need no image files: index as in the main window's image lists (0 New .. 36 Preview whole
-// page, 33/34 the main and split editor markers), and the touch-mode glyph.
+// page, 33/34 the main and split editor markers, 37 Styles), and the touch-mode glyph.
 class TIconSet
 {
 public:
-    static constexpr int Count = 37;
+    static constexpr int Count = 38;
     static constexpr int TouchGlyph = -2;
 
     // An icon for an index (or TouchGlyph); a null icon for an index without an image.

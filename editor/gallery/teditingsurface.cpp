@@ -1,5 +1,6 @@
 #include "editor/gallery/teditingsurface.h"
 
+#include "editor/commands/ticonset.h"
 #include "editor/errorbox.h"
 #include "editor/gallery/lastusedstyle.h"
 #include "editor/gallery/syntaxchoice.h"
@@ -11,7 +12,6 @@
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "platform/ui/ribbongallery.h"
 #include "platform/ui/ribbongallerymodel.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/ribbonstatusbar.h"
@@ -24,7 +24,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSlider>
+#include <QToolButton>
+
+namespace {
+// The image of the gallery and of its items.
+constexpr int StylesImage = 37;
+} // namespace
 
 void TEditingSurface::install()
 {
@@ -168,10 +175,24 @@ void TEditingSurface::buildStylesAndSyntax()
     m_syntax->setMinimumContentsLength(12);
     connect(m_syntax, &QComboBox::activated, this,
             [this](int index) { cbSyntaxPropertiesValidate(m_syntax->itemText(index)); });
-    auto *gallery = new TRibbonGallery(m_gallery);
-    gallery->setObjectName(QStringLiteral("gStylesWidget"));
-    gallery->setToolTip(QStringLiteral("Styles"));
-    coding->addWidget(gallery, true);
+    // The gallery sits in the ribbon collapsed to a drop-down button listing one column of styles.
+    auto *styles = new QAction(TIconSet::icon(StylesImage), QStringLiteral("Styles"), this);
+    styles->setToolTip(QStringLiteral("Styles"));
+    auto *menu = new QMenu(m_form);
+    menu->setObjectName(QStringLiteral("gStylesMenu"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        menu->addSection(m_gallery->groupCaption(0));
+        for (int i = 0; i < m_gallery->itemCount(0); ++i) {
+            const TRibbonGalleryModel::Item &item = m_gallery->item(0, i);
+            QAction *a = menu->addAction(TIconSet::icon(StylesImage), item.caption);
+            a->setToolTip(item.hint);
+            connect(a, &QAction::triggered, m_gallery, [this, i] { m_gallery->click(0, i); });
+        }
+    });
+    styles->setMenu(menu);
+    QToolButton *button = coding->addLargeButton(styles, QStringLiteral("gStylesWidget"));
+    button->setPopupMode(QToolButton::InstantPopup);
     coding->addLargeButton(m_editOpt, QStringLiteral("dxBarLargeButton14"));
 }
 

@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 // The editing surface inside the main window: start-up style, gallery, zoom bar, enabling.
 class MainWindowTest : public QObject
@@ -36,6 +38,7 @@ private slots:
     void commandsFollowTheActiveDocument();
     void zoomResizesEveryEditor();
     void galleryClickRecoloursAndRemembers();
+    void stylesDropDownListsAndApplies();
     void editorConfOfNewDocuments();
 
 private:
@@ -175,6 +178,36 @@ void MainWindowTest::galleryClickRecoloursAndRemembers()
     QFile::remove(surface->gallery()->item(0, 1 - solar.first()).hint);
     surface->gallery()->click(0, 1 - solar.first());
     QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(form->FSkinDefFontSize, 12);
+    QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+}
+
+void MainWindowTest::stylesDropDownListsAndApplies()
+{
+    TMForm *form = makeForm();
+    auto *surface = form->findChild<TEditingSurface *>();
+    form->show();
+    auto *button = form->findChild<QToolButton *>(QStringLiteral("gStylesWidget"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Styles"));
+    QVERIFY(!button->icon().isNull());
+    QMenu *menu = button->defaultAction() ? button->defaultAction()->menu() : button->menu();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QStringList shown;
+    QAction *solar = nullptr;
+    for (QAction *a : menu->actions()) {
+        shown << (a->isSeparator() ? u'[' + a->text() + u']' : a->text());
+        if (a->text() == QLatin1String("Solar"))
+            solar = a;
+    }
+    QStringList expected = {QStringLiteral("[Editor Visual Styles]")};
+    for (int i = 0; i < surface->gallery()->itemCount(0); ++i)
+        expected << surface->gallery()->item(0, i).caption;
+    QCOMPARE(shown, expected);
+    QVERIFY(solar);
+    QCOMPARE(solar->toolTip(), GetCommonDataFolder() + QStringLiteral("/Solar.ustyle"));
+    solar->trigger();
     QCOMPARE(form->FSkinDefFontSize, 12);
     QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
 }
