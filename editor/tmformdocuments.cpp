@@ -72,6 +72,7 @@ bool TMForm::OpenFile()
     req.defaultSuffix = QStringLiteral("txt");
     req.filter = DialogSeam::openFilter(m_openFilter);
     req.overwritePrompt = false;
+    req.mustExist = false; // a new name gives an empty document that saving creates
     const QString chosen = DialogSeam::getOpenFileName(this, req);
     if (chosen.isEmpty())
         return false;

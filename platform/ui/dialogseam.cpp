@@ -83,7 +83,8 @@ QString getOpenFileName(QWidget *parent, const FileRequest &request)
 {
     const QStringList files = handlers().file
             ? handlers().file(request, false)
-            : runFileDialog(parent, request, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+            : runFileDialog(parent, request, request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile,
+                            QFileDialog::AcceptOpen);
     return files.value(0);
 }
 

@@ -30,6 +30,7 @@ struct FileRequest
     QString defaultSuffix;
     int filterIndex = 0; // 0-based
     bool overwritePrompt = true;
+    bool mustExist = true; // open dialogs: false accepts a typed name of a file not there yet
 };
 
 // Shows a message box (or asks the test handler) and returns the button chosen.

@@ -283,9 +283,16 @@ private slots:
         QCOMPARE(created().size(), 0);
         answer = file("picked.txt");
         QVERIFY(form->OpenFile());
-        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
         QCOMPARE(created(), QStringList{"picked.txt"});
-        QCOMPARE(requests.size(), 2);
+        // A typed name of a file not there yet is accepted: an empty document under that name.
+        answer = m_dir.filePath("typed-new.txt");
+        QVERIFY(form->OpenFile());
+        DialogSeam::setFileHandler([](const DialogSeam::FileRequest &, bool) { return QStringList(); });
+        QCOMPARE(created(), (QStringList{"picked.txt", "typed-new.txt"}));
+        QCOMPARE(form->ActiveChild()->Editor->lineCount(), 0);
+        QCOMPARE(m_messages, 0);
+        QCOMPARE(requests.size(), 3);
+        QVERIFY(!requests.first().mustExist);
         QVERIFY(requests.first().filter.startsWith("All Files (*)"));
         QCOMPARE(requests.first().defaultSuffix, QStringLiteral("txt"));
     }
