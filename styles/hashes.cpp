@@ -167,7 +167,9 @@ QString GetFileHash(const QString &fileName, THashKind kind)
 {
     Digest digest(kind);
     const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a named pipe must not wait for a writer that never comes; it has no
+    // size, so nothing is read from it.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throwOpen(fileName, qt_error_string(errno));
     struct Closer {

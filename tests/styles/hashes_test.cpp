@@ -8,6 +8,7 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -135,6 +136,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EFileError, GetFileHash(path, hkSHA1));
         ::close(fd);
         QCOMPARE(GetFileHash(path, hkCRC32), GetStringHash(QStringLiteral("data"), hkCRC32));
+    }
+
+    // A named pipe without a writer has no contents to wait for.
+    void namedPipeDoesNotWait()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(GetFileHash(path, hkCRC32), QStringLiteral("00000000"));
+        QCOMPARE(GetFileHash(path, hkMD5), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
     }
 #endif
 };

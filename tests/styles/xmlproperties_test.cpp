@@ -292,6 +292,8 @@ private slots:
         row("character takes the first", "Letter=\"xyz\"", "Letter", QStringLiteral("x"));
         row("failure keeps later values", "Number=\"x\" Caption=\"new\"", "Caption", QStringLiteral("old"),
             QStringLiteral("Invalid integer value (x)."));
+        row("failure keeps earlier values", "Number=\"5\" Big=\"1x\"", "Number", QStringLiteral("5"),
+            QStringLiteral("Invalid int64 value (1x)."));
 
         auto file = [](const char *name, const QByteArray &bytes, const char *prop, const QString &value, const QString &error = QString()) {
             QTest::newRow(name) << bytes << QString::fromLatin1(prop) << value << error;
@@ -303,6 +305,8 @@ private slots:
         file("PropFormat letter case ignored", "<data PropFormat=\"ATTR\"><TKinds Number=\"5\"/></data>", "Number", QStringLiteral("5"));
         file("auto PropFormat", "<data PropFormat=\"Auto\"><TKinds Number=\"5\"/></data>", "Number", QString(),
              QStringLiteral("Auto PropFormat not allowed here."));
+        file("PropFormat name case counts", "<data propformat=\"attr\"><TKinds Number=\"5\"/></data>", "Number", QStringLiteral("-2147483648"));
+        file("other PropFormat is node form", "<data PropFormat=\"xml\"><TKinds Number=\"5\"/></data>", "Number", QStringLiteral("-2147483648"));
         file("no PropFormat is node form", "<data><TKinds Number=\"5\"/></data>", "Number", QStringLiteral("-2147483648"));
         file("node form value", "<data PropFormat=\"node\"><TKinds><number>5</number><Caption>a&amp;b</Caption></TKinds></data>",
              "Caption", QStringLiteral("a&b"));
