@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Palvane"));
+    app.setApplicationDisplayName(QStringLiteral("Palvane for Kavrel Tarnel!"));
     app.setApplicationVersion(QStringLiteral(TARNEL_VERSION));
     try {
         TForm1 form;
