@@ -21,12 +21,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 // The image of the gallery and of its items.
@@ -216,6 +218,10 @@ void TEditingSurface::buildZoomBar()
     status->addItemWidget(QStringLiteral("Zoom Bar"), m_percent);
     status->addItemWidget(QStringLiteral("Zoom Bar"), m_zoom);
     connect(m_zoom, &QSlider::valueChanged, this, &TEditingSurface::barZoomPropertiesChange);
+    // The position follows the mouse as a hint while the thumb is dragged.
+    connect(m_zoom, &QSlider::sliderMoved, this, [this](int position) {
+        QToolTip::showText(QCursor::pos(), QStringLiteral("%1%").arg(position), m_zoom);
+    });
 }
 
 void TEditingSurface::barZoomPropertiesChange(int position)
