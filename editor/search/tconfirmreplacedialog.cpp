@@ -69,8 +69,14 @@ void TConfirmReplaceDialog::PrepareShow(const QRect &AEditorRect, int X, int Y1,
                                         const QString &AReplaceText)
 {
     lblConfirmation->setText(QStringLiteral("Replace this occurence of \"%1\"?").arg(AReplaceText));
-    // The outer size: the frame is known once the dialog has been shown (until then, no frame).
-    const QSize outer = frameGeometry().size();
+    // The outer size: the frame is known once the dialog has been shown. Before that, take the
+    // frame of the window the prompt stands over, so that the first prompt of a replace placed
+    // above its match does not cover it with its title bar.
+    QSize outer = frameGeometry().size();
+    if (outer == size()) {
+        if (const QWidget *over = QApplication::activeWindow(); over && over != this)
+            outer += over->frameGeometry().size() - over->size();
+    }
     const QPoint at = placement(AEditorRect, X, Y1, Y2, outer.width(), outer.height());
     move(at);
 }
