@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
 
     void controls_data();
     void controls();
+    void labels();
+    void resizeFollowsAnchors();
     void startState();
     void tabOrder();
     void showPutsSampleText();
@@ -136,29 +139,63 @@ void TForm1Test::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    const char *rows[][2] = {
-        {"Button1", "Save To Style File"}, {"Button2", "Load from Style File"},
-        {"Button3", "Font"}, {"Button4", "Color"}, {"Button5", "Font"}, {"Button6", "Color"},
-        {"Button7", "Background"}, {"Button8", "Font Color"}, {"Button9", "Background"},
-        {"Button10", "Font Color"}, {"Button11", "Modified"}, {"Button12", "Saved"},
-        {"Button13", "Color"}, {"Button14", "Background"},
-        {"cbBold", "Bold"}, {"cbIta", "Italic"}, {"cbUnder", "Underline"}, {"cbStrike", "Strikeout"},
-        {"GroupBox1", "Parameters"},
+    QTest::addColumn<QRect>("geometry");
+    const struct { const char *name; const char *caption; int x, y, w, h; } rows[] = {
+        {"Button1", "Save To Style File", 151, 8, 137, 25}, {"Button2", "Load from Style File", 8, 8, 137, 25},
+        {"Button3", "Font", 81, 43, 75, 25}, {"Button4", "Color", 162, 43, 75, 25},
+        {"Button5", "Font", 81, 74, 75, 25}, {"Button6", "Color", 162, 74, 75, 25},
+        {"Button7", "Background", 81, 105, 75, 25}, {"Button8", "Font Color", 162, 105, 75, 25},
+        {"Button9", "Background", 337, 43, 75, 25}, {"Button10", "Font Color", 418, 43, 75, 25},
+        {"Button11", "Modified", 81, 136, 75, 25}, {"Button12", "Saved", 162, 136, 75, 25},
+        {"Button13", "Color", 81, 167, 75, 25}, {"Button14", "Background", 81, 198, 75, 25},
+        {"cbBold", "Bold", 337, 74, 75, 17}, {"cbIta", "Italic", 418, 74, 75, 17},
+        {"cbUnder", "Underline", 337, 97, 75, 17}, {"cbStrike", "Strikeout", 418, 97, 75, 17},
+        {"GroupBox1", "Parameters", 8, 39, 889, 242},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.caption)
+                                << QRect(row.x, row.y, row.w, row.h);
 }
 
 void TForm1Test::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
     auto *w = m_form->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         QCOMPARE(b->text(), caption);
     else
         QCOMPARE(qobject_cast<QGroupBox *>(w)->title(), caption);
+    // Each style box shows its caption in its own style.
+    if (auto *box = qobject_cast<QCheckBox *>(w)) {
+        const QFont f = box->font();
+        QCOMPARE((QList<bool>{f.bold(), f.italic(), f.underline(), f.strikeOut()}),
+                 (QList<bool>{name == "cbBold", name == "cbIta", name == "cbUnder", name == "cbStrike"}));
+    }
+}
+
+void TForm1Test::labels()
+{
+    QStringList shown;
+    for (const QLabel *label : child<QGroupBox>("GroupBox1")->findChildren<QLabel *>())
+        shown << QStringLiteral("%1 %2,%3").arg(label->text()).arg(label->x()).arg(label->y());
+    shown.sort();
+    QCOMPARE(shown, QStringList({"ActiveLine: 24,203", "Editor: 24,79", "Element 280,20", "Gutter: 24,48",
+                                 "R-Margin: 24,172", "Selection: 24,110", "Side-line: 24,141", "Skin 24,20"}));
+}
+
+void TForm1Test::resizeFollowsAnchors()
+{
+    m_form->show();
+    QCOMPARE(m_form->size(), QSize(905, 665));
+    QCOMPARE(child<QWidget>("Editor")->geometry(), QRect(8, 287, 889, 370));
+    m_form->resize(1005, 765);
+    QCOMPARE(child<QGroupBox>("GroupBox1")->geometry(), QRect(8, 39, 989, 242));
+    QCOMPARE(child<QWidget>("Editor")->geometry(), QRect(8, 287, 989, 470));
+    QCOMPARE(child<QWidget>("Button1")->geometry(), QRect(151, 8, 137, 25));
 }
 
 void TForm1Test::startState()
