@@ -376,6 +376,14 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("cpp string not continued") << "TSynCppSyn" << "s = \"abc\ndef\"; x" << "def" << "IdentifierAttri";
     QTest::newRow("cpp case matters") << "TSynCppSyn" << "Int x;" << "Int" << "IdentifierAttri";
     QTest::newRow("cpp raw string") << "TSynCppSyn" << "auto s = R\"(a\nb)\";" << "b)\"" << "StringAttri";
+    QTest::newRow("cpp digit separators") << "TSynCppSyn" << "int n = 1'000'000; x" << "1'000'000" << "NumberAttri";
+    QTest::newRow("cpp hex separator") << "TSynCppSyn" << "int n = 0xFF'FF;" << "0xFF'FF" << "HexAttri";
+    QTest::newRow("cpp after separated number") << "TSynCppSyn" << "int n = 1'000; x" << "x" << "IdentifierAttri";
+    QTest::newRow("cpp comment after directive") << "TSynCppSyn" << "#include <a.h> // why" << "// why" << "CommentAttri";
+    QTest::newRow("cpp quoted slashes in directive") << "TSynCppSyn" << "#define U \"http://x\"" << "\"http://x\"" << "DirecAttri";
+    QTest::newRow("cpp block comment after directive") << "TSynCppSyn" << "#define X 1 /* a\nb */ int" << "int" << "KeyAttri";
+    QTest::newRow("cpp comment on continued directive") << "TSynCppSyn" << "#define X \\\n  1 // c" << "// c" << "CommentAttri";
+    QTest::newRow("cs comment after directive") << "TSynCSSyn" << "#region A // c" << "// c" << "CommentAttri";
     QTest::newRow("cpp escaped quote") << "TSynCppSyn" << "s = \"a\\\"b\"; x" << "x" << "IdentifierAttri";
     QTest::newRow("python class name") << "TSynPythonSyn" << "class Foo(Base):" << "Foo" << "ClassNameAttri";
     QTest::newRow("python def name") << "TSynPythonSyn" << "    def run(self):" << "run" << "FunctionNameAttri";

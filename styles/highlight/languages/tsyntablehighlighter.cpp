@@ -176,8 +176,47 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
     }
 }
 
+bool TSynTableHighlighter::commentOpensAt(const Scan &s, qsizetype at) const
+{
+    const char16_t c = s.line[at].unicode();
+    if (c >= 128)
+        return false;
+    const QStringView line = s.line.first(s.n);
+    for (int r : m_rulesByFirst[c]) {
+        const TSynRule &rule = m_def->rules[r];
+        const bool comment = rule.kind == TSynRule::LineComment
+                             || (rule.kind == TSynRule::Region && rule.attr == m_def->commentAttr);
+        if (!comment || rule.bol || rule.col0 || !matchAt(line, at, rule.open, m_def->caseless))
+            continue;
+        const qsizetype j = at + rule.open.size();
+        if (rule.word && j < s.n && isIdentPart(s.line[j].unicode()))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void TSynTableHighlighter::continueDirective(Scan &s, int ruleIndex) const
 {
+    // A comment after a directive shows as a comment; a quoted name is not searched for one.
+    bool quoted = false;
+    for (qsizetype k = s.i; k < s.n; ++k) {
+        const char16_t ch = s.line[k].unicode();
+        if (quoted) {
+            if (ch == '\\')
+                ++k;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == '"') {
+            quoted = true;
+        } else if ((k > s.i || !s.line.mid(k).startsWith(m_def->rules[ruleIndex].open)) && commentOpensAt(s, k)) {
+            if (k > s.i)
+                s.push(s.i, k, m_def->rules[ruleIndex].attr);
+            s.i = k;
+            s.openRule = -1;
+            return;
+        }
+    }
     s.push(s.i, s.n, m_def->rules[ruleIndex].attr);
     qsizetype last = s.n - 1;
     while (last >= s.i && isSpace(s.line[last].unicode()))
@@ -293,12 +332,23 @@ bool TSynTableHighlighter::scanNumber(Scan &s) const
     const QStringView line = s.line.first(s.n);
     const qsizetype i = s.i;
     const char16_t c = line[i].unicode();
+    // Digits with their separators: "_" anywhere, a language's own ("'") only between two digits,
+    // so that 1'000 stays one number instead of opening a character literal.
+    auto skipDigits = [&](qsizetype j, auto digitTest) {
+        while (j < s.n) {
+            const char16_t d = line[j].unicode();
+            if (digitTest(d) || d == '_'
+                || (j + 1 < s.n && m_def->digitSeparators.contains(QChar(d)) && digitTest(line[j + 1].unicode())))
+                ++j;
+            else
+                break;
+        }
+        return j;
+    };
     auto prefixed = [&](const QStringList &prefixes, auto digitTest, int attrIndex) {
         for (const QString &p : prefixes) {
             if (matchAt(line, i, p, true) && i + p.size() < s.n && digitTest(line[i + p.size()].unicode())) {
-                qsizetype j = i + p.size();
-                while (j < s.n && (digitTest(line[j].unicode()) || line[j] == QLatin1Char('_')))
-                    ++j;
+                qsizetype j = skipDigits(i + p.size(), digitTest);
                 while (j < s.n && isWordChar(line[j].unicode()))
                     ++j;
                 s.push(i, j, s.inWordRegion ? m_def->wordRegionAttr : attrIndex);
@@ -317,15 +367,12 @@ bool TSynTableHighlighter::scanNumber(Scan &s) const
                          && (i == s.from || line[i - 1] != QLatin1Char('.'))))
         return false;
 
-    qsizetype j = i;
+    const auto decimal = [](char16_t d) { return isDigit(d); };
+    qsizetype j = skipDigits(i, decimal);
     bool isFloat = false;
-    while (j < s.n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('_')))
-        ++j;
     if (j + 1 < s.n && line[j] == QLatin1Char('.') && isDigit(line[j + 1].unicode())) {
         isFloat = true;
-        ++j;
-        while (j < s.n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('_')))
-            ++j;
+        j = skipDigits(j + 1, decimal);
     }
     const qsizetype mantissaEnd = j;
     if (j < s.n && (line[j] == QLatin1Char('e') || line[j] == QLatin1Char('E'))) {
@@ -352,7 +399,7 @@ bool TSynTableHighlighter::scanNumber(Scan &s) const
     } else if (m_def->leadingZeroOctal && !isFloat && c == '0' && mantissaEnd - i > 1) {
         bool allOctal = true;
         for (qsizetype k = i; k < mantissaEnd && allOctal; ++k)
-            allOctal = line[k] >= QLatin1Char('0') && line[k] <= QLatin1Char('7');
+            allOctal = (line[k] >= QLatin1Char('0') && line[k] <= QLatin1Char('7')) || m_def->digitSeparators.contains(line[k]);
         if (allOctal)
             attrIndex = m_def->octalAttr;
     }

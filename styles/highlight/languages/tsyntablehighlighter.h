@@ -47,6 +47,7 @@ private:
     void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
     bool operandMayStart(const Scan &s) const;
     void continueDirective(Scan &s, int ruleIndex) const;
+    bool commentOpensAt(const Scan &s, qsizetype at) const;
     bool scanNumber(Scan &s) const;
     void scanWord(Scan &s) const;
     bool isIdentPart(char16_t c) const;
