@@ -478,9 +478,11 @@ private slots:
         for (QString &p : parameters)
             p.replace('@', m_dir.path() + '/');
         TMForm *form = shownForm();
+        form->setWindowState(Qt::WindowMinimized);
         form->AppInstCmdLineReceived(parameters);
         QCOMPARE(created(), opened);
         QCOMPARE(m_messages, 0);
+        QVERIFY(!form->isMinimized()); // whatever was handed over, the window comes back
     }
 
     void saveAllSkipsCancelledDialogs()
