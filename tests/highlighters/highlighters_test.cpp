@@ -460,6 +460,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("css unknown property") << "TSynCssSyn" << "p { colour: red; }" << "colour" << "UndefPropertyAttri";
     QTest::newRow("css colour") << "TSynCssSyn" << "p { color: #fff; }" << "#fff" << "ColorAttri";
     QTest::newRow("css value") << "TSynCssSyn" << "p { margin: 10px; }" << "10px" << "ValueAttri";
+    QTest::newRow("css negative value") << "TSynCssSyn" << "p { margin: -1.5em; }" << "-1.5em" << "ValueAttri";
+    QTest::newRow("css signed point value") << "TSynCssSyn" << "p { margin: +.5em; }" << "+.5em" << "ValueAttri";
+    QTest::newRow("css negative number") << "TSynCssSyn" << "p { z-index: -1; }" << "-1" << "NumberAttri";
+    QTest::newRow("css hyphen inside a word") << "TSynCssSyn" << "p { grid-area: x-1; }" << "x-1" << "TextAttri";
     QTest::newRow("css selector tag") << "TSynCssSyn" << "body {" << "body" << "KeyAttri";
     QTest::newRow("css class named like a tag") << "TSynCssSyn" << "div.main {" << "main" << "TextAttri";
     QTest::newRow("cac logical operator") << "TSynCACSyn" << "IF a .AND. b" << ".AND." << "KeyAttri";

@@ -43,6 +43,23 @@ bool isCssWordChar(char16_t c)
     return isWordChar(c) || c == '-';
 }
 
+// Where the first digit of a number starting at i lies, or -1. In a value a sign or a leading
+// point belongs to the number (-1.5em, +2, .5em); a hyphen inside a word (x-1) does not.
+qsizetype numberDigitAt(QStringView line, qsizetype i, qsizetype n, qsizetype from, bool inValue)
+{
+    const char16_t c = line[i].unicode();
+    if (isDigit(c))
+        return i;
+    if (!inValue)
+        return -1;
+    qsizetype k = i;
+    if ((c == '-' || c == '+') && (i == from || !isCssWordChar(line[i - 1].unicode())))
+        ++k;
+    if (k < n && line[k] == QLatin1Char('.'))
+        ++k;
+    return k > i && k < n && isDigit(line[k].unicode()) ? k : -1;
+}
+
 } // namespace
 
 TSynCssSyn::TSynCssSyn(QObject *parent) : TSynCustomHighlighter(parent)
@@ -149,7 +166,8 @@ TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsize
             while (j < n && isWordChar(line[j].unicode()))
                 ++j;
             out.add(i, j, m_color);
-        } else if (isDigit(c) || (c == '.' && j < n && isDigit(line[j].unicode()) && mode == Value)) {
+        } else if (const qsizetype digit = numberDigitAt(line, i, n, from, mode == Value); digit >= 0) {
+            j = digit;
             while (j < n && (isDigit(line[j].unicode()) || line[j] == QLatin1Char('.')))
                 ++j;
             const qsizetype numberEnd = j;
