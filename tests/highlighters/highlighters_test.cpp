@@ -475,6 +475,11 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("uri not in word") << "TSynURISyn" << "xhttp://a" << "http" << "-";
     QTest::newRow("vrml node") << "TSynVrml97Syn" << "Transform { }" << "Transform" << "VrmlGroupingAttri";
     QTest::newRow("vrml header") << "TSynVrml97Syn" << "#VRML V2.0 utf8" << "V2.0" << "X3DHeaderAttri";
+    QTest::newRow("tcl comment after a command") << "TSynTclTkSyn" << "set x 1 ;# note" << ";# note" << "CommentAttri";
+    QTest::newRow("tcl comment after a blank") << "TSynTclTkSyn" << "set x 1 ; # note" << "; # note" << "CommentAttri";
+    QTest::newRow("tcl quoted ;# is text") << "TSynTclTkSyn" << "puts \"a;#b\"" << "\"a;#b\"" << "StringAttri";
+    QTest::newRow("bat rem after &") << "TSynBatSyn" << "echo hi & rem note" << "& rem note" << "CommentAttri";
+    QTest::newRow("bat remark after & is no comment") << "TSynBatSyn" << "echo x & remark" << "remark" << "IdentifierAttri";
     QTest::newRow("tcl option") << "TSynTclTkSyn" << "button .b -text Hi" << "-text" << "OptionsAttri";
     QTest::newRow("tcl path") << "TSynTclTkSyn" << "button .b -text Hi" << ".b" << "PathAttri";
     QTest::newRow("tcl variable") << "TSynTclTkSyn" << "puts $name" << "$name" << "VariableAttri";
