@@ -104,6 +104,28 @@ public:
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFlagged::TOptions)
 
+// Elements that would hold child elements but no attribute.
+class TOnlyLines : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList Lines MEMBER m_lines)
+public:
+    using QObject::QObject;
+    QStringList m_lines{QStringLiteral("a")};
+};
+
+class TNested : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Number MEMBER m_number)
+    Q_PROPERTY(TOnlyLines *Inner READ Inner CONSTANT)
+public:
+    using QObject::QObject;
+    TOnlyLines *Inner() const { return m_inner; }
+    int m_number = 1;
+    TOnlyLines *m_inner = new TOnlyLines(this);
+};
+
 class TDerivedKinds : public TKinds
 {
     Q_OBJECT
@@ -238,6 +260,10 @@ private slots:
     {
         QObject plain;
         QCOMPARE(SaveToXMLBytes(&plain), QByteArray("<data PropFormat=\"attr\" />"));
+        TOnlyLines lines;
+        QCOMPARE(SaveToXMLBytes(&lines), QByteArray("<data PropFormat=\"attr\" />"));
+        TNested nested;
+        QCOMPARE(SaveToXMLBytes(&nested), QByteArray("<data PropFormat=\"attr\">\r\n  <TNested Number=\"1\" />\r\n</data>"));
     }
 
     void reading_data()
