@@ -475,6 +475,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("uri not in word") << "TSynURISyn" << "xhttp://a" << "http" << "-";
     QTest::newRow("vrml node") << "TSynVrml97Syn" << "Transform { }" << "Transform" << "VrmlGroupingAttri";
     QTest::newRow("vrml header") << "TSynVrml97Syn" << "#VRML V2.0 utf8" << "V2.0" << "X3DHeaderAttri";
+    QTest::newRow("fortran dotted operator") << "TSynFortranSyn" << "      IF (X.GT.1) Y = 2" << ".GT." << "KeyAttri";
+    QTest::newRow("fortran dotted constant") << "TSynFortranSyn" << "      L = .true." << ".true." << "KeyAttri";
+    QTest::newRow("fortran number before dotted operator") << "TSynFortranSyn" << "      IF (1.AND.Y) Y = 2" << "1" << "NumberAttri";
+    QTest::newRow("fortran unknown dotted word") << "TSynFortranSyn" << "      Z = A.B.C" << "B" << "IdentifierAttri";
     QTest::newRow("tcl comment after a command") << "TSynTclTkSyn" << "set x 1 ;# note" << ";# note" << "CommentAttri";
     QTest::newRow("tcl comment after a blank") << "TSynTclTkSyn" << "set x 1 ; # note" << "; # note" << "CommentAttri";
     QTest::newRow("tcl quoted ;# is text") << "TSynTclTkSyn" << "puts \"a;#b\"" << "\"a;#b\"" << "StringAttri";

@@ -193,6 +193,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     if (cmd == QLatin1String("binary")) { for (int i = 1; i < p.size(); ++i) binaryPrefixes << arg(i); return true; }
     if (cmd == QLatin1String("hexsuffix")) { hexSuffix = true; return true; }
     if (cmd == QLatin1String("zerooctal")) { leadingZeroOctal = true; return true; }
+    if (cmd == QLatin1String("dotwords")) { dotWords = true; return true; }
     if (cmd == QLatin1String("digitseparator")) { digitSeparators += arg(1); return true; }
     if (cmd == QLatin1String("stringprefix")) { for (int i = 1; i < p.size(); ++i) stringPrefixes << arg(i).toLower(); return true; }
     if (cmd == QLatin1String("label")) { labelAttr = needAttr(arg(1), lineNo); return labelAttr >= 0; }

@@ -52,7 +52,7 @@ struct TSynRule
 //   region open close|EOL Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
 //   directive open Attr           charcode open Attr          heredoc open Attr [looseend]
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
-//   digitseparator chars
+//   digitseparator chars          dotwords (words between dots, .and., are looked up as words)
 //   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
@@ -91,6 +91,7 @@ public:
     QStringList binaryPrefixes;             // 0b
     bool hexSuffix = false;                 // 0FFh
     bool leadingZeroOctal = false;          // 017
+    bool dotWords = false;                  // .and. .gt. .true. are words of the tables
     QString digitSeparators;                // ' between digits (1'000), beyond the always accepted _
     QStringList stringPrefixes;             // r, b, rb before a quote
     QString wordRegionOpen, wordRegionClose;

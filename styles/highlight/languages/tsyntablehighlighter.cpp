@@ -544,6 +544,20 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
                 break;
             continue;
         }
+        if (c == '.' && d.dotWords) {
+            // Dotted operators and constants (.GT., .TRUE.) when the word tables know them.
+            qsizetype k = s.i + 1;
+            while (k < s.n && k - s.i <= 32 && isAsciiLetter(line[k].unicode()))
+                ++k;
+            const int a = k > s.i + 1 && k < s.n && line[k] == QLatin1Char('.')
+                              ? d.words.value(line.mid(s.i, k + 1 - s.i)) : -1;
+            if (a >= 0) {
+                s.pendingAfter = -1;
+                s.push(s.i, k + 1, a);
+                s.i = k + 1;
+                continue;
+            }
+        }
         if ((isDigit(c) || c == '.') && scanNumber(s)) {
             s.pendingAfter = -1;
             continue;
