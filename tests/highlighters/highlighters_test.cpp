@@ -479,6 +479,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("fortran dotted constant") << "TSynFortranSyn" << "      L = .true." << ".true." << "KeyAttri";
     QTest::newRow("fortran number before dotted operator") << "TSynFortranSyn" << "      IF (1.AND.Y) Y = 2" << "1" << "NumberAttri";
     QTest::newRow("fortran unknown dotted word") << "TSynFortranSyn" << "      Z = A.B.C" << "B" << "IdentifierAttri";
+    QTest::newRow("ruby word list in brackets") << "TSynRubySyn" << "a = %w[x y]" << "%w[x y]" << "StringAttri";
+    QTest::newRow("ruby interpolated literal holds #") << "TSynRubySyn" << "c = %Q{s #{x}} + d" << "%Q{s #{x}" << "StringAttri";
+    QTest::newRow("ruby after a % literal") << "TSynRubySyn" << "c = %Q<s #x> + d" << "d" << "IdentifierAttri";
+    QTest::newRow("ruby modulo") << "TSynRubySyn" << "x = 10 % 3 # c" << "# c" << "CommentAttri";
     QTest::newRow("tcl comment after a command") << "TSynTclTkSyn" << "set x 1 ;# note" << ";# note" << "CommentAttri";
     QTest::newRow("tcl comment after a blank") << "TSynTclTkSyn" << "set x 1 ; # note" << "; # note" << "CommentAttri";
     QTest::newRow("tcl quoted ;# is text") << "TSynTclTkSyn" << "puts \"a;#b\"" << "\"a;#b\"" << "StringAttri";
