@@ -483,6 +483,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("ruby interpolated literal holds #") << "TSynRubySyn" << "c = %Q{s #{x}} + d" << "%Q{s #{x}" << "StringAttri";
     QTest::newRow("ruby after a % literal") << "TSynRubySyn" << "c = %Q<s #x> + d" << "d" << "IdentifierAttri";
     QTest::newRow("ruby modulo") << "TSynRubySyn" << "x = 10 % 3 # c" << "# c" << "CommentAttri";
+    QTest::newRow("perl match in braces holds #") << "TSynPerlSyn" << "$x =~ m{a#b}; $y" << "m{a#b}" << "StringAttri";
+    QTest::newRow("perl substitution with #") << "TSynPerlSyn" << "$s =~ s#a#b#g; $y" << "$y" << "VariableAttri";
+    QTest::newRow("perl word list in brackets") << "TSynPerlSyn" << "my @l = qw[a b];" << "qw[a b]" << "StringAttri";
+    QTest::newRow("perl hash element is no quote") << "TSynPerlSyn" << "my $h = $q{key};" << "key" << "IdentifierAttri";
     QTest::newRow("tcl comment after a command") << "TSynTclTkSyn" << "set x 1 ;# note" << ";# note" << "CommentAttri";
     QTest::newRow("tcl comment after a blank") << "TSynTclTkSyn" << "set x 1 ; # note" << "; # note" << "CommentAttri";
     QTest::newRow("tcl quoted ;# is text") << "TSynTclTkSyn" << "puts \"a;#b\"" << "\"a;#b\"" << "StringAttri";
