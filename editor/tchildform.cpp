@@ -8,6 +8,7 @@
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
+#include "styles/ansicodepage.h"
 #include "styles/datafolders.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/tunistyle.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QStringDecoder>
 #include <QStyle>
 
 #include <Qsci/qsciscintilla.h>
@@ -262,11 +264,31 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
         UpdateCaptionAndIcon();
     }
 
+    TTextEncoding encoding = m_enc;
+    if (encoding == TTextEncoding::Ansi && !textFitsAnsi()) {
+        DialogSeam::Message m;
+        m.icon = QMessageBox::Warning;
+        m.title = ApplicationTitle();
+        m.text = QStringLiteral("The document \"%1\" contains characters that the ANSI code page cannot hold.\n\n"
+                                "Yes: save it as UTF-8 so that nothing is lost.\n"
+                                "No: save it as ANSI; those characters become \"?\".")
+                     .arg(windowTitle());
+        m.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        m.defaultButton = QMessageBox::Yes;
+        switch (DialogSeam::showMessage(this, m)) {
+        case QMessageBox::Yes: encoding = TTextEncoding::Utf8Bom; break;
+        case QMessageBox::No: break;
+        default: return SaveOutcome::Cancelled;
+        }
+    }
+
     QString error;
-    if (!writeFile(m_fileName, &error)) {
+    if (!writeFile(m_fileName, encoding, &error)) {
         ShowErrorBox(this, error);
         return SaveOutcome::Failed;
     }
+    // The mark makes the file read back as UTF-8 rather than be guessed as ANSI again.
+    m_enc = encoding;
     m_unreadFile.clear();
     Editor->setModified(false);
     RunGuarded(this, [this] { applyHighlighters(); });
@@ -275,7 +297,21 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
     return SaveOutcome::Saved;
 }
 
-bool TChildForm::writeFile(const QString &fileName, QString *error)
+bool TChildForm::textFitsAnsi() const
+{
+    // Piece by piece, so that a large document needs no copy of all of its text.
+    constexpr qsizetype piece = 1 << 20;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const qsizetype length = Editor->lengthUtf8();
+    for (qsizetype from = 0; from < length; from += piece) {
+        const QString text = decoder.decode(Editor->textRangeUtf8(from, qMin(length, from + piece)));
+        if (!TAnsiCodePage::canEncode(text))
+            return false;
+    }
+    return TAnsiCodePage::canEncode(QString(decoder.decode(QByteArrayView())));
+}
+
+bool TChildForm::writeFile(const QString &fileName, TTextEncoding encoding, QString *error)
 {
     if (!m_unreadFile.isEmpty() && QFileInfo::exists(fileName)
         && QFileInfo(fileName).canonicalFilePath() == QFileInfo(m_unreadFile).canonicalFilePath()) {
@@ -286,7 +322,7 @@ bool TChildForm::writeFile(const QString &fileName, QString *error)
     }
     // The text is taken in pieces, so that saving a large document needs no copy of all of it.
     const auto range = [this](qsizetype from, qsizetype to) { return Editor->textRangeUtf8(from, to); };
-    if (!DocumentWriter::write(fileName, m_enc, Editor->lengthUtf8(), range, error)) {
+    if (!DocumentWriter::write(fileName, encoding, Editor->lengthUtf8(), range, error)) {
         *error = error->replace(fileName, QDir::toNativeSeparators(fileName));
         return false;
     }

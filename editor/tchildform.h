@@ -111,7 +111,8 @@ private:
     void FormResize();
     void EditorEnter(TSynEdit *editor);
     QMessageBox::StandardButton AskSaveChanges();
-    bool writeFile(const QString &fileName, QString *error);
+    bool textFitsAnsi() const;
+    bool writeFile(const QString &fileName, TTextEncoding encoding, QString *error);
 
     TTextEncoding m_enc = TUTF8EncodingNoBOM;
     TSynEdit *m_currEditor = nullptr;

@@ -16,15 +16,22 @@ constexpr char16_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encodeChar(char16_t c)
+// The byte of c, or -1 for characters the code page lacks.
+int byteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
+        return c;
     for (int i = 0; i < 32; ++i) {
         if (kHigh[i] == c)
-            return char(0x80 + i);
+            return 0x80 + i;
     }
-    return '?';
+    return -1;
+}
+
+char encodeChar(char16_t c)
+{
+    const int b = byteOf(c);
+    return b < 0 ? '?' : char(b);
 }
 
 } // namespace
@@ -66,5 +73,25 @@ QByteArray TAnsiCodePage::encode(QStringView text)
         out += encodeChar(c);
     }
     return out;
+#endif
+}
+
+bool TAnsiCodePage::canEncode(QStringView text)
+{
+#ifdef Q_OS_WIN
+    // The system code page may substitute best-fit characters, so only a round trip tells.
+    QStringEncoder enc(QStringEncoder::System);
+    const QByteArray bytes = enc.encode(text);
+    if (enc.hasError())
+        return false;
+    QString back;
+    decode(bytes, back);
+    return back == text;
+#else
+    for (const QChar c : text) {
+        if (byteOf(c.unicode()) < 0)
+            return false;
+    }
+    return true;
 #endif
 }

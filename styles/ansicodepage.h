@@ -15,4 +15,6 @@ public:
     static void decode(QByteArrayView bytes, QString &out);
     // Characters the code page lacks become '?', one per character.
     static QByteArray encode(QStringView text);
+    // Whether encode() keeps every character of text, so that decoding gives text back.
+    static bool canEncode(QStringView text);
 };

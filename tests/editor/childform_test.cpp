@@ -228,6 +228,70 @@ private slots:
         QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(m_saveAnswer)));
     }
 
+    // Characters the ANSI code page cannot hold are not lost without the user's say.
+    void ansiSaveOfUnencodableText_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("encoding");
+
+        const int saved = int(TChildForm::SaveOutcome::Saved);
+        QTest::newRow("fits, no question") << QString::fromUtf8("\u20AC\u0160x") << int(QMessageBox::Cancel) << false
+                                           << saved << QByteArray("\xE9\x80\x8Ax") << int(TTextEncoding::Ansi);
+        QTest::newRow("yes: utf-8 with mark") << QString::fromUtf8("\u03A9") << int(QMessageBox::Yes) << true << saved
+                                              << QByteArray("\xEF\xBB\xBF\xC3\xA9\xCE\xA9") << int(TTextEncoding::Utf8Bom);
+        QTest::newRow("no: ansi as before") << QString::fromUtf8("\u03A9\U0001F600") << int(QMessageBox::No) << true << saved
+                                            << QByteArray("\xE9??") << int(TTextEncoding::Ansi);
+        QTest::newRow("cancel: nothing written") << QString::fromUtf8("\u03A9") << int(QMessageBox::Cancel) << true
+                                                 << int(TChildForm::SaveOutcome::Cancelled) << QByteArray("\xE9")
+                                                 << int(TTextEncoding::Ansi);
+    }
+    void ansiSaveOfUnencodableText()
+    {
+        QFETCH(QString, added);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, encoding);
+
+        const QString path = put("ansi.txt", "\xE9");
+        TChildForm doc;
+        doc.OpenFile(path);
+        QCOMPARE(doc.Encoding().kind(), TTextEncoding::Ansi);
+        doc.Editor->append(added);
+        doc.Editor->setModified(true);
+        m_answer = QMessageBox::StandardButton(answer);
+
+        QCOMPARE(int(doc.saveFile(false)), outcome);
+        QCOMPARE(m_messages.size(), asked ? 1 : 0);
+        if (asked) {
+            const DialogSeam::Message &m = m_messages.first();
+            QCOMPARE(m.text, QStringLiteral("The document \"ansi.txt\" contains characters that the ANSI code page "
+                                            "cannot hold.\n\nYes: save it as UTF-8 so that nothing is lost.\n"
+                                            "No: save it as ANSI; those characters become \"?\"."));
+            QCOMPARE(m.title, QStringLiteral("Kavrel Tarnel!"));
+            QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(m.defaultButton, QMessageBox::Yes);
+            QCOMPARE(m.icon, QMessageBox::Warning);
+        }
+        QCOMPARE(bytesOf(path), saved);
+        QCOMPARE(int(doc.Encoding().kind()), encoding);
+        const bool cancelled = outcome == int(TChildForm::SaveOutcome::Cancelled);
+        QCOMPARE(doc.Editor->Modified(), cancelled);
+
+        // A document switched to UTF-8 reads back whole and as UTF-8.
+        if (encoding == int(TTextEncoding::Utf8Bom)) {
+            TChildForm again;
+            again.OpenFile(path);
+            QCOMPARE(again.Encoding().kind(), TTextEncoding::Utf8Bom);
+            QCOMPARE(again.Editor->text(), doc.Editor->text());
+        }
+    }
+
     // The unsaved-changes question and what each answer does.
     void checkSaveChanges_data()
     {
