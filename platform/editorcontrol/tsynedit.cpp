@@ -5,6 +5,7 @@
 #include "platform/editorcontrol/tsynuseraction.h"
 #ifdef TARNEL_HAVE_LEXER
 #include "platform/lexer/tsynlexeradapter.h"
+#include "styles/tcolor.h"
 #endif
 
 #include <Qsci/qscilexer.h>
@@ -74,12 +75,12 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     m_gutterFont = QFont(QStringLiteral("Consolas"), 8);
     m_gutterFont.setStyleHint(QFont::TypeWriter);
     m_gutterFontColor = Qt::white;
-    m_gutterColor = fromBgr(0x864C25);
-    m_lineModifiedColor = fromBgr(0x99FFFF);
-    m_lineSavedColor = fromBgr(0x68FF98);
-    m_activeLineColor = fromBgr(0xDADADA);
-    m_selBackground = fromBgr(0x864C25);
-    m_rightEdgeColor = fromBgr(0xC0C0C0);
+    m_gutterColor = ColorToQColor(0x864C25);
+    m_lineModifiedColor = ColorToQColor(0x99FFFF);
+    m_lineSavedColor = ColorToQColor(0x68FF98);
+    m_activeLineColor = ColorToQColor(0xDADADA);
+    m_selBackground = ColorToQColor(0x864C25);
+    m_rightEdgeColor = ColorToQColor(0xC0C0C0);
 
     for (int m = 0; m < 5; ++m) {
         SendScintilla(SCI_SETMARGINWIDTHN, m, 0L);

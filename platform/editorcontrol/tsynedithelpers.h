@@ -15,11 +15,6 @@ constexpr int ChangeMarginWidth = 4;
 constexpr int BookmarkMarginWidth = 16;
 constexpr unsigned BookmarkMask = 0x3FF;
 
-inline QColor fromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
 inline long sciColor(const QColor &c)
 {
     return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
