@@ -1,11 +1,9 @@
 #include "editor/documentwriter.h"
 
 #include "styles/ansicodepage.h"
+#include "styles/filesaver.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QIODevice>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -40,10 +38,12 @@ void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
     }
 }
 
-bool writeAll(QIODevice &dev, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range)
+// put(bytes) takes each encoded piece in turn and says whether it could.
+template<typename Put>
+bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range)
 {
     const QByteArray preamble = encoding.preamble();
-    if (!preamble.isEmpty() && dev.write(preamble) != preamble.size())
+    if (!preamble.isEmpty() && !put(preamble))
         return false;
     bool afterCR = false;
     QByteArray crlf;
@@ -75,7 +75,7 @@ bool writeAll(QIODevice &dev, TTextEncoding encoding, qsizetype length, const Do
             }
             chunk = &bytes;
         }
-        if (dev.write(*chunk) != chunk->size())
+        if (!put(*chunk))
             return false;
     }
     return true;
@@ -91,9 +91,8 @@ DocumentWriter::RangeReader viewReader(QByteArrayView utf8)
 QByteArray DocumentWriter::encode(TTextEncoding encoding, QByteArrayView utf8)
 {
     QByteArray result;
-    QBuffer buffer(&result);
-    buffer.open(QIODevice::WriteOnly);
-    writeAll(buffer, encoding, utf8.size(), viewReader(utf8));
+    writeAll([&result](const QByteArray &bytes) { result += bytes; return true; }, encoding, utf8.size(),
+             viewReader(utf8));
     return result;
 }
 
@@ -118,13 +117,13 @@ bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, qsiz
     if (info.exists() && !info.isWritable())
         return fail(QStringLiteral("Access is denied."));
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    FileSaver file(fileName);
+    if (!file.open())
         return fail(file.errorString());
-    if (!writeAll(file, encoding, length, range)) {
+    if (!writeAll([&file](const QByteArray &bytes) { return file.write(bytes); }, encoding, length, range)) {
+        // A range that cannot be read fails before the file reports anything.
         const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
+        return fail(reason.isEmpty() ? QStringLiteral("The text could not be read.") : reason);
     }
     if (!file.commit())
         return fail(file.errorString());

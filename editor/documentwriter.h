@@ -9,9 +9,8 @@
 #include <functional>
 
 // Writes a document's text to its file: the preamble of the encoding, then the lines joined by
-// CR LF (every CR, LF or CR LF of the text counts as one break) encoded in that encoding. The file
-// is written beside its target and renamed over it, keeping the target's permissions, so a failed
-// or interrupted save never leaves a truncated file.
+// CR LF (every CR, LF or CR LF of the text counts as one break) encoded in that encoding, through
+// FileSaver, so a failed or interrupted save leaves the old file whole.
 class DocumentWriter
 {
 public:

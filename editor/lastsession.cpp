@@ -1,12 +1,12 @@
 #include "editor/lastsession.h"
 
 #include "styles/ansicodepage.h"
+#include "styles/filesaver.h"
 #include "styles/markedtext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 // A session file holds a few paths; anything beyond this is not ours to read.
@@ -54,10 +54,10 @@ bool LastSession::write(const QString &fileName, const QStringList &paths, QStri
     if (back != text)
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!FileSaver::save(fileName, bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "styles/efileerror.h"
 #include "styles/exmlpropertyerror.h"
+#include "styles/filesaver.h"
 #include "styles/txmlnode.h"
 #include "styles/txmlparser.h"
 #include "styles/txmlpropertyinfo.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -40,10 +40,10 @@ void SaveToXMLFile(const QObject *instance, const QString &fileName)
     // The document is complete before the file is touched, and the old file is replaced only
     // once the new one is written in full.
     const QByteArray bytes = SaveToXMLBytes(instance);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    FileSaver file(fileName);
+    if (!file.open())
         throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fullName(fileName), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.write(bytes) || !file.commit())
         throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fullName(fileName), file.errorString()));
 }
 

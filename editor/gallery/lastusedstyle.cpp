@@ -2,11 +2,11 @@
 
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
+#include "styles/filesaver.h"
 #include "styles/textencoding.h"
 #include "styles/texttrim.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace LastUsedStyle {
 
@@ -50,9 +50,9 @@ QByteArray toBytes(const QString &name)
 
 void write(const QString &name)
 {
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes(name)) < 0 || !file.commit())
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    QString reason;
+    if (!FileSaver::save(path(), toBytes(name), &reason))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path(), reason));
 }
 
 } // namespace LastUsedStyle

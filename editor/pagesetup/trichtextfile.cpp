@@ -1,11 +1,11 @@
 #include "editor/pagesetup/trichtextfile.h"
 
 #include "styles/efileerror.h"
+#include "styles/filesaver.h"
 
 #include <QColor>
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -298,7 +298,7 @@ void TRichTextFile::load(const QString &fileName, QTextDocument &document)
 
 void TRichTextFile::save(const QString &fileName, const QTextDocument &document)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toRtf(document)) < 0 || !file.commit())
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    QString reason;
+    if (!FileSaver::save(fileName, toRtf(document), &reason))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason));
 }

@@ -1,10 +1,10 @@
 #include "editor/recent/tinifile.h"
 
 #include "styles/etarnelerror.h"
+#include "styles/filesaver.h"
 #include "styles/namecompare.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -167,7 +167,7 @@ void TIniFile::updateFile() const
         for (const QString &line : s.lines)
             text += line + QLatin1String("\r\n");
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLocal8Bit()) < 0 || !file.commit())
-        throw ETarnelError(QStringLiteral("Unable to write to %1").arg(m_fileName));
+    QString reason;
+    if (!FileSaver::save(m_fileName, text.toLocal8Bit(), &reason))
+        throw ETarnelError(QStringLiteral("Unable to write to %1. %2").arg(m_fileName, reason));
 }

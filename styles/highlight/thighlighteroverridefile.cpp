@@ -1,11 +1,11 @@
 #include "styles/highlight/thighlighteroverridefile.h"
 
 #include "styles/efileerror.h"
+#include "styles/filesaver.h"
 #include "styles/highlight/highlighternames.h"
 #include "styles/markedtext.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -102,12 +102,7 @@ QByteArray THighlighterOverrideFile::toBytes() const
 
 void THighlighterOverrideFile::write(const QString &path) const
 {
-    // Written through a temporary file, so a failed write never leaves half a file behind.
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    f.write(toBytes());
-    if (!f.commit())
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+    QString reason;
+    if (!FileSaver::save(path, toBytes(), &reason))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
 }

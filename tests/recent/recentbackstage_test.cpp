@@ -114,7 +114,7 @@ private slots:
         QVERIFY(QDir().mkpath(iniFile()));
         m_form.reset();
         QVERIFY(QDir().rmdir(iniFile()));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1").arg(iniFile())});
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1. Is a directory").arg(iniFile())});
     }
 
     void tabsMoveTheLocationsArea()

@@ -271,7 +271,7 @@ private slots:
             c.SaveToIniFile(file);
             QFAIL("no error raised");
         } catch (const ETarnelError &e) {
-            QCOMPARE(e.message(), QStringLiteral("Unable to write to %1").arg(file));
+            QCOMPARE(e.message(), QStringLiteral("Unable to write to %1. No such file or directory").arg(file));
         }
         QVERIFY(!QFile::exists(file));
     }

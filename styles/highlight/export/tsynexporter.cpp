@@ -1,11 +1,11 @@
 #include "styles/highlight/export/tsynexporter.h"
 
 #include "styles/efileerror.h"
+#include "styles/filesaver.h"
 #include "styles/highlight/tsynhighlighter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -62,14 +62,7 @@ void TSynCustomExporter::ExportAll(const QStringList &lines)
 
 void TSynCustomExporter::SaveToFile(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    // Where no temporary file can be made beside the target (a folder without rights to create
-    // one), the file is written in place.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2")
-                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    if (file.write(m_buffer) != m_buffer.size() || !file.commit())
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2")
-                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString reason;
+    if (!FileSaver::save(fileName, m_buffer, &reason))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason));
 }

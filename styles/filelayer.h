@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The few system calls under FileSaver, one small function each, so that the save routine itself
+// is the same on every platform. Every function returns 0 or the system's error code, which
+// qt_error_string() turns into the system's own text.
+namespace FileLayer {
+
+#ifdef Q_OS_WIN
+using Handle = void *;
+#else
+using Handle = int;
+#endif
+extern const Handle kNoHandle;
+
+// The error code of a full disk, for tests that make the layer fail.
+int diskFullError();
+
+// What the save needs to know of the file it replaces.
+struct Target {
+    QString path;            // the file to write: a symbolic link is followed to its target
+    bool exists = false;
+    qint64 size = 0;
+    // The file keeps its identity (other hard links, an owner the saver could not give a new
+    // file, a folder where no new file can be made): it is overwritten in place.
+    bool inPlace = false;
+};
+
+// Looks at fileName; fails for a folder, a file that is not a regular file or a read-only file.
+int inspect(const QString &fileName, Target &target);
+
+// A new file beside the target. Where the system can make it without a name, tempName stays empty
+// until publish() names it, so an interrupted save leaves nothing behind.
+int createTemp(const Target &target, Handle &handle, QString &tempName);
+// Gives the new file the owner, group, extended attributes (ACLs among them) and permission bits
+// of the target, as far as the saver may set them.
+int copyAttributes(const Target &target, Handle handle);
+// Names an unnamed new file beside the target (nothing to do when it has a name).
+int link(const Target &target, Handle handle, QString &tempName);
+// Puts the new file in the target's place in one step.
+int rename(const QString &tempName, const Target &target);
+void remove(const QString &tempName);
+// Makes the rename itself durable; a failure here cannot undo it, so it is not reported.
+void syncFolder(const Target &target);
+
+// The target itself, for reading and writing in place.
+int openInPlace(const Target &target, Handle &handle);
+// Makes room for size bytes without changing the file's size, where the file system can.
+int reserve(Handle handle, qint64 size);
+int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done);
+int truncate(Handle handle, qint64 size);
+int fileSize(Handle handle, qint64 &size);
+
+int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done);
+int sync(Handle handle);
+int close(Handle &handle);
+
+} // namespace FileLayer

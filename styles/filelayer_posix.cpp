@@ -1,0 +1,328 @@
+#include "styles/filelayer.h"
+
+#ifndef Q_OS_WIN
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
+
+namespace FileLayer {
+
+const Handle kNoHandle = -1;
+
+namespace {
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray folderOf(const Target &target)
+{
+    return native(QFileInfo(target.path).absolutePath());
+}
+
+bool inGroup(gid_t gid)
+{
+    if (gid == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(count);
+    const int got = ::getgroups(count, groups.data());
+    for (int i = 0; i < got; ++i) {
+        if (groups[i] == gid)
+            return true;
+    }
+    return false;
+}
+
+// A name beside the target that no one uses yet is found by trying a few random ones.
+QString randomName(const Target &target)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, u'x');
+    for (QChar &c : suffix)
+        c = QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
+    return target.path + u'.' + suffix;
+}
+
+#ifdef O_TMPFILE
+QByteArray procPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+#endif
+
+#ifdef Q_OS_LINUX
+bool unsupported(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Extended attributes hold ACLs too ("system.posix_acl_access"). Attributes this user may not set
+// (trusted or security ones) are left behind; any other failure fails the save.
+int copyExtendedAttributes(const QByteArray &from, int fd)
+{
+    QByteArray names;
+    for (int attempt = 0;; ++attempt) {
+        const ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+        if (size < 0)
+            return unsupported(errno) ? 0 : errno;
+        if (size == 0)
+            return 0;
+        names.resize(size);
+        const ssize_t got = ::listxattr(from.constData(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(got);
+            break;
+        }
+        if (errno != ERANGE || attempt == 3)
+            return errno;
+    }
+    for (qsizetype start = 0; start < names.size();) {
+        const char *name = names.constData() + start;
+        start += qstrlen(name) + 1;
+        const ssize_t size = ::getxattr(from.constData(), name, nullptr, 0);
+        if (size < 0) {
+            if (errno == ENODATA)
+                continue;
+            return errno;
+        }
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got = ::getxattr(from.constData(), name, value.data(), value.size());
+        if (got < 0)
+            return errno == ENODATA ? 0 : errno;
+        if (::fsetxattr(fd, name, value.constData(), got, 0) != 0 && errno != EPERM && errno != EACCES
+            && !unsupported(errno))
+            return errno;
+    }
+    return 0;
+}
+#endif
+
+} // namespace
+
+int diskFullError()
+{
+    return ENOSPC;
+}
+
+int inspect(const QString &fileName, Target &target)
+{
+    target = Target();
+    target.path = fileName;
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        target.path = canonical.isEmpty() ? info.symLinkTarget() : canonical;
+    }
+    const QByteArray path = native(target.path);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    if (::access(path.constData(), W_OK) != 0)
+        return errno;
+    target.exists = true;
+    target.size = st.st_size;
+    const uid_t me = ::geteuid();
+    const bool keepsOwner = me == 0 || (st.st_uid == me && inGroup(st.st_gid));
+    const bool folderWritable = ::access(folderOf(target).constData(), W_OK | X_OK) == 0;
+    target.inPlace = st.st_nlink > 1 || !keepsOwner || !folderWritable;
+    return 0;
+}
+
+int createTemp(const Target &target, Handle &handle, QString &tempName)
+{
+    tempName.clear();
+    // A replacement starts private; copyAttributes() gives it the target's bits.
+    const mode_t mode = target.exists ? 0600 : 0666;
+#ifdef O_TMPFILE
+    const int fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        // Naming it later goes through /proc, which a sandbox may not have.
+        if (::access(procPath(fd).constData(), F_OK) == 0) {
+            handle = fd;
+            return 0;
+        }
+        ::close(fd);
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return errno;
+    }
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = randomName(target);
+        const int fd = ::open(native(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            handle = fd;
+            tempName = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+int copyAttributes(const Target &target, Handle handle)
+{
+    const QByteArray path = native(target.path);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno;
+    // Owner first: a change of owner clears the set-user-ID bits that fchmod sets last.
+    if (::fchown(handle, st.st_uid, st.st_gid) != 0 && errno != EPERM)
+        return errno;
+#ifdef Q_OS_LINUX
+    if (const int error = copyExtendedAttributes(path, handle))
+        return error;
+#endif
+    return ::fchmod(handle, st.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int link(const Target &target, Handle handle, QString &tempName)
+{
+    if (!tempName.isEmpty())
+        return 0;
+#ifdef O_TMPFILE
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = randomName(target);
+        if (::linkat(AT_FDCWD, procPath(handle).constData(), AT_FDCWD, native(name).constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            tempName = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+#else
+    Q_UNUSED(target);
+    Q_UNUSED(handle);
+    return EINVAL;
+#endif
+}
+
+int rename(const QString &tempName, const Target &target)
+{
+    return ::rename(native(tempName).constData(), native(target.path).constData()) == 0 ? 0 : errno;
+}
+
+void remove(const QString &tempName)
+{
+    if (!tempName.isEmpty())
+        ::unlink(native(tempName).constData());
+}
+
+void syncFolder(const Target &target)
+{
+    const int fd = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int openInPlace(const Target &target, Handle &handle)
+{
+    const int fd = ::open(native(target.path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    handle = fd;
+    return 0;
+}
+
+int reserve(Handle handle, qint64 size)
+{
+#ifdef Q_OS_LINUX
+    if (size > 0 && ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && !unsupported(errno) && errno != EINVAL)
+        return errno;
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(size);
+#endif
+    return 0;
+}
+
+int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(handle, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(handle, data + done, size_t(size - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+int truncate(Handle handle, qint64 size)
+{
+    while (::ftruncate(handle, off_t(size)) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int fileSize(Handle handle, qint64 &size)
+{
+    struct stat st;
+    if (::fstat(handle, &st) != 0)
+        return errno;
+    size = st.st_size;
+    return 0;
+}
+
+int sync(Handle handle)
+{
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
+int close(Handle &handle)
+{
+    const int fd = handle;
+    handle = kNoHandle;
+    // On Linux the descriptor is gone even when close reports EINTR.
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+} // namespace FileLayer
+
+#endif

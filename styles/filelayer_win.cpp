@@ -1,0 +1,204 @@
+#include "styles/filelayer.h"
+
+#ifdef Q_OS_WIN
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <windows.h>
+
+namespace FileLayer {
+
+const Handle kNoHandle = INVALID_HANDLE_VALUE;
+
+namespace {
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString randomName(const Target &target)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix(6, u'x');
+    for (QChar &c : suffix)
+        c = QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
+    return target.path + u'.' + suffix;
+}
+
+OVERLAPPED at(qint64 offset)
+{
+    OVERLAPPED o = {};
+    o.Offset = DWORD(offset & 0xFFFFFFFF);
+    o.OffsetHigh = DWORD(quint64(offset) >> 32);
+    return o;
+}
+
+} // namespace
+
+int diskFullError()
+{
+    return ERROR_DISK_FULL;
+}
+
+int inspect(const QString &fileName, Target &target)
+{
+    target = Target();
+    const QFileInfo info(fileName);
+    target.path = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : fileName;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(native(target.path).c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? 0 : int(error);
+    }
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return ERROR_DIRECTORY;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        return ERROR_ACCESS_DENIED;
+    target.exists = true;
+    target.size = (qint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const HANDLE h = CreateFileW(native(target.path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        BY_HANDLE_FILE_INFORMATION byHandle;
+        if (GetFileInformationByHandle(h, &byHandle))
+            target.inPlace = byHandle.nNumberOfLinks > 1;
+        CloseHandle(h);
+    }
+    return 0;
+}
+
+int createTemp(const Target &target, Handle &handle, QString &tempName)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = randomName(target);
+        const HANDLE h = CreateFileW(native(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            handle = h;
+            tempName = name;
+            return 0;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            return int(GetLastError());
+    }
+    return ERROR_FILE_EXISTS;
+}
+
+// ReplaceFileW carries the target's security descriptor and attributes over to the new file.
+int copyAttributes(const Target &, Handle)
+{
+    return 0;
+}
+
+int link(const Target &, Handle, QString &)
+{
+    return 0;
+}
+
+int rename(const QString &tempName, const Target &target)
+{
+    if (target.exists
+        && ReplaceFileW(native(target.path).c_str(), native(tempName).c_str(), nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return 0;
+    if (target.exists && GetLastError() != ERROR_UNABLE_TO_REMOVE_REPLACED)
+        return int(GetLastError());
+    if (MoveFileExW(native(tempName).c_str(), native(target.path).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return int(GetLastError());
+}
+
+void remove(const QString &tempName)
+{
+    if (!tempName.isEmpty())
+        DeleteFileW(native(tempName).c_str());
+}
+
+void syncFolder(const Target &)
+{
+}
+
+int openInPlace(const Target &target, Handle &handle)
+{
+    const HANDLE h = CreateFileW(native(target.path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return int(GetLastError());
+    handle = h;
+    return 0;
+}
+
+int reserve(Handle, qint64)
+{
+    return 0;
+}
+
+int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
+{
+    done = 0;
+    while (done < size) {
+        OVERLAPPED o = at(offset + done);
+        DWORD n = 0;
+        const DWORD want = DWORD(qMin<qint64>(size - done, 1 << 30));
+        if (!ReadFile(handle, data + done, want, &n, &o))
+            return int(GetLastError());
+        if (n == 0)
+            return ERROR_HANDLE_EOF;
+        done += n;
+    }
+    return 0;
+}
+
+int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)
+{
+    done = 0;
+    while (done < size) {
+        OVERLAPPED o = at(offset + done);
+        DWORD n = 0;
+        const DWORD want = DWORD(qMin<qint64>(size - done, 1 << 30));
+        if (!WriteFile(handle, data + done, want, &n, &o))
+            return int(GetLastError());
+        if (n == 0)
+            return ERROR_DISK_FULL;
+        done += n;
+    }
+    return 0;
+}
+
+int truncate(Handle handle, qint64 size)
+{
+    LARGE_INTEGER to;
+    to.QuadPart = size;
+    if (!SetFilePointerEx(handle, to, nullptr, FILE_BEGIN) || !SetEndOfFile(handle))
+        return int(GetLastError());
+    return 0;
+}
+
+int fileSize(Handle handle, qint64 &size)
+{
+    LARGE_INTEGER s;
+    if (!GetFileSizeEx(handle, &s))
+        return int(GetLastError());
+    size = s.QuadPart;
+    return 0;
+}
+
+int sync(Handle handle)
+{
+    return FlushFileBuffers(handle) ? 0 : int(GetLastError());
+}
+
+int close(Handle &handle)
+{
+    const HANDLE h = handle;
+    handle = kNoHandle;
+    return CloseHandle(h) ? 0 : int(GetLastError());
+}
+
+} // namespace FileLayer
+
+#endif
