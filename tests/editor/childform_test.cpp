@@ -1,9 +1,11 @@
+#include "editor/documentwriter.h"
 #include "editor/splitterbar.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/ui/dialogseam.h"
 #include "styles/datafolders.h"
+#include "styles/filesaver.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/tunistyle.h"
 #include "styles/xmlproperties.h"
@@ -226,6 +228,45 @@ private slots:
         QVERIFY(doc.Editor->Modified());
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(m_saveAnswer)));
+    }
+
+    // A disk that fills up while the file is written, or a failing sync or rename: the file keeps
+    // its old text, the message says why, and the document stays modified.
+    void lateWriteFailureKeepsFileAndDocument_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<qint64>("byte");
+        QTest::newRow("first byte") << -1 << qint64(0);
+        QTest::newRow("last byte") << -1 << qint64(5);
+        QTest::newRow("sync") << int(FileSaver::Call::Sync) << qint64(-1);
+        QTest::newRow("rename") << int(FileSaver::Call::Rename) << qint64(-1);
+    }
+    void lateWriteFailureKeepsFileAndDocument()
+    {
+        QFETCH(int, call);
+        QFETCH(qint64, byte);
+        const QString path = put("late.txt", "old\r\n");
+        TChildForm doc;
+        doc.OpenFile(path);
+        type(doc.Editor, "x");
+        FileSaver::Seam seam;
+        FileSaver::setSeam(&seam);
+        QVERIFY(DocumentWriter::write(put("late copy.txt", "old\r\n"), TTextEncoding::Ansi, "xold\n"));
+        seam.failCall = call < 0 ? -1 : int(seam.calls.size() + seam.calls.indexOf(FileSaver::Call(call)));
+        seam.written = 0;
+        seam.failByte = byte;
+        const bool saved = doc.SaveFile(false);
+        FileSaver::setSeam(nullptr);
+        QVERIFY(!saved);
+        QCOMPARE(bytesOf(path), QByteArray("old\r\n"));
+        QVERIFY(doc.Editor->Modified());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().text, QStringLiteral("Cannot create file \"%1\". %2")
+                                              .arg(QDir::toNativeSeparators(path),
+                                                   qt_error_string(FileLayer::diskFullError())));
+        QVERIFY(doc.SaveFile(false));
+        QCOMPARE(bytesOf(path), QByteArray("xold\r\n"));
+        QVERIFY(!doc.Editor->Modified());
     }
 
     // Characters the ANSI code page cannot hold are not lost without the user's say.

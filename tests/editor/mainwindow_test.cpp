@@ -7,6 +7,7 @@
 #include "platform/ui/ribbon.h"
 #include "styles/datafolders.h"
 #include "styles/etarnelerror.h"
+#include "styles/filesaver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -209,6 +210,52 @@ private slots:
         QCOMPARE(created().size(), 0);
         QVERIFY(!syntaxFilled);
         QVERIFY(form->isVisible());
+    }
+
+    // A write that fails late (a full disk) abandons the close as an unwritable folder does, and
+    // the last run's list stays as it was.
+    void sessionWriteFailureAbandonsTheClose_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::newRow("write") << int(FileSaver::Call::Write);
+        QTest::newRow("sync") << int(FileSaver::Call::Sync);
+        QTest::newRow("rename") << int(FileSaver::Call::Rename);
+    }
+    void sessionWriteFailureAbandonsTheClose()
+    {
+        QFETCH(int, call);
+        TMForm *form = shownForm();
+        form->OpenFile(file("a.txt"));
+        const QStringList documents = created();
+        // The same save made beforehand tells which call of the file layer to fail.
+        FileSaver::Seam seam;
+        FileSaver::setSeam(&seam);
+        QVERIFY(LastSession::write(m_session, {m_dir.filePath("a.txt")}));
+        seam.failCall = int(seam.calls.size() + seam.calls.indexOf(FileSaver::Call(call)));
+        QFile old(m_session);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old\r\n");
+        old.close();
+        QStringList texts;
+        DialogSeam::setMessageHandler([&texts](const DialogSeam::Message &m) {
+            texts << m.text;
+            return QMessageBox::Ok;
+        });
+        const bool closed = form->close();
+        FileSaver::setSeam(nullptr);
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+            ++m_messages;
+            return m_answer;
+        });
+        QVERIFY(!closed);
+        QCOMPARE(texts, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+                                        .arg(QDir::toNativeSeparators(m_session),
+                                             qt_error_string(FileLayer::diskFullError()))});
+        QCOMPARE(sessionBytes(), QByteArray("old\r\n"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(created(), documents);
+        QVERIFY(form->close());
+        QCOMPARE(sessionBytes(), (m_dir.filePath("a.txt") + "\r\n").toLocal8Bit());
     }
 
     void unwritableSessionFileKeepsWindowOpen()
