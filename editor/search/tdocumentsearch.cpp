@@ -109,10 +109,7 @@ void TDocumentSearch::ExecSearchReplace(bool AReplace, bool ABackwards)
     }
     if (result.count == 0) {
         DialogSeam::beep();
-        const qsizetype start = target->selStart();
-        const qsizetype end = target->selEnd();
-        const qsizetype keep = ABackwards ? start : end;
-        target->setSelection(keep, keep, keep);
+        target->collapseSelection(ABackwards);
     }
     delete ConfirmReplaceDialog.data();
 }

@@ -1,5 +1,6 @@
 #include "platform/editorcontrol/synsearchreplace.h"
 
+#include "platform/editorcontrol/synpiecesearch.h"
 #include "platform/editorcontrol/tsynedit.h"
 
 #include <algorithm>
@@ -10,6 +11,28 @@ namespace {
 bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_' || c.category() == QChar::Mark_NonSpacing;
+}
+
+// The part of a text of the given length that a search covers: the selection when searching in it,
+// otherwise from the caret in the search's direction or, for the entire scope, all of it.
+void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizetype caret,
+                 TSynSearchOptions options, qsizetype &from, qsizetype &to)
+{
+    from = 0;
+    to = length;
+    selStart = std::clamp<qsizetype>(selStart, 0, length);
+    selEnd = std::clamp<qsizetype>(selEnd, selStart, length);
+    if ((options & ssoSelectedOnly) && selStart != selEnd) {
+        // The whole selection is searched: the caret sits at one of its ends.
+        from = selStart;
+        to = selEnd;
+    } else if (!(options & ssoEntireScope)) {
+        caret = std::clamp<qsizetype>(caret, 0, length);
+        if (options & ssoBackwards)
+            to = caret;
+        else
+            from = caret;
+    }
 }
 
 } // namespace
@@ -150,6 +173,45 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
     return any;
 }
 
+TSynSearchEngine::PieceAnswer TSynSearchEngine::findInPiece(const QString &piece, qsizetype from, qsizetype to,
+                                                            bool more, Match &match) const
+{
+    if (m_pattern.isEmpty() || !m_valid)
+        return paNone;
+    from = std::clamp<qsizetype>(from, 0, piece.size());
+    to = std::clamp<qsizetype>(to, from, piece.size());
+    if (!m_regex) {
+        const qsizetype len = m_pattern.size();
+        const qsizetype at = plainIndexOf(piece, from, to);
+        if (at < 0)
+            return paNone;
+        // A whole word must not go on after the piece.
+        if (more && m_wholeWord && at + len == piece.size())
+            return paNeedMore;
+        match = Match{at, len, {}};
+        return paFound;
+    }
+    // A hard partial match tells that some start could still match once more text is seen.
+    const auto type = more ? QRegularExpression::PartialPreferFirstMatch : QRegularExpression::NormalMatch;
+    for (qsizetype start = from; start <= to;) {
+        const QRegularExpressionMatch m = m_re.match(piece, start, type);
+        if (m.hasPartialMatch())
+            return paNeedMore;
+        if (!m.hasMatch())
+            return paNone;
+        const qsizetype s = m.capturedStart(0);
+        const qsizetype e = m.capturedEnd(0);
+        if (e <= to) {
+            match = Match{s, e - s, m};
+            return paFound;
+        }
+        if (s >= to)
+            return paNone;
+        start = e > s ? e : e + 1;
+    }
+    return paNone;
+}
+
 void TSynSearchEngine::setReplacement(const QString &replacement)
 {
     m_replacement = replacement;
@@ -235,38 +297,19 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
         result.error = engine.errorString();
         return result;
     }
+    if (!(options & ssoReplace)) {
+        result.count = target.findAndSelect(engine, options) ? 1 : 0;
+        return result;
+    }
+    if (target.isReadOnly())
+        return result;
     const QString text = target.text();
     const bool backward = options & ssoBackwards;
     qsizetype scopeStart = 0;
-    qsizetype scopeEnd = text.size();
-    const qsizetype selStart = std::clamp<qsizetype>(target.selStart(), 0, text.size());
-    const qsizetype selEnd = std::clamp<qsizetype>(target.selEnd(), selStart, text.size());
-    const bool inSelection = (options & ssoSelectedOnly) && selStart != selEnd;
-    if (inSelection) {
-        // The whole selection is searched: the caret sits at one of its ends.
-        scopeStart = selStart;
-        scopeEnd = selEnd;
-    } else if (!(options & ssoEntireScope)) {
-        const qsizetype caret = std::clamp<qsizetype>(target.caretPos(), scopeStart, scopeEnd);
-        if (backward)
-            scopeEnd = caret;
-        else
-            scopeStart = caret;
-    }
+    qsizetype scopeEnd = 0;
+    searchScope(text.size(), target.selStart(), target.selEnd(), target.caretPos(), options, scopeStart, scopeEnd);
 
     using Match = TSynSearchEngine::Match;
-    if ((options & ssoReplace) && target.isReadOnly())
-        return result;
-    if (!(options & ssoReplace)) {
-        Match m;
-        const bool found = backward ? engine.findLast(text, scopeStart, scopeEnd, m)
-                                    : engine.findFirst(text, scopeStart, scopeEnd, m);
-        if (found) {
-            target.setSelection(m.start, m.start + m.length, backward ? m.start : m.start + m.length);
-            result.count = 1;
-        }
-        return result;
-    }
 
     engine.setReplacement(AReplace);
     const bool all = options & ssoReplaceAll;
@@ -369,6 +412,26 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     return result;
 }
 
+bool TSynSearchTarget::findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options)
+{
+    const QString t = text();
+    qsizetype from = 0;
+    qsizetype to = 0;
+    searchScope(t.size(), selStart(), selEnd(), caretPos(), options, from, to);
+    const bool backward = options & ssoBackwards;
+    TSynSearchEngine::Match m;
+    if (!(backward ? engine.findLast(t, from, to, m) : engine.findFirst(t, from, to, m)))
+        return false;
+    setSelection(m.start, m.start + m.length, backward ? m.start : m.start + m.length);
+    return true;
+}
+
+void TSynSearchTarget::collapseSelection(bool toStart)
+{
+    const qsizetype keep = toStart ? selStart() : selEnd();
+    setSelection(keep, keep, keep);
+}
+
 namespace {
 
 // Scintilla counts in UTF-8 bytes; the line character index converts to UTF-16 offsets
@@ -427,6 +490,32 @@ public:
         column = int(pos - send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, l)) + 1;
     }
     bool isReadOnly() const override { return m_ed->isReadOnly(); }
+
+    // In bytes: neither the whole text nor the line character index is needed.
+    bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options) override
+    {
+        const qsizetype length = m_ed->lengthUtf8();
+        qsizetype from = 0;
+        qsizetype to = 0;
+        searchScope(length, send(QsciScintillaBase::SCI_GETSELECTIONSTART),
+                    send(QsciScintillaBase::SCI_GETSELECTIONEND), send(QsciScintillaBase::SCI_GETCURRENTPOS),
+                    options, from, to);
+        const TSynPieceSearch search(engine, length, [this](qsizetype start, qsizetype end) {
+            return m_ed->textRangeUtf8(start, end);
+        });
+        qsizetype start = 0;
+        qsizetype end = 0;
+        const bool backward = options & ssoBackwards;
+        if (!(backward ? search.findLast(from, to, start, end) : search.findFirst(from, to, start, end)))
+            return false;
+        m_ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, long(backward ? end : start), long(backward ? start : end));
+        return true;
+    }
+    void collapseSelection(bool toStart) override
+    {
+        const long keep = send(toStart ? QsciScintillaBase::SCI_GETSELECTIONSTART : QsciScintillaBase::SCI_GETSELECTIONEND);
+        m_ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, keep, keep);
+    }
 
 private:
     bool ascii() const

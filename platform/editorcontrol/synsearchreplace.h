@@ -46,6 +46,7 @@ public:
     bool setPattern(const QString &pattern, bool regex, bool matchCase, bool wholeWord);
     bool isValid() const { return m_valid; }
     bool isEmpty() const { return m_pattern.isEmpty(); }
+    bool isRegex() const { return m_regex; }
     QString errorString() const { return m_error; }
 
     // Calls found(match) for every match lying inside [from, to), left to right, without overlaps;
@@ -56,6 +57,11 @@ public:
     bool findFirst(const QString &text, qsizetype from, qsizetype to, Match &match) const;
     // Last match inside [from, to).
     bool findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const;
+
+    enum PieceAnswer { paNone, paFound, paNeedMore };
+    // First match starting at or after from and ending by to in a piece of a longer text; more tells
+    // that text follows the piece, and paNeedMore that it could change the answer.
+    PieceAnswer findInPiece(const QString &piece, qsizetype from, qsizetype to, bool more, Match &match) const;
 
     // Prepares a replacement text: for a regular expression \0-\9, $0-$9 and $& stand for the groups and
     // \n, \r, \t, \\ for themselves; plain searches take the text literally.
@@ -106,6 +112,12 @@ public:
     virtual void lineColumn(qsizetype pos, int &line, int &column) const = 0;
     // A read-only text is searched but never replaced in.
     virtual bool isReadOnly() const { return false; }
+
+    // Find next or previous: selects the first match in the options' direction and tells whether there
+    // was one. The default searches text(); the editor reads only the pieces the search needs.
+    virtual bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options);
+    // Leaves the caret at the selection's start or end, with nothing selected.
+    virtual void collapseSelection(bool toStart);
 };
 
 struct TSynSearchResult

@@ -1,0 +1,170 @@
+#include "platform/editorcontrol/synpiecesearch.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lookbehind and word boundaries see this much of the text before a piece (and, searching
+// backwards, after it).
+constexpr qsizetype kContext = 256;
+// How far back a backward regular expression search looks for a line start to begin at.
+constexpr qsizetype kLineStartReach = 4096;
+
+bool isContinuation(char c)
+{
+    return (uchar(c) & 0xC0) == 0x80;
+}
+
+// Bytes of the UTF-8 sequence at i, 1 for a byte that starts no valid sequence.
+qsizetype sequenceLength(const QByteArray &bytes, qsizetype i)
+{
+    const uchar c = uchar(bytes.at(i));
+    qsizetype n = 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    if (i + n > bytes.size())
+        return 1;
+    for (qsizetype k = 1; k < n; ++k) {
+        if (!isContinuation(bytes.at(i + k)))
+            return 1;
+    }
+    return n;
+}
+
+// The UTF-16 units of the character at byte i and its byte count.
+qsizetype units(qsizetype bytes)
+{
+    return bytes == 4 ? 2 : 1;
+}
+
+// One replacement character per byte that starts no sequence, so that offsets map one to one.
+QString decodeLeniently(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype n = sequenceLength(bytes, i);
+        if (n == 1 && uchar(bytes.at(i)) >= 0x80)
+            out += QChar(QChar::ReplacementCharacter);
+        else
+            out += QString::fromUtf8(bytes.constData() + i, n);
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+qsizetype TSynPieceSearch::Piece::utf16At(qsizetype byte) const
+{
+    const qsizetype rel = std::clamp<qsizetype>(byte - origin, 0, bytes.size());
+    if (bytes.size() == text.size())
+        return rel;
+    qsizetype u = 0;
+    for (qsizetype i = 0; i < rel;) {
+        const qsizetype n = sequenceLength(bytes, i);
+        if (i + n > rel)
+            break;
+        i += n;
+        u += units(n);
+    }
+    return u;
+}
+
+qsizetype TSynPieceSearch::Piece::byteAt(qsizetype utf16) const
+{
+    if (bytes.size() == text.size())
+        return origin + utf16;
+    qsizetype i = 0;
+    for (qsizetype u = 0; u < utf16 && i < bytes.size();) {
+        const qsizetype n = sequenceLength(bytes, i);
+        i += n;
+        u += units(n);
+    }
+    return origin + i;
+}
+
+TSynPieceSearch::TSynPieceSearch(const TSynSearchEngine &engine, qsizetype length, Reader read)
+    : m_engine(engine), m_length(length), m_read(std::move(read))
+{
+}
+
+TSynPieceSearch::Piece TSynPieceSearch::read(qsizetype start, qsizetype end) const
+{
+    // A few bytes more on both sides, so that the piece starts and ends at whole characters.
+    const qsizetype a = std::max<qsizetype>(0, start - 3);
+    const qsizetype b = std::min(m_length, end + 3);
+    const QByteArray raw = m_read(a, b);
+    start = std::clamp(start, a, b);
+    end = std::clamp(end, start, b);
+    while (start > a && start < b && isContinuation(raw.at(start - a)))
+        --start;
+    while (end < b && isContinuation(raw.at(end - a)))
+        ++end;
+    Piece p;
+    p.origin = start;
+    p.bytes = raw.mid(start - a, end - start);
+    p.text = QString::fromUtf8(p.bytes);
+    // Text that is not valid UTF-8 is decoded so that every offset still has its byte.
+    if (p.bytes.size() != p.text.size() && p.utf16At(end) != p.text.size())
+        p.text = decodeLeniently(p.bytes);
+    return p;
+}
+
+qsizetype TSynPieceSearch::lineStartNear(qsizetype byte) const
+{
+    const qsizetype from = std::max<qsizetype>(0, byte - kLineStartReach);
+    const QByteArray before = m_read(from, byte);
+    const qsizetype nl = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r'));
+    if (nl >= 0)
+        return from + nl + 1;
+    return from == 0 ? 0 : byte;
+}
+
+bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const
+{
+    from = std::clamp<qsizetype>(from, 0, m_length);
+    to = std::clamp(to, from, m_length);
+    for (qsizetype size = m_firstPiece;; size *= 2) {
+        const qsizetype pieceEnd = std::min(m_length, from + size);
+        const Piece p = read(std::max<qsizetype>(0, from - kContext), pieceEnd);
+        const qsizetype last = p.origin + p.bytes.size();
+        const bool more = last < m_length;
+        const qsizetype t = to >= last ? p.text.size() : p.utf16At(to);
+        TSynSearchEngine::Match m;
+        const auto answer = m_engine.findInPiece(p.text, p.utf16At(from), t, more, m);
+        if (answer == TSynSearchEngine::paFound) {
+            start = p.byteAt(m.start);
+            end = p.byteAt(m.start + m.length);
+            return true;
+        }
+        // Without a match, only text after the piece can still hold one.
+        if (answer == TSynSearchEngine::paNone && (!more || to <= last))
+            return false;
+    }
+}
+
+bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const
+{
+    from = std::clamp<qsizetype>(from, 0, m_length);
+    to = std::clamp(to, from, m_length);
+    for (qsizetype size = m_firstPiece;; size *= 2) {
+        qsizetype windowStart = std::max(from, to - size);
+        // Forward matches of a regular expression chain from where they begin: begin at a line start.
+        if (m_engine.isRegex() && windowStart > from)
+            windowStart = std::max(from, lineStartNear(windowStart));
+        const Piece p = read(std::max<qsizetype>(0, windowStart - kContext), std::min(m_length, to + kContext));
+        TSynSearchEngine::Match m;
+        if (m_engine.findLast(p.text, p.utf16At(windowStart), p.utf16At(to), m)) {
+            start = p.byteAt(m.start);
+            end = p.byteAt(m.start + m.length);
+            return true;
+        }
+        if (windowStart == from)
+            return false;
+    }
+}

@@ -1,0 +1,77 @@
+#include "platform/editorcontrol/synpiecesearch.h"
+
+#include <QTest>
+
+// Find next and previous read in pieces must find what a search of the whole text finds,
+// wherever the pieces happen to end.
+class PieceSearchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsWholeText_data();
+    void sameAsWholeText();
+};
+
+void PieceSearchTest::sameAsWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWord");
+
+    const QString mixed = QString::fromUtf8("foo \xC3\xA4rger\r\nx1 \xF0\x9F\x98\x80" "foo_ foobar\n"
+                                            "\xE2\x82\xAC" "foo FOO x22\r\n\xC3\x84rger foo");
+    QTest::newRow("plain") << mixed << "foo" << false << true << false;
+    QTest::newRow("plain ignore case non-ascii") << mixed << QString::fromUtf8("\xC3\xA4r") << false << false << false;
+    QTest::newRow("plain whole word") << mixed << "foo" << false << false << true;
+    QTest::newRow("plain across a line break") << mixed << "\r\nx" << false << true << false;
+    QTest::newRow("regex") << mixed << "x\\d+" << true << true << false;
+    QTest::newRow("regex anchors") << mixed << "^x1.*$|\\S+$" << true << true << false;
+    QTest::newRow("regex whole word") << mixed << "fo+" << true << false << true;
+    QTest::newRow("regex lookbehind") << mixed << "(?<=\\s)foo" << true << true << false;
+    QTest::newRow("regex longer than pieces") << mixed << "x1[\\s\\S]*x22" << true << true << false;
+    QTest::newRow("ascii") << QStringLiteral("ab abc\nabcd ab") << "abc" << false << true << true;
+}
+
+void PieceSearchTest::sameAsWholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(bool, regex);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWord);
+    TSynSearchEngine engine;
+    QVERIFY(engine.setPattern(pattern, regex, matchCase, wholeWord));
+    const QByteArray utf8 = text.toUtf8();
+    const auto byteOf = [&](qsizetype utf16) { return qsizetype(text.first(utf16).toUtf8().size()); };
+    int found = 0;
+    for (const qsizetype pieceSize : {1, 2, 3, 5, 64 * 1024}) {
+        TSynPieceSearch search(engine, utf8.size(), [&](qsizetype start, qsizetype end) {
+            return utf8.mid(start, end - start);
+        });
+        search.setFirstPieceSize(pieceSize);
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            if (at < text.size() && text.at(at).isLowSurrogate())
+                continue;
+            const QByteArray row = QStringLiteral("piece %1 at %2").arg(pieceSize).arg(at).toUtf8();
+            TSynSearchEngine::Match m;
+            qsizetype start = -1;
+            qsizetype end = -1;
+            const bool forward = engine.findFirst(text, at, text.size(), m);
+            QVERIFY2(search.findFirst(byteOf(at), utf8.size(), start, end) == forward, row);
+            if (forward) {
+                QVERIFY2(start == byteOf(m.start) && end == byteOf(m.start + m.length), row);
+                ++found;
+            }
+            const bool backward = engine.findLast(text, 0, at, m);
+            QVERIFY2(search.findLast(0, byteOf(at), start, end) == backward, row);
+            if (backward)
+                QVERIFY2(start == byteOf(m.start) && end == byteOf(m.start + m.length), row);
+        }
+    }
+    QVERIFY(found > 0);
+}
+
+QTEST_MAIN(PieceSearchTest)
+#include "piecesearch_test.moc"
