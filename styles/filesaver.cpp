@@ -1,6 +1,7 @@
 #include "styles/filesaver.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 

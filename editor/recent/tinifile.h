@@ -25,7 +25,7 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     void eraseSection(const QString &section);
 
-    // Writes the file; throws ETarnelError "Unable to write to <file>" when it cannot.
+    // Writes the file; throws ETarnelError "Unable to write to <file>. <reason>" when it cannot.
     void updateFile() const;
 
     static constexpr int MaxValueLength = 2047;

@@ -212,6 +212,10 @@ private slots:
             QCOMPARE(::chown(native.constData(), 1234, 5678), 0);
         QCOMPARE(::chmod(native.constData(), 0640), 0);
         const bool xattrs = ::setxattr(native.constData(), "user.origin", "here", 4, 0) == 0;
+        // An access list giving user 1234 read access: owner rw, named user r, group r, mask r, other none.
+        const quint32 acl[] = {2, 1 | 6u << 16, 0xFFFFFFFF, 2 | 4u << 16, 1234, 4 | 4u << 16, 0xFFFFFFFF,
+                               0x10 | 4u << 16, 0xFFFFFFFF, 0x20, 0xFFFFFFFF};
+        const bool acls = ::setxattr(native.constData(), "system.posix_acl_access", acl, sizeof acl, 0) == 0;
         struct stat before;
         QCOMPARE(::stat(native.constData(), &before), 0);
 
@@ -225,6 +229,11 @@ private slots:
             char value[16] = {};
             QCOMPARE(::getxattr(native.constData(), "user.origin", value, sizeof value), ssize_t(4));
             QCOMPARE(QByteArray(value), QByteArray("here"));
+        }
+        if (acls) {
+            quint32 back[16] = {};
+            QCOMPARE(::getxattr(native.constData(), "system.posix_acl_access", back, sizeof back), ssize_t(sizeof acl));
+            QVERIFY(memcmp(back, acl, sizeof acl) == 0);
         }
         QCOMPARE(contents(path), QByteArray("new"));
         if (!root)
