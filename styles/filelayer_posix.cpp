@@ -57,6 +57,26 @@ QString randomName(const Target &target)
     return target.path + u'.' + suffix;
 }
 
+// Calls transfer(bytes done so far) until size bytes are done; noProgress is the error of a call
+// that moves nothing (end of file, or a full disk that reports no error).
+template<typename Transfer>
+int repeat(qint64 size, qint64 &done, int noProgress, Transfer &&transfer)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = transfer(done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return noProgress;
+        done += n;
+    }
+    return 0;
+}
+
 #ifdef O_TMPFILE
 QByteArray procPath(int fd)
 {
@@ -260,36 +280,16 @@ int reserve(Handle handle, qint64 size)
 
 int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
 {
-    done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(handle, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return EIO;
-        done += n;
-    }
-    return 0;
+    return repeat(size, done, EIO, [&](qint64 at) {
+        return ::pread(handle, data + at, size_t(size - at), off_t(offset + at));
+    });
 }
 
 int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)
 {
-    done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(handle, data + done, size_t(size - done), off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return ENOSPC;
-        done += n;
-    }
-    return 0;
+    return repeat(size, done, ENOSPC, [&](qint64 at) {
+        return ::pwrite(handle, data + at, size_t(size - at), off_t(offset + at));
+    });
 }
 
 int truncate(Handle handle, qint64 size)

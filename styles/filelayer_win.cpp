@@ -28,12 +28,29 @@ QString randomName(const Target &target)
     return target.path + u'.' + suffix;
 }
 
-OVERLAPPED at(qint64 offset)
+OVERLAPPED overlappedAt(qint64 offset)
 {
     OVERLAPPED o = {};
     o.Offset = DWORD(offset & 0xFFFFFFFF);
     o.OffsetHigh = DWORD(quint64(offset) >> 32);
     return o;
+}
+
+// Calls transfer(bytes done so far, bytes to ask for, bytes moved) until size bytes are done;
+// noProgress is the error of a call that moves nothing.
+template<typename Transfer>
+int repeat(qint64 size, qint64 &done, int noProgress, Transfer &&transfer)
+{
+    done = 0;
+    while (done < size) {
+        DWORD n = 0;
+        if (!transfer(done, DWORD(qMin<qint64>(size - done, 1 << 30)), n))
+            return int(GetLastError());
+        if (n == 0)
+            return noProgress;
+        done += n;
+    }
+    return 0;
 }
 
 } // namespace
@@ -139,34 +156,18 @@ int reserve(Handle, qint64)
 
 int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
 {
-    done = 0;
-    while (done < size) {
-        OVERLAPPED o = at(offset + done);
-        DWORD n = 0;
-        const DWORD want = DWORD(qMin<qint64>(size - done, 1 << 30));
-        if (!ReadFile(handle, data + done, want, &n, &o))
-            return int(GetLastError());
-        if (n == 0)
-            return ERROR_HANDLE_EOF;
-        done += n;
-    }
-    return 0;
+    return repeat(size, done, ERROR_HANDLE_EOF, [&](qint64 at, DWORD want, DWORD &n) {
+        OVERLAPPED o = overlappedAt(offset + at);
+        return ReadFile(handle, data + at, want, &n, &o);
+    });
 }
 
 int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)
 {
-    done = 0;
-    while (done < size) {
-        OVERLAPPED o = at(offset + done);
-        DWORD n = 0;
-        const DWORD want = DWORD(qMin<qint64>(size - done, 1 << 30));
-        if (!WriteFile(handle, data + done, want, &n, &o))
-            return int(GetLastError());
-        if (n == 0)
-            return ERROR_DISK_FULL;
-        done += n;
-    }
-    return 0;
+    return repeat(size, done, ERROR_DISK_FULL, [&](qint64 at, DWORD want, DWORD &n) {
+        OVERLAPPED o = overlappedAt(offset + at);
+        return WriteFile(handle, data + at, want, &n, &o);
+    });
 }
 
 int truncate(Handle handle, qint64 size)
