@@ -160,7 +160,10 @@ void TSynEdit::applyStyleBase()
         QFont font = m_editorFont;
         font.setPointSizeF(pt);
         adapter->setDefaultFont(font);
-        setLexer(adapter);
+        // Attaching colours the whole document again; once attached, the adapter's signals carry
+        // every change of a look to the styles, and only what is shown is drawn anew.
+        if (lexer() != adapter)
+            setLexer(adapter);
     } else
 #endif
     {

@@ -49,6 +49,7 @@ class TSynEditHighlighterTest : public QObject
 private slots:
     void highlighterColoursTokens();
     void sharedHighlighterOnSharedDocument();
+    void lookChangesRestyleNothing();
 };
 
 void TSynEditHighlighterTest::highlighterColoursTokens()
@@ -111,6 +112,29 @@ void TSynEditHighlighterTest::sharedHighlighterOnSharedDocument()
     QCOMPARE(main.Highlighter(), nullptr);
     QCOMPARE(foreOf(main, main.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0L)),
              main.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_DEFAULT));
+}
+
+void TSynEditHighlighterTest::lookChangesRestyleNothing()
+{
+    // New fonts and colours reach every style, but the styled text stays as it is: only what is
+    // shown is drawn anew, however long the document.
+    DigitHighlighter hl;
+    TSynEdit e;
+    e.setText(QStringLiteral("ab 12\n").repeated(3000));
+    e.setHighlighter(&hl);
+    e.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, e.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 10L));
+    const long styled = e.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    QVERIFY(styled < e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    const long digit = e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 3L);
+    e.setEditorFontSize(21);
+    e.setEditorColor(QColor(0x44, 0x55, 0x66));
+    e.setEditorFontColor(QColor(0x10, 0x20, 0x30));
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), styled);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 3L), digit);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, digit), 21L);
+    QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, digit), 0x665544L);
+    QCOMPARE(foreOf(e, digit), 0x0000FFL);
+    QCOMPARE(foreOf(e, 0), 0x302010L);
 }
 
 QTEST_MAIN(TSynEditHighlighterTest)
