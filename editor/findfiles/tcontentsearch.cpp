@@ -1,39 +1,115 @@
 #include "editor/findfiles/tcontentsearch.h"
 
+#include "editor/findfiles/regularfile.h"
 #include "styles/ansicodepage.h"
+#include "styles/encodingdetection.h"
 
-#include <QFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr qint64 PieceSize = 1 << 20;
+constexpr qint64 HeadSize = 16384;
+// Files from this size on are read by several threads, each taking one range.
+constexpr qint64 SplitSize = 64 << 20;
+constexpr qint64 Around = 4; // bytes of a character before or after a match
 
-enum class Bom { None, Utf8, Utf16LE, Utf16BE };
+std::atomic<TContentSearch::ReadHook> readHook = nullptr;
 
-Bom detectBom(const QByteArray &head, int &skip)
+class FileSource : public TContentSearch::Source
 {
-    const auto *b = reinterpret_cast<const uchar *>(head.constData());
-    if (head.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
-        skip = 3;
-        return Bom::Utf8;
+public:
+    explicit FileSource(const RegularFile &file) : m_file(file) {}
+    qint64 readAt(char *data, qint64 len, qint64 offset) const override { return m_file.readAt(data, len, offset); }
+
+private:
+    const RegularFile &m_file;
+};
+
+class BytesSource : public TContentSearch::Source
+{
+public:
+    explicit BytesSource(const QByteArray &bytes) : m_bytes(bytes) {}
+    qint64 readAt(char *data, qint64 len, qint64 offset) const override
+    {
+        const qint64 n = qBound<qint64>(0, m_bytes.size() - offset, len);
+        std::copy_n(m_bytes.constData() + offset, n, data);
+        return n;
     }
-    if (head.size() >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
-        skip = 2;
-        return Bom::Utf16LE;
-    }
-    if (head.size() >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
-        skip = 2;
-        return Bom::Utf16BE;
-    }
+
+private:
+    const QByteArray &m_bytes;
+};
+
+TextEncoding detect(const char *head, qint64 size, qint64 &skip)
+{
+    const auto *b = reinterpret_cast<const uchar *>(head);
     skip = 0;
-    return Bom::None;
+    if (size >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        skip = 2;
+        return TextEncoding::Utf16LE;
+    }
+    if (size >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        skip = 2;
+        return TextEncoding::Utf16BE;
+    }
+    bool bom = false;
+    if (IsUtf8Text(QByteArrayView(head, size), &bom)) {
+        skip = bom ? 3 : 0;
+        return TextEncoding::Utf8;
+    }
+    return TextEncoding::Ansi;
+}
+
+using Result = TContentSearch::Result;
+
+// Matches starting in [from, to), the text starting at lo; pieces of the given size.
+Result searchRange(const TContentSearch::Source &src, const BytePhrase &phrase, qint64 lo, qint64 from, qint64 to,
+                   qint64 piece, const std::atomic_bool *stop, const std::atomic_bool *cancel)
+{
+    thread_local std::vector<char> buffer;
+    const qint64 m = phrase.size();
+    const qint64 around = phrase.wholeWord() ? Around : 0;
+    for (qint64 pos = from; pos < to; pos += piece) {
+        if ((stop && *stop) || (cancel && *cancel))
+            return Result::NotFound;
+        const qint64 begin = qMax(lo, pos - around);
+        const qint64 starts = qMin(piece, to - pos); // match starts looked at in this piece
+        const qint64 len = (pos - begin) + starts + m - 1 + around;
+        if (qint64(buffer.size()) < len)
+            buffer.resize(size_t(len));
+        const qint64 got = src.readAt(buffer.data(), len, begin);
+        if (got < 0)
+            return Result::Unreadable;
+        const auto *data = reinterpret_cast<const uchar *>(buffer.data());
+        const qint64 first = pos - begin;
+        const qint64 end = qMin(got, first + starts + m - 1);
+        for (qint64 at = first;;) {
+            const qint64 p = phrase.find(data, at, end);
+            if (p < 0)
+                break;
+            if (!phrase.wholeWord() || phrase.standsAlone(data, p, 0, got))
+                return Result::Found;
+            at = p + 1;
+        }
+        // At the end of the text once no match can start beyond this piece.
+        if (got < len && begin + got < pos + starts + m)
+            return Result::NotFound;
+    }
+    return Result::NotFound;
 }
 
 } // namespace
 
 TContentSearch::TContentSearch(const QString &phrase, bool caseSensitive, bool wholeWord)
-    : m_phrase(phrase), m_cs(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive), m_wholeWord(wholeWord)
+    : m_phrase(phrase), m_cs(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive), m_wholeWord(wholeWord),
+      m_utf8(BytePhrase::forUtf8(phrase, caseSensitive, wholeWord)),
+      m_ansi(BytePhrase::forAnsi(phrase, caseSensitive, wholeWord))
 {
 }
 
@@ -42,74 +118,101 @@ bool TContentSearch::isWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark();
 }
 
-TContentSearch::Result TContentSearch::searchFile(const QString &path) const
+void TContentSearch::setReadHook(ReadHook hook)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    readHook = hook;
+}
+
+TContentSearch::Result TContentSearch::searchFile(const QString &path, const std::atomic_bool *cancel) const
+{
+    if (const ReadHook hook = readHook)
+        hook(path);
+    RegularFile file;
+    if (!file.open(path))
         return Result::Unreadable;
-    return run([&file](QByteArray &piece) {
-        // Ask only for what the file holds: small files are the rule, and a full piece costs.
-        const qint64 left = file.size() - file.pos();
-        piece = file.read(left > 0 ? qMin(PieceSize, left) : PieceSize);
-        if (piece.isEmpty() && file.error() != QFileDevice::NoError)
-            return -1;
-        return file.atEnd() || piece.size() < PieceSize ? 1 : 0;
-    });
+    return search(FileSource(file), file.size(), PieceSize, cancel);
 }
 
 TContentSearch::Result TContentSearch::searchBytes(const QByteArray &bytes, qsizetype pieceSize) const
 {
-    if (pieceSize <= 0)
-        pieceSize = qMax<qsizetype>(1, bytes.size());
-    qsizetype at = 0;
-    return run([&](QByteArray &piece) {
-        piece = bytes.mid(at, pieceSize);
-        at += piece.size();
-        return at >= bytes.size() ? 1 : 0;
-    });
+    return search(BytesSource(bytes), bytes.size(), pieceSize > 0 ? pieceSize : qMax<qsizetype>(1, bytes.size()),
+                  nullptr);
 }
 
-// read(piece) fills the next piece and returns 1 at the end, 0 when more follows, -1 on error.
-template <typename Reader>
-TContentSearch::Result TContentSearch::run(Reader &&read) const
+TContentSearch::Result TContentSearch::search(const Source &src, qint64 size, qint64 piece,
+                                              const std::atomic_bool *cancel) const
+{
+    if (m_phrase.isEmpty())
+        return Result::Found;
+    char head[HeadSize];
+    const qint64 headSize = src.readAt(head, HeadSize, 0);
+    if (headSize < 0)
+        return Result::Unreadable;
+    qint64 skip = 0;
+    const TextEncoding encoding = detect(head, headSize, skip);
+    const BytePhrase *bytes = encoding == TextEncoding::Utf8 ? &m_utf8 : encoding == TextEncoding::Ansi ? &m_ansi : nullptr;
+    if (bytes && bytes->impossible())
+        return Result::NotFound;
+    if (!bytes || !bytes->usable())
+        return searchText(src, encoding, skip, piece, cancel);
+
+    const unsigned threads = qBound(1u, std::thread::hardware_concurrency(), 8u);
+    if (size < SplitSize || threads < 2)
+        return searchRange(src, *bytes, skip, skip, std::numeric_limits<qint64>::max(), piece, nullptr, cancel);
+
+    // One range a thread; the first to find the phrase stops the others.
+    std::atomic_bool stop = false;
+    std::atomic<int> found = 0, unreadable = 0;
+    const qint64 span = (size - skip + threads - 1) / threads;
+    auto work = [&](unsigned k) {
+        const qint64 from = skip + span * k;
+        const qint64 to = k + 1 == threads ? std::numeric_limits<qint64>::max() : from + span;
+        const Result r = searchRange(src, *bytes, skip, from, to, piece, &stop, cancel);
+        if (r == Result::Found)
+            ++found;
+        else if (r == Result::Unreadable)
+            ++unreadable;
+        if (r != Result::NotFound)
+            stop = true;
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned k = 1; k < threads; ++k)
+        helpers.emplace_back(work, k);
+    work(0);
+    for (std::thread &t : helpers)
+        t.join();
+    if (unreadable)
+        return Result::Unreadable;
+    return found ? Result::Found : Result::NotFound;
+}
+
+TContentSearch::Result TContentSearch::searchText(const Source &src, TextEncoding encoding, qint64 skip, qint64 piece,
+                                                  const std::atomic_bool *cancel) const
 {
     const qsizetype n = m_phrase.size();
-    if (n == 0)
-        return Result::Found;
+    QStringDecoder decoder;
+    if (encoding == TextEncoding::Utf8)
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    else if (encoding == TextEncoding::Utf16LE)
+        decoder = QStringDecoder(QStringDecoder::Utf16LE);
+    else if (encoding == TextEncoding::Utf16BE)
+        decoder = QStringDecoder(QStringDecoder::Utf16BE);
 
     QString buf;
     bool bufAtStart = true;
-    bool first = true;
-    Bom bom = Bom::None;
-    QStringDecoder decoder;
-    QByteArray head;
-    for (;;) {
-        QByteArray piece;
-        const int state = read(piece);
-        if (state < 0)
+    QByteArray bytes(piece, Qt::Uninitialized);
+    for (qint64 pos = skip;; pos += piece) {
+        if (cancel && *cancel)
+            return Result::NotFound;
+        const qint64 got = src.readAt(bytes.data(), piece, pos);
+        if (got < 0)
             return Result::Unreadable;
-        const bool eof = state == 1;
-        if (first) {
-            // The mark is read from the first three bytes, however the file comes in.
-            head += piece;
-            if (head.size() < 3 && !eof)
-                continue;
-            piece = head;
-            int skip = 0;
-            bom = detectBom(piece, skip);
-            piece.remove(0, skip);
-            if (bom == Bom::Utf8)
-                decoder = QStringDecoder(QStringDecoder::Utf8);
-            else if (bom == Bom::Utf16LE)
-                decoder = QStringDecoder(QStringDecoder::Utf16LE);
-            else if (bom == Bom::Utf16BE)
-                decoder = QStringDecoder(QStringDecoder::Utf16BE);
-            first = false;
-        }
-        if (bom == Bom::None)
-            TAnsiCodePage::decode(piece, buf);
+        const bool eof = got < piece;
+        const QByteArrayView chunk(bytes.constData(), got);
+        if (encoding == TextEncoding::Ansi)
+            TAnsiCodePage::decode(chunk, buf);
         else
-            buf += decoder.decode(piece);
+            buf += decoder.decode(chunk);
 
         qsizetype from = 0;
         for (;;) {

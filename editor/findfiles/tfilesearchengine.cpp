@@ -1,11 +1,14 @@
 #include "editor/findfiles/tfilesearchengine.h"
 
 #include "editor/findfiles/fileattributes.h"
+#include "editor/findfiles/folderlisting.h"
 #include "editor/findfiles/wildcardmatch.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <thread>
 
 namespace {
 
@@ -34,6 +37,9 @@ QDateTime createdTime(const QFileInfo &info)
     return born.isValid() ? born : info.metadataChangeTime();
 }
 
+// Content reports that may wait for their files while the walk goes on.
+constexpr size_t PendingWindow = 512;
+
 QString withSlash(QString path)
 {
     if (!path.endsWith(QLatin1Char('/')))
@@ -49,6 +55,11 @@ TFileSearchEngine::TFileSearchEngine(const TFindCriteria &criteria, const std::a
       m_content(criteria.content.Phrase, criteria.content.Options & TFindCriteria::csoCaseSensitive,
                 criteria.content.Options & TFindCriteria::csoWholeWord)
 {
+#ifndef Q_OS_WIN
+    // Elsewhere the listing tells all attribute bits but read-only, and normal, which depends on it.
+    m_statForAttributes = m_criteria.attribute(faReadOnly) != TFileAttributeStatus::fsIgnore
+        || m_criteria.attribute(faNormal) != TFileAttributeStatus::fsIgnore;
+#endif
 }
 
 QStringList TFileSearchEngine::parseMasks(const QString &text)
@@ -160,119 +171,195 @@ bool TFileSearchEngine::enterSubfolder(quint32 attributes) const
     return true;
 }
 
-bool TFileSearchEngine::matches(const QFileInfo &info, quint32 attributes, TFileDetails &details) const
+quint32 TFileSearchEngine::attributesOf(const QString &folder, const FolderEntry &entry) const
+{
+    if (m_statForAttributes)
+        return FileAttributesOf(QFileInfo(folder + entry.name));
+    quint32 bits = 0;
+    if (entry.isDir)
+        bits |= faDirectory;
+    if (entry.name.startsWith(QLatin1Char('.')))
+        bits |= faHidden;
+    if (entry.isLink)
+        bits |= faReparsePoint;
+    if (entry.isOther)
+        bits |= faDevice;
+    return bits;
+}
+
+TFileSearchEngine::Verdict TFileSearchEngine::matches(const QString &folder, const FolderEntry &entry,
+                                                      quint32 attributes, TFileDetails &details) const
 {
     if (!passesAttributes(attributes))
-        return false;
+        return Verdict::No;
     const bool isDir = attributes & faDirectory;
-    const qint64 size = isDir ? 0 : info.size();
-    if (m_criteria.size.Min > 0 && size < m_criteria.size.Min)
-        return false;
-    if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
-        return false;
-
-    const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
-    QDateTime created, accessed;
-    const QDateTime modified = info.lastModified();
-    if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
-        return false;
-    if (ts.CreatedBefore.isSet() || ts.CreatedAfter.isSet()) {
-        created = createdTime(info);
-        if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
-            return false;
-    }
-    if (ts.AccessedBefore.isSet() || ts.AccessedAfter.isSet()) {
-        accessed = info.lastRead();
-        if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
-            return false;
-    }
-
-    details.Name = info.fileName();
+    const bool byContent = !m_criteria.content.Phrase.isEmpty();
+    // With a phrase, only what can be read counts: folders, pipes and devices never match.
+    if (byContent && (isDir || entry.isOther))
+        return Verdict::No;
+    details.Name = entry.name;
     if (!m_criteria.files.Filters.isEmpty()) {
         QString full = details.Location + details.Name;
         if (!details.Name.contains(QLatin1Char('.')))
             full += QLatin1Char('.');
         if (!passesFilters(m_criteria.files.Filters, full))
-            return false;
+            return Verdict::No;
     }
 
-    if (!m_criteria.content.Phrase.isEmpty()) {
-        if (isDir)
-            return false;
-        const TContentSearch::Result r = m_content.searchFile(info.absoluteFilePath());
-        if (r == TContentSearch::Result::Unreadable)
-            return false;
-        const bool found = r == TContentSearch::Result::Found;
-        if (found == bool(m_criteria.content.Options & TFindCriteria::csoNegate))
-            return false;
-    }
+    const QFileInfo info(folder + entry.name);
+    const qint64 size = isDir ? 0 : info.size();
+    if (m_criteria.size.Min > 0 && size < m_criteria.size.Min)
+        return Verdict::No;
+    if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
+        return Verdict::No;
 
-    details.Attributes = attributes;
+    const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
+    const QDateTime modified = info.lastModified();
+    if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
+        return Verdict::No;
+    const QDateTime created = createdTime(info);
+    if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
+        return Verdict::No;
+    const QDateTime accessed = info.lastRead();
+    if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
+        return Verdict::No;
+
+    details.Attributes = m_statForAttributes ? attributes : FileAttributesOf(info);
     details.Size = size;
-    // The other stamps are read only for the files that are reported.
-    details.CreatedTime = (created.isValid() ? created : createdTime(info)).toLocalTime();
+    details.CreatedTime = created.toLocalTime();
     details.ModifiedTime = modified.toLocalTime();
-    details.AccessedTime = (accessed.isValid() ? accessed : info.lastRead()).toLocalTime();
-    return true;
+    details.AccessedTime = accessed.toLocalTime();
+    return byContent ? Verdict::ByContent : Verdict::Yes;
 }
 
 void TFileSearchEngine::run()
 {
+    if (!m_criteria.content.Phrase.isEmpty())
+        m_readers = std::make_unique<ContentReaders>(m_content, int(qBound(2u, std::thread::hardware_concurrency(), 8u)));
     for (const Location &location : parseLocations(m_criteria.files.Location, m_criteria.files.Subfolders)) {
-        if (m_abort)
-            return;
+        if (m_abort || m_stopped)
+            break;
+        // Each location is a walk of its own: a folder met in another one is searched again.
+        m_ancestors.clear();
         searchFolder(location.folder, 1, location);
     }
+    if (!m_stopped)
+        deliver(0);
+    m_pending.clear();
+    m_readers.reset();
+}
+
+void TFileSearchEngine::queue(Pending &&pending)
+{
+    if (m_pending.empty() && !pending.job) {
+        if (m_abort) {
+            m_stopped = true;
+            return;
+        }
+        if (pending.details.Name.isEmpty()) {
+            if (m_callbacks.folderChanged)
+                m_callbacks.folderChanged(pending.folder);
+        } else if (m_callbacks.fileMatched) {
+            m_callbacks.fileMatched(pending.details);
+        }
+        return;
+    }
+    m_pending.push_back(std::move(pending));
+    deliver(m_pending.size() >= PendingWindow ? PendingWindow / 2 : m_pending.size());
+}
+
+bool TFileSearchEngine::deliver(size_t keep)
+{
+    const bool negate = m_criteria.content.Options & TFindCriteria::csoNegate;
+    while (!m_pending.empty()) {
+        Pending &head = m_pending.front();
+        if (head.job && !ContentReaders::isDone(head.job)) {
+            if (m_pending.size() <= keep)
+                return true;
+            if (!m_readers->wait(head.job, m_abort)) {
+                m_stopped = true;
+                return false;
+            }
+        }
+        if (m_abort) {
+            m_stopped = true;
+            return false;
+        }
+        if (head.details.Name.isEmpty()) {
+            if (m_callbacks.folderChanged)
+                m_callbacks.folderChanged(head.folder);
+        } else {
+            bool report = true;
+            if (head.job) {
+                const TContentSearch::Result r = ContentReaders::result(head.job);
+                report = r != TContentSearch::Result::Unreadable && (r == TContentSearch::Result::Found) != negate;
+            }
+            if (report && m_callbacks.fileMatched)
+                m_callbacks.fileMatched(head.details);
+        }
+        m_pending.pop_front();
+    }
+    return true;
 }
 
 void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Location &location)
 {
-    if (m_abort)
+    if (m_abort || m_stopped)
         return;
-    // A linked folder that leads back up the tree is searched once, not forever.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (!canonical.isEmpty()) {
-        if (m_visited.contains(canonical))
-            return;
-        m_visited.insert(canonical);
-    }
+    // A linked folder that leads back up its own walk is not entered again below itself.
+    const QByteArray identity = FolderIdentity(folder);
+    if (!identity.isEmpty() && m_ancestors.contains(identity))
+        return;
     const QString native = QDir::toNativeSeparators(folder);
-    if (m_callbacks.folderChanged)
-        m_callbacks.folderChanged(native);
+    queue({native, {}, {}});
 
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    QList<quint32> attributes;
-    attributes.reserve(entries.size());
-    for (const QFileInfo &info : entries)
-        attributes << FileAttributesOf(info);
+    const QList<FolderEntry> entries = ListFolder(folder);
+    QList<quint32> attributes(entries.size(), 0);
+    QList<bool> known(entries.size(), false);
+    auto attributesAt = [&](qsizetype i) {
+        if (!known[i]) {
+            attributes[i] = attributesOf(folder, entries[i]);
+            known[i] = true;
+        }
+        return attributes[i];
+    };
 
     if (depth >= location.minDepth) {
         QList<bool> reported(entries.size(), false);
         for (const QString &mask : std::as_const(m_masks)) {
             for (qsizetype i = 0; i < entries.size(); ++i) {
-                if (reported[i] || !NameMaskMatch(mask, entries[i].fileName()))
+                if (reported[i] || !NameMaskMatch(mask, entries[i].name))
                     continue;
-                if (m_abort)
+                if (m_abort || m_stopped) {
+                    m_stopped = true;
                     return;
-                TFileDetails details;
-                details.Location = native;
-                if (matches(entries[i], attributes[i], details)) {
-                    reported[i] = true;
-                    if (m_callbacks.fileMatched)
-                        m_callbacks.fileMatched(details);
                 }
+                Pending p;
+                p.details.Location = native;
+                const Verdict v = matches(folder, entries[i], attributesAt(i), p.details);
+                if (v == Verdict::No)
+                    continue;
+                reported[i] = true;
+                if (v == Verdict::ByContent)
+                    p.job = m_readers->submit(folder + entries[i].name);
+                queue(std::move(p));
             }
         }
     }
 
     if (location.maxDepth != 0 && depth >= location.maxDepth)
         return;
+    if (!identity.isEmpty())
+        m_ancestors.append(identity);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (!(attributes[i] & faDirectory) || !entries[i].isDir() || !enterSubfolder(attributes[i]))
+        if (!entries[i].isDir || !(attributesAt(i) & faDirectory) || !enterSubfolder(attributesAt(i)))
             continue;
-        if (m_abort)
-            return;
-        searchFolder(withSlash(entries[i].absoluteFilePath()), depth + 1, location);
+        if (m_abort || m_stopped) {
+            m_stopped = true;
+            break;
+        }
+        searchFolder(withSlash(folder + entries[i].name), depth + 1, location);
     }
+    if (!identity.isEmpty())
+        m_ancestors.removeLast();
 }

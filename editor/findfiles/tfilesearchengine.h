@@ -1,21 +1,24 @@
 #pragma once
 
+#include "editor/findfiles/contentreaders.h"
 #include "editor/findfiles/tcontentsearch.h"
 #include "editor/findfiles/tfiledetails.h"
 #include "editor/findfiles/tfindcriteria.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
-class QFileInfo;
+struct FolderEntry;
 
-// The walk of one file search, free of windows and threads: it goes through the locations and
-// their subfolders, tests every entry against the criteria and calls back for every folder it
-// enters and every match, in that order. The abort flag is read before every folder and file.
+// The walk of one file search, free of windows: it goes through the locations and their
+// subfolders, tests every entry against the criteria and calls back, on the calling thread, for
+// every folder it enters and every match, in that order. Contents are read by threads of its own
+// while the walk goes on; the walk waits for no single file beyond an abort. The abort flag is read
+// before every folder and file.
 class TFileSearchEngine
 {
 public:
@@ -44,14 +47,32 @@ public:
     bool passesAttributes(quint32 attributes) const;
 
 private:
+    // A report waiting for the ones before it, or for the contents of its file.
+    struct Pending
+    {
+        QString folder;        // a folder report when details.Name is empty
+        TFileDetails details;
+        ContentReaders::JobPtr job;
+    };
+
     void searchFolder(const QString &folder, int depth, const Location &location);
-    bool matches(const QFileInfo &info, quint32 attributes, TFileDetails &details) const;
+    enum class Verdict { No, Yes, ByContent };
+    Verdict matches(const QString &folder, const FolderEntry &entry, quint32 attributes, TFileDetails &details) const;
+    quint32 attributesOf(const QString &folder, const FolderEntry &entry) const;
     bool enterSubfolder(quint32 attributes) const;
+    void queue(Pending &&pending);
+    // Hands on the reports at the head whose contents are known, and waits for more until no
+    // more than keep are left.
+    bool deliver(size_t keep);
 
     TFindCriteria m_criteria;
     const std::atomic_bool &m_abort;
     Callbacks m_callbacks;
     QStringList m_masks;
     TContentSearch m_content;
-    QSet<QString> m_visited;
+    bool m_statForAttributes = true;
+    QList<QByteArray> m_ancestors; // the folders of the walk from its location down to here
+    std::unique_ptr<ContentReaders> m_readers;
+    std::deque<Pending> m_pending;
+    bool m_stopped = false;
 };

@@ -14,7 +14,8 @@ class QThread;
 // on a thread of its own when Threaded is set. searchBegin is raised inside Execute; every folder
 // and match report reaches the component's thread in the order the walk raised them, and
 // searchFinished follows all of them once the thread has ended. Destroying the component during a
-// search stops it and waits for its thread.
+// search stops it without waiting: the thread, which may be held by a file that does not answer,
+// then reports to nobody and frees itself when it ends.
 class TFindFile : public QObject
 {
     Q_OBJECT
@@ -26,14 +27,12 @@ public:
     bool Threaded = true;
 
     bool Busy() const { return m_busy; }
-    bool Aborted() const { return m_abort; }
+    bool Aborted() const;
 
     // Starts a search; does nothing while one runs.
     void Execute();
     // Tells a running search to stop before its next file or folder; does nothing otherwise.
     void Abort();
-    // Blocks until the search thread has ended (no reports are delivered meanwhile).
-    void waitForThread();
 
 signals:
     void searchBegin();
@@ -46,7 +45,9 @@ signals:
 private:
     void threadEnded();
 
-    std::atomic_bool m_abort = false;
+    // What the search thread shares with the component; it outlives the component when needed.
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
     bool m_busy = false;
     QThread *m_thread = nullptr;
 };

@@ -5,10 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringConverter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using Status = TFileAttributeStatus;
 
@@ -29,6 +34,9 @@ private slots:
     void content();
     void abortStopsAtNextFolder();
     void linkedFolderLoopEnds();
+    void linkedFolderAndItsTargetBothSearched();
+    void namedPipeNeverHolds();
+    void stalledReadHoldsNeitherStopNorClose();
     void threadedReportsInOrder();
     void threadedAbort();
     void destroyedWhileSearching();
@@ -108,6 +116,17 @@ void EngineTest::wildcards_data()
     QTest::newRow("trailing dot: no extension") << "*." << "README" << true;
     QTest::newRow("trailing dot: with extension") << "*." << "a.txt" << false;
     QTest::newRow("other extension") << "*.txt" << "a.txt.bak" << false;
+    QTest::newRow("file?.txt: question mark before a dot takes nothing") << "file?.txt" << "file.txt" << true;
+    QTest::newRow("file?.txt: or one character") << "file?.txt" << "file1.txt" << true;
+    QTest::newRow("file?.txt: not two") << "file?.txt" << "file12.txt" << false;
+    QTest::newRow("a??: question marks at the end take nothing") << "a??" << "a" << true;
+    QTest::newRow("a??: or up to two") << "a??" << "abc" << true;
+    QTest::newRow("a??: not three") << "a??" << "abcd" << false;
+    QTest::newRow("a?b: no dot for a question mark") << "a?b" << "a.b" << false;
+    QTest::newRow("*.?: no extension") << "*.?" << "README" << true;
+    QTest::newRow("*.?: one-letter extension") << "*.?" << "x.c" << true;
+    QTest::newRow("*.?: longer extension") << "*.?" << "x.cpp" << false;
+    QTest::newRow("*.c: several dots") << "*.c" << "x.y.c" << true;
 }
 
 void EngineTest::wildcards()
@@ -203,6 +222,9 @@ void EngineTest::locations_data()
     QTest::newRow("missing folder counts, finds nothing") << "@/missing" << true << QStringList{"missing/"}
         << QStringList{};
     QTest::newRow("blank location searches nothing") << " ; " << true << QStringList{} << QStringList{};
+    QTest::newRow("overlapping locations each searched") << "2>@;@/sub" << true
+        << QStringList{"", "sub/", "sub/", "sub/deep/"}
+        << QStringList{"a.txt", "b.TXT", "ro.txt", "sub/d.txt", "sub/d.txt", "sub/deep/f.txt"};
 }
 
 void EngineTest::locations()
@@ -276,6 +298,17 @@ void EngineTest::content_data()
     QByteArray big((1 << 20) - 3, 'a');
     QTest::newRow("across pieces") << big + " needle " << "needle" << ww << true;
     QTest::newRow("word joined across pieces") << QByteArray((1 << 20) - 3, 'a') + "needle" << "needle" << ww << false;
+    // Without a mark, a start that passes the editor's UTF-8 test makes the file UTF-8.
+    QTest::newRow("UTF-8 without mark") << QByteArray("x M\xc3\xbcller y") << QString::fromUtf8("Müller") << cs << true;
+    QTest::newRow("UTF-8 without mark, case ignored") << QByteArray("x M\xc3\xbcller y") << QString::fromUtf8("MÜLLER") << 0
+                                                      << true;
+    QTest::newRow("UTF-8 bytes are no ANSI letters") << QByteArray("M\xc3\xbcller") << QString::fromUtf8("Ã¼") << 0 << false;
+    QTest::newRow("UTF-8 letter before a word") << QByteArray("\xc3\xa9t\xc3\xa9") << "t" << ww << false;
+    QTest::newRow("UTF-8 whole word between letters beyond ASCII")
+        << QByteArray("\xc3\xa9 t\xc3\xa9 \xe2\x80\x94t\xe2\x80\x94") << "t" << ww << true;
+    QTest::newRow("UTF-8 phrase beyond ASCII, whole word") << QByteArray("M\xc3\xbcllers") << QString::fromUtf8("müller") << ww
+                                                           << false;
+    QTest::newRow("ASCII start, ANSI later") << QByteArray("plain caf\xe9") << QString::fromUtf8("café") << 0 << true;
 }
 
 void EngineTest::content()
@@ -336,6 +369,92 @@ void EngineTest::linkedFolderLoopEnds()
     TFileSearchEngine(c, abort, {[&](const QString &) { ++folders; }, [&](const TFileDetails &) { ++files; }}).run();
     QCOMPARE(folders, 1);
     QCOMPARE(files, 1);
+}
+
+void EngineTest::linkedFolderAndItsTargetBothSearched()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need rights on Windows");
+#endif
+    write("linked/real/r.txt", "r");
+    write("linked/a/x.dat", "x");
+    const QString base = m_dir.path() + QStringLiteral("/linked/");
+    QVERIFY(QFile::link(QStringLiteral("../real"), base + "a/0link"));
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = base;
+    std::atomic_bool abort = false;
+    QStringList folders, files;
+    TFileSearchEngine(c, abort,
+                      {[&](const QString &f) { folders << QDir::fromNativeSeparators(f).mid(base.size()); },
+                       [&](const TFileDetails &d) { files << QDir::fromNativeSeparators(d.Location).mid(base.size()) + d.Name; }})
+        .run();
+    QCOMPARE(folders, (QStringList{"", "a/", "a/0link/", "real/"}));
+    QCOMPARE(files, (QStringList{"a/0link/r.txt", "real/r.txt"}));
+}
+
+void EngineTest::namedPipeNeverHolds()
+{
+#ifdef Q_OS_WIN
+    QSKIP("no named pipes in folders on Windows");
+#else
+    write("pipe/a.txt", "phrase here");
+    write("pipe/c.txt", "nothing");
+    const QString folder = m_dir.path() + QStringLiteral("/pipe/");
+    QCOMPARE(mkfifo(QFile::encodeName(folder + "b.txt").constData(), 0600), 0);
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = folder;
+    c.content.Phrase = QStringLiteral("phrase");
+    auto names = [&c] {
+        std::atomic_bool abort = false;
+        QStringList found;
+        TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { found << d.Name; }}).run();
+        return found;
+    };
+    // A pipe cannot be read without a writer: it never matches, also not as a file without the phrase.
+    QCOMPARE(names(), QStringList{"a.txt"});
+    c.content.Options = TFindCriteria::csoNegate;
+    QCOMPARE(names(), QStringList{"c.txt"});
+#endif
+}
+
+namespace {
+// A file that does not answer until the test lets it.
+QSemaphore stallEntered, stallReleased;
+void stallingRead(const QString &path)
+{
+    if (!path.endsWith(QStringLiteral("stall.txt")))
+        return;
+    stallEntered.release();
+    stallReleased.acquire();
+}
+} // namespace
+
+void EngineTest::stalledReadHoldsNeitherStopNorClose()
+{
+    write("stall/stall.txt", "x");
+    write("stall/z.txt", "x");
+    TContentSearch::setReadHook(&stallingRead);
+    auto *finder = new TFindFile;
+    finder->Criteria.files.Location = m_dir.path() + QStringLiteral("/stall");
+    finder->Criteria.content.Phrase = QStringLiteral("x");
+    QSignalSpy finished(finder, &TFindFile::searchFinished);
+    QSignalSpy matched(finder, &TFindFile::fileMatched);
+    finder->Execute();
+    QVERIFY(stallEntered.tryAcquire(1, 10000));
+    // Stop ends the search while the read is pending; the file before it held the later one back.
+    finder->Abort();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(matched.size(), 0);
+    QVERIFY(finder->Aborted());
+    // Again, and now the component goes while the read still hangs.
+    finder->Execute();
+    QVERIFY(stallEntered.tryAcquire(1, 10000));
+    delete finder;
+    stallReleased.release(2);
+    TContentSearch::setReadHook(nullptr);
+    QCoreApplication::processEvents();
 }
 
 void EngineTest::threadedReportsInOrder()

@@ -1,5 +1,6 @@
 #include "editor/findfiles/findresulttext.h"
 #include "editor/findfiles/shellopen.h"
+#include "editor/findfiles/tcontentsearch.h"
 #include "editor/findfiles/tfindfile.h"
 #include "editor/findfiles/tfindform.h"
 #include "platform/ui/dialogseam.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -46,6 +48,7 @@ private slots:
     void sortingRefusedWhileSearching();
     void stopKeepsRowsAndSaysCancelled();
     void closingDuringSearchFreesWindow();
+    void closingDuringStalledReadDoesNotWait();
     void openingSelectedRows();
     void selectionEnablesOpenButton();
     void browseAppendsFolder_data();
@@ -359,6 +362,48 @@ void FormTest::closingDuringSearchFreesWindow()
     TFindForm::Execute();
     QVERIFY(!FindForm);
     QVERIFY(finder.isNull());
+    QCoreApplication::processEvents();
+}
+
+namespace {
+// A file that does not answer until the test lets it (or gives up after a while).
+QSemaphore stallEntered, stallReleased;
+std::atomic_bool stallGaveUp = false;
+void stallingRead(const QString &path)
+{
+    if (!path.endsWith(QStringLiteral("stall.txt")))
+        return;
+    stallEntered.release();
+    if (!stallReleased.tryAcquire(1, 15000))
+        stallGaveUp = true;
+}
+} // namespace
+
+void FormTest::closingDuringStalledReadDoesNotWait()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("stall"));
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/stall.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    TContentSearch::setReadHook(&stallingRead);
+    DialogSeam::setExecHandler([&](QDialog *d) {
+        auto *form = static_cast<TFindForm *>(d);
+        child<QLineEdit>(form, "Location")->setText(folder);
+        child<QLineEdit>(form, "Phrase")->setText(QStringLiteral("x"));
+        form->FindButtonClick();
+        if (!stallEntered.tryAcquire(1, 10000))
+            qWarning("the read never started");
+        form->close();
+        return int(QDialog::Rejected);
+    });
+    TFindForm::Execute();
+    // The window is gone while the read still hangs: closing did not wait for it.
+    QVERIFY(!FindForm);
+    QVERIFY(!stallGaveUp);
+    stallReleased.release();
+    TContentSearch::setReadHook(nullptr);
     QCoreApplication::processEvents();
 }
 

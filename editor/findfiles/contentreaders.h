@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editor/findfiles/tcontentsearch.h"
+
+#include <atomic>
+#include <memory>
+
+// Threads that look for the phrase in the files one search hands them, several files at once.
+// They own what they use: a thread held by a read that does not return (a stalled network
+// share) holds nobody else, and ends on its own when the read does.
+class ContentReaders
+{
+public:
+    ContentReaders(const TContentSearch &search, int threads);
+    // Tells the threads to end without waiting for them.
+    ~ContentReaders();
+    ContentReaders(const ContentReaders &) = delete;
+    ContentReaders &operator=(const ContentReaders &) = delete;
+
+    struct Job;
+    using JobPtr = std::shared_ptr<Job>;
+    JobPtr submit(const QString &path);
+    static bool isDone(const JobPtr &job);
+    // Waits until the job is done; false when abort was set first.
+    bool wait(const JobPtr &job, const std::atomic_bool &abort);
+    static TContentSearch::Result result(const JobPtr &job);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+    int m_threads;
+    int m_started = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A file opened for reading with full sharing, only when it is a regular file: named pipes,
+// devices and sockets are refused at once instead of waiting for a writer or for data that never
+// comes. Reads take an offset, so that several threads may read one file.
+class RegularFile
+{
+public:
+    RegularFile() = default;
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    bool open(const QString &path);
+    void close();
+    // The size when the file was opened.
+    qint64 size() const { return m_size; }
+    // Reads up to len bytes at offset; returns the count (0 at the end) or -1 on an error.
+    qint64 readAt(char *data, qint64 len, qint64 offset) const;
+
+private:
+#ifdef Q_OS_WIN
+    void *m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
+    qint64 m_size = 0;
+};
