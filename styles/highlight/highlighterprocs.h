@@ -7,7 +7,7 @@ class THighlighterList;
 class TSynCustomHighlighter;
 
 // Free routines around the highlighter list: building it, the open-dialog filter, and the
-// file-type lookup with the user's override file. Override-file errors throw EOverrideFileError.
+// file-type lookup with the user's override file. Override-file errors throw EFileError.
 
 // Fills list with the highlighters among owner's children, the last child first so that of two
 // highlighters with one friendly name the later one wins; then sorts the list. Nil owner or list: nothing.

@@ -25,42 +25,55 @@ void HighlightGoldenTest::golden_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("reference");
-    QTest::newRow("TSynCppSyn") << QStringLiteral("TSynCppSyn") << QStringLiteral("cpp.cpp") << QStringLiteral("cpp");
-    QTest::newRow("TSynEiffelSyn") << QStringLiteral("TSynEiffelSyn") << QStringLiteral("eiffel.e") << QStringLiteral("eiffel");
-    QTest::newRow("TSynFortranSyn") << QStringLiteral("TSynFortranSyn") << QStringLiteral("fortran.for") << QStringLiteral("fortran");
-    QTest::newRow("TSynGeneralSyn") << QStringLiteral("TSynGeneralSyn") << QStringLiteral("general.txt") << QStringLiteral("general");
-    QTest::newRow("TSynJavaSyn") << QStringLiteral("TSynJavaSyn") << QStringLiteral("java.java") << QStringLiteral("java");
-    QTest::newRow("TSynM3Syn") << QStringLiteral("TSynM3Syn") << QStringLiteral("m3.m3") << QStringLiteral("m3");
-    QTest::newRow("TSynPasSyn") << QStringLiteral("TSynPasSyn") << QStringLiteral("pas.pas") << QStringLiteral("pas");
-    QTest::newRow("TSynVBSyn") << QStringLiteral("TSynVBSyn") << QStringLiteral("vb.bas") << QStringLiteral("vb");
-    QTest::newRow("TSynCobolSyn") << QStringLiteral("TSynCobolSyn") << QStringLiteral("cobol.cbl") << QStringLiteral("cobol");
-    QTest::newRow("TSynCSSyn") << QStringLiteral("TSynCSSyn") << QStringLiteral("cs.cs") << QStringLiteral("cs");
-    QTest::newRow("TSynCssSyn") << QStringLiteral("TSynCssSyn") << QStringLiteral("css.css") << QStringLiteral("css");
-    QTest::newRow("TSynHTMLSyn") << QStringLiteral("TSynHTMLSyn") << QStringLiteral("html.html") << QStringLiteral("html");
-    QTest::newRow("TSynJScriptSyn") << QStringLiteral("TSynJScriptSyn") << QStringLiteral("js.js") << QStringLiteral("js");
-    QTest::newRow("TSynPHPSyn") << QStringLiteral("TSynPHPSyn") << QStringLiteral("php.php") << QStringLiteral("php");
-    QTest::newRow("TSynVBScriptSyn") << QStringLiteral("TSynVBScriptSyn") << QStringLiteral("vbs.vbs") << QStringLiteral("vbs");
-    QTest::newRow("TSynXMLSyn") << QStringLiteral("TSynXMLSyn") << QStringLiteral("xml.xml") << QStringLiteral("xml");
-    QTest::newRow("TSynVrml97Syn") << QStringLiteral("TSynVrml97Syn") << QStringLiteral("vrml.wrl") << QStringLiteral("vrml");
-    QTest::newRow("TSynAWKSyn") << QStringLiteral("TSynAWKSyn") << QStringLiteral("awk.awk") << QStringLiteral("awk");
-    QTest::newRow("TSynBatSyn") << QStringLiteral("TSynBatSyn") << QStringLiteral("bat.bat") << QStringLiteral("bat");
-    QTest::newRow("TSynKixSyn") << QStringLiteral("TSynKixSyn") << QStringLiteral("kix.kix") << QStringLiteral("kix");
-    QTest::newRow("TSynPerlSyn") << QStringLiteral("TSynPerlSyn") << QStringLiteral("perl.pl") << QStringLiteral("perl");
-    QTest::newRow("TSynPythonSyn") << QStringLiteral("TSynPythonSyn") << QStringLiteral("python.py") << QStringLiteral("python");
-    QTest::newRow("TSynTclTkSyn") << QStringLiteral("TSynTclTkSyn") << QStringLiteral("tcl.tcl") << QStringLiteral("tcl");
-    QTest::newRow("TSynGWScriptSyn") << QStringLiteral("TSynGWScriptSyn") << QStringLiteral("gws.gws") << QStringLiteral("gws");
-    QTest::newRow("TSynRubySyn") << QStringLiteral("TSynRubySyn") << QStringLiteral("ruby.rb") << QStringLiteral("ruby");
-    QTest::newRow("TSynUNIXShellScriptSyn") << QStringLiteral("TSynUNIXShellScriptSyn") << QStringLiteral("sh.sh") << QStringLiteral("sh");
-    QTest::newRow("TSynCACSyn") << QStringLiteral("TSynCACSyn") << QStringLiteral("cac.prg") << QStringLiteral("cac");
-    QTest::newRow("TSynCacheSyn") << QStringLiteral("TSynCacheSyn") << QStringLiteral("cache.mac") << QStringLiteral("cache");
-    QTest::newRow("TSynSQLSyn") << QStringLiteral("TSynSQLSyn") << QStringLiteral("sql.sql") << QStringLiteral("sql");
-    QTest::newRow("TSynSDDSyn") << QStringLiteral("TSynSDDSyn") << QStringLiteral("sdd.sdd") << QStringLiteral("sdd");
-    QTest::newRow("TSynAsmSyn") << QStringLiteral("TSynAsmSyn") << QStringLiteral("asm.asm") << QStringLiteral("asm");
-    QTest::newRow("TSynIniSyn") << QStringLiteral("TSynIniSyn") << QStringLiteral("ini.ini") << QStringLiteral("ini");
-    QTest::newRow("TSynDfmSyn") << QStringLiteral("TSynDfmSyn") << QStringLiteral("dfm.dfm") << QStringLiteral("dfm");
-    QTest::newRow("TSynTeXSyn") << QStringLiteral("TSynTeXSyn") << QStringLiteral("tex.tex") << QStringLiteral("tex");
-    QTest::newRow("TSynCPMSyn") << QStringLiteral("TSynCPMSyn") << QStringLiteral("cpm.rdf") << QStringLiteral("cpm");
-    QTest::newRow("TSynURISyn") << QStringLiteral("TSynURISyn") << QStringLiteral("uri.txt") << QStringLiteral("uri");
+    QTest::addColumn<bool>("wholeSample"); // the sample of the language, not a fixture of a few constructs
+    QTest::newRow("TSynCppSyn") << QStringLiteral("TSynCppSyn") << QStringLiteral("cpp.cpp") << QStringLiteral("cpp") << true;
+    QTest::newRow("TSynEiffelSyn") << QStringLiteral("TSynEiffelSyn") << QStringLiteral("eiffel.e") << QStringLiteral("eiffel") << true;
+    QTest::newRow("TSynFortranSyn") << QStringLiteral("TSynFortranSyn") << QStringLiteral("fortran.for") << QStringLiteral("fortran") << true;
+    QTest::newRow("TSynGeneralSyn") << QStringLiteral("TSynGeneralSyn") << QStringLiteral("general.txt") << QStringLiteral("general") << true;
+    QTest::newRow("TSynJavaSyn") << QStringLiteral("TSynJavaSyn") << QStringLiteral("java.java") << QStringLiteral("java") << true;
+    QTest::newRow("TSynM3Syn") << QStringLiteral("TSynM3Syn") << QStringLiteral("m3.m3") << QStringLiteral("m3") << true;
+    QTest::newRow("TSynPasSyn") << QStringLiteral("TSynPasSyn") << QStringLiteral("pas.pas") << QStringLiteral("pas") << true;
+    QTest::newRow("TSynVBSyn") << QStringLiteral("TSynVBSyn") << QStringLiteral("vb.bas") << QStringLiteral("vb") << true;
+    QTest::newRow("TSynCobolSyn") << QStringLiteral("TSynCobolSyn") << QStringLiteral("cobol.cbl") << QStringLiteral("cobol") << true;
+    QTest::newRow("TSynCSSyn") << QStringLiteral("TSynCSSyn") << QStringLiteral("cs.cs") << QStringLiteral("cs") << true;
+    QTest::newRow("TSynCssSyn") << QStringLiteral("TSynCssSyn") << QStringLiteral("css.css") << QStringLiteral("css") << true;
+    QTest::newRow("TSynHTMLSyn") << QStringLiteral("TSynHTMLSyn") << QStringLiteral("html.html") << QStringLiteral("html") << true;
+    QTest::newRow("TSynJScriptSyn") << QStringLiteral("TSynJScriptSyn") << QStringLiteral("js.js") << QStringLiteral("js") << true;
+    QTest::newRow("TSynPHPSyn") << QStringLiteral("TSynPHPSyn") << QStringLiteral("php.php") << QStringLiteral("php") << true;
+    QTest::newRow("TSynVBScriptSyn") << QStringLiteral("TSynVBScriptSyn") << QStringLiteral("vbs.vbs") << QStringLiteral("vbs") << true;
+    QTest::newRow("TSynXMLSyn") << QStringLiteral("TSynXMLSyn") << QStringLiteral("xml.xml") << QStringLiteral("xml") << true;
+    QTest::newRow("TSynVrml97Syn") << QStringLiteral("TSynVrml97Syn") << QStringLiteral("vrml.wrl") << QStringLiteral("vrml") << true;
+    QTest::newRow("TSynAWKSyn") << QStringLiteral("TSynAWKSyn") << QStringLiteral("awk.awk") << QStringLiteral("awk") << true;
+    QTest::newRow("TSynBatSyn") << QStringLiteral("TSynBatSyn") << QStringLiteral("bat.bat") << QStringLiteral("bat") << true;
+    QTest::newRow("TSynKixSyn") << QStringLiteral("TSynKixSyn") << QStringLiteral("kix.kix") << QStringLiteral("kix") << true;
+    QTest::newRow("TSynPerlSyn") << QStringLiteral("TSynPerlSyn") << QStringLiteral("perl.pl") << QStringLiteral("perl") << true;
+    QTest::newRow("TSynPythonSyn") << QStringLiteral("TSynPythonSyn") << QStringLiteral("python.py") << QStringLiteral("python") << true;
+    QTest::newRow("TSynTclTkSyn") << QStringLiteral("TSynTclTkSyn") << QStringLiteral("tcl.tcl") << QStringLiteral("tcl") << true;
+    QTest::newRow("TSynGWScriptSyn") << QStringLiteral("TSynGWScriptSyn") << QStringLiteral("gws.gws") << QStringLiteral("gws") << true;
+    QTest::newRow("TSynRubySyn") << QStringLiteral("TSynRubySyn") << QStringLiteral("ruby.rb") << QStringLiteral("ruby") << true;
+    QTest::newRow("TSynUNIXShellScriptSyn") << QStringLiteral("TSynUNIXShellScriptSyn") << QStringLiteral("sh.sh") << QStringLiteral("sh") << true;
+    QTest::newRow("TSynCACSyn") << QStringLiteral("TSynCACSyn") << QStringLiteral("cac.prg") << QStringLiteral("cac") << true;
+    QTest::newRow("TSynCacheSyn") << QStringLiteral("TSynCacheSyn") << QStringLiteral("cache.mac") << QStringLiteral("cache") << true;
+    QTest::newRow("TSynSQLSyn") << QStringLiteral("TSynSQLSyn") << QStringLiteral("sql.sql") << QStringLiteral("sql") << true;
+    QTest::newRow("TSynSDDSyn") << QStringLiteral("TSynSDDSyn") << QStringLiteral("sdd.sdd") << QStringLiteral("sdd") << true;
+    QTest::newRow("TSynAsmSyn") << QStringLiteral("TSynAsmSyn") << QStringLiteral("asm.asm") << QStringLiteral("asm") << true;
+    QTest::newRow("TSynIniSyn") << QStringLiteral("TSynIniSyn") << QStringLiteral("ini.ini") << QStringLiteral("ini") << true;
+    QTest::newRow("TSynDfmSyn") << QStringLiteral("TSynDfmSyn") << QStringLiteral("dfm.dfm") << QStringLiteral("dfm") << true;
+    QTest::newRow("TSynTeXSyn") << QStringLiteral("TSynTeXSyn") << QStringLiteral("tex.tex") << QStringLiteral("tex") << true;
+    QTest::newRow("TSynCPMSyn") << QStringLiteral("TSynCPMSyn") << QStringLiteral("cpm.rdf") << QStringLiteral("cpm") << true;
+    QTest::newRow("TSynURISyn") << QStringLiteral("TSynURISyn") << QStringLiteral("uri.txt") << QStringLiteral("uri") << true;
+    // Constructs of real code where a string or comment ran on.
+    const char *fixtures[][3] = {
+        {"TSynUNIXShellScriptSyn", "sh-nesting.sh", "sh-nesting"},
+        {"TSynPerlSyn", "perl-quotelike.pl", "perl-quotelike"},
+        {"TSynTclTkSyn", "tcl-escape.tcl", "tcl-escape"},
+        {"TSynJScriptSyn", "js-nesting.js", "js-nesting"},
+        {"TSynSQLSyn", "sql-hash.sql", "sql-hash"},
+        {"TSynCppSyn", "cpp-raw.cpp", "cpp-raw"},
+        {"TSynRubySyn", "ruby-interp.rb", "ruby-interp"},
+    };
+    for (const auto &f : fixtures)
+        QTest::newRow(f[2]) << QString::fromLatin1(f[0]) << QString::fromLatin1(f[1]) << QString::fromLatin1(f[2]) << false;
 }
 
 void HighlightGoldenTest::golden()
@@ -68,6 +81,7 @@ void HighlightGoldenTest::golden()
     QFETCH(QString, className);
     QFETCH(QString, input);
     QFETCH(QString, reference);
+    QFETCH(bool, wholeSample);
     std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
     QVERIFY(h);
 
@@ -83,7 +97,7 @@ void HighlightGoldenTest::golden()
         {QStringLiteral("TSynCSSyn"), QStringLiteral("AsmAttri")},            // no inline assembler
         {QStringLiteral("TSynURISyn"), QStringLiteral("VisitedURIAttri")},    // after a visit
     };
-    for (const TSynHighlighterAttributes *a : h->Attributes())
+    for (const TSynHighlighterAttributes *a : wholeSample ? h->Attributes() : QList<TSynHighlighterAttributes *>())
         if (!notInSample.contains(className, a->Name()))
             QVERIFY2(actual.contains(QLatin1Char(' ') + a->Name() + QStringLiteral(" \"")),
                      qPrintable(a->Name() + QStringLiteral(" unused in ") + input));

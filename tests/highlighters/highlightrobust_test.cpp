@@ -51,6 +51,7 @@ QStringList hostileTexts()
         QStringLiteral("000100* COBOL comment\n000200D debug\n0002\n-\n\"\n000300-    \"continued"),
         QStringLiteral("((((((((\n]]]]]]]]))))\n[x](y){z}\n0x 0o 0b 1e 1e+ .5 1..2 0FFh $FF &HFF #65 #$41"),
         QStringLiteral("http:// https://a mailto: www. ftp.x file:///(a) (http://b) http://c)."),
+        QStringLiteral("R\"x(\n${\"${'\n`${`#{\"#{\ns{a}\n{\nq,\ntr[\n// c \\\n<< E\n<<<\n\\\"\n/[/\n"),
     };
 }
 

@@ -218,6 +218,13 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         }
         return true;
     }
+    if (cmd == QLatin1String("escapechar")) {
+        escapeAttr = needAttr(arg(2), lineNo);
+        if (arg(1).size() != 1)
+            return fail(QStringLiteral("escapechar takes one character"));
+        escapeChar = arg(1)[0];
+        return escapeAttr >= 0;
+    }
     if (cmd == QLatin1String("wordregion")) {
         wordRegionOpen = arg(1);
         wordRegionClose = arg(2);
@@ -229,6 +236,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         {QStringLiteral("linecomment"), TSynRule::LineComment}, {QStringLiteral("region"), TSynRule::Region},
         {QStringLiteral("prefix"), TSynRule::Prefix},           {QStringLiteral("directive"), TSynRule::Directive},
         {QStringLiteral("charcode"), TSynRule::CharCode},       {QStringLiteral("heredoc"), TSynRule::HereDoc},
+        {QStringLiteral("quotelike"), TSynRule::QuoteLike},     {QStringLiteral("rawstring"), TSynRule::RawString},
     };
     auto kind = kinds.constFind(cmd);
     if (kind == kinds.constEnd())
@@ -262,6 +270,11 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("looseend")) r.looseEnd = true;
         else if (o == QLatin1String("afteroperator")) r.afterOperator = true;
         else if (o == QLatin1String("twice")) r.twice = true;
+        else if (o == QLatin1String("spaced")) r.spaced = true;
+        else if (o == QLatin1String("continued")) r.continued = true;
+        else if (o == QLatin1String("charclass")) r.charClass = true;
+        else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);
+        else if (o.startsWith(QLatin1String("code=")) && o.endsWith(QLatin1Char('{')) && o.size() > 5) r.code = o.mid(5);
         else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
         else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
         else if (o.startsWith(QLatin1String("suffix=")) && o.size() == 8) r.suffix = o[7];
@@ -274,6 +287,11 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     }
     if (r.nested && r.close.isEmpty())
         return fail(QStringLiteral("a nested region needs a closing text"));
+    if ((!r.inner.isEmpty() || !r.code.isEmpty()) && (r.kind != TSynRule::Region || r.close.isEmpty()))
+        return fail(QStringLiteral("only a region with a closing text holds others"));
+    // Their end is known only once they open, so they may run over lines.
+    if (r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString)
+        r.multiline = true;
     rules.append(r);
     return true;
 }

@@ -17,7 +17,9 @@ struct TSynRule
         Prefix,      // open followed by word characters ($name, @name)
         Directive,   // open at line start .. end of line, continued by a final backslash
         CharCode,    // open followed by digits or $hex (#65, #$41)
-        HereDoc      // open followed by an end word; the following lines up to it
+        HereDoc,     // open followed by an end word; the following lines up to it
+        QuoteLike,   // open is a word followed by a delimiter of its own choice (q{...}, s,a,b,)
+        RawString    // open, a delimiter word and "(", up to ")", that word and a quote (R"x(...)x")
     };
     Kind kind = Region;
     QString open;
@@ -35,6 +37,11 @@ struct TSynRule
     bool afterOperator = false; // only where an operand may start (a regular expression, not a division)
     bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
     bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
+    bool spaced = false;    // HereDoc: blanks may stand between open and the end word (<< EOF)
+    bool continued = false; // LineComment: a final backslash carries it over to the next line
+    bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
+    QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
+    QString code;           // Region: opens code inside it up to the matching "}" (`a ${b} c`)
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
     QChar suffix;           // Prefix: a character that ends the name when it follows it (%NAME%)
 };
@@ -50,13 +57,15 @@ struct TSynRule
 //   identstart chars              identpart chars
 //   linecomment open Attr [options]
 //   region open close|EOL Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
-//   directive open Attr           charcode open Attr          heredoc open Attr [looseend]
+//   directive open Attr           charcode open Attr          heredoc open Attr [looseend] [spaced]
+//   quotelike word Attr [options]               rawstring open Attr
+//   escapechar c Attr             (outside regions c and the character after it are one token)
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
 //   digitseparator chars          dotwords (words between dots, .and., are looked up as words)
 //   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
-// delim=Attr. Rules are tried in the order of the file.
+// delim=Attr charclass continued inner=open code=open. Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
 public:
@@ -99,6 +108,8 @@ public:
     int labelAttr = -1;                     // a word in the first column
     int bracketAttr = -1, unbalancedAttr = -1;
     int nonAsciiAttr = -1;                  // a character above ASCII that is no letter, outside strings
+    QChar escapeChar;                       // outside regions, makes the next character plain text
+    int escapeAttr = -1;
 
     int keyAttr = -1, commentAttr = -1, identAttr = -1, numberAttr = -1, floatAttr = -1,
         hexAttr = -1, octalAttr = -1, spaceAttr = -1, stringAttr = -1, symbolAttr = -1;

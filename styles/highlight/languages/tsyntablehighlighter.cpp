@@ -8,11 +8,32 @@ namespace {
 
 // Line state layout: a here-document sets the top bit and keeps its interned end word in the
 // low 24 bits; otherwise the low byte is the open rule (+1), then the nesting depth, the
-// bracket depth and the word-region flag.
+// bracket depth and the word-region flag. A state that also holds open nestings (a string inside
+// code inside a string) or a region's own closing text sets the next bit and keeps all of it
+// interned in the low 24 bits.
 constexpr quint32 kHereDocBit = 0x80000000u;
+constexpr quint32 kNestedBit = 0x40000000u;
 constexpr quint32 kWordRegionBit = 0x01000000u;
+constexpr int kMaxFrames = 16;
+// The closing text of a quote-like operator whose second part opens on a later line (s{a}\n{b}).
+constexpr QStringView kAwaitDelimiter = u"\n";
+
+const QStringView kOpenBrackets = u"([{<";
+const QStringView kCloseBrackets = u")]}>";
 
 } // namespace
+
+// What to go back to when a nested part ends: the region around it (Resume) or, for code inside
+// a region, that region once the braces are balanced (Code).
+struct TSynTableHighlighter::Frame
+{
+    enum Kind : quint8 { Resume, Code };
+    Kind kind = Resume;
+    int rule = -1;
+    int depth = 0;
+    int closes = 1;
+    int braces = 0;
+};
 
 struct TSynTableHighlighter::Scan
 {
@@ -25,6 +46,9 @@ struct TSynTableHighlighter::Scan
     const QVector<TSynHighlighterAttributes *> *attrs = nullptr;
     int openRule = -1;
     int depth = 0;
+    int closes = 1;   // closing texts still to come (s/a/b/)
+    QString dynClose; // the closing text of an open region that chose its own
+    QVector<Frame> frames;
     int brackets = 0;
     bool inWordRegion = false;
     int pendingAfter = -1;
@@ -59,6 +83,18 @@ TSynTableHighlighter::TSynTableHighlighter(const QString &definitionPath, QObjec
     for (const TSynLanguageDefinition::Attr &a : m_def->attrs)
         m_attrs.append(addAttribute(a.name, a.background, a.foreground, a.style));
     m_rulesByFirst.resize(128);
+    m_innerRules.resize(m_def->rules.size());
+    for (int r = 0; r < m_def->rules.size(); ++r) {
+        const TSynRule &rule = m_def->rules[r];
+        if (rule.kind == TSynRule::RawString && m_rawStringRule < 0)
+            m_rawStringRule = r;
+        for (const QString &open : rule.inner)
+            for (int k = 0; k < m_def->rules.size(); ++k)
+                if (m_def->rules[k].kind == TSynRule::Region && m_def->rules[k].open == open) {
+                    m_innerRules[r].append(k);
+                    break;
+                }
+    }
     for (int r = 0; r < m_def->rules.size(); ++r) {
         const char16_t c = m_def->rules[r].open[0].unicode();
         if (c >= 128) {
@@ -118,61 +154,183 @@ bool TSynTableHighlighter::operandMayStart(const Scan &s) const
 
 void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int closes) const
 {
-    const TSynRule &r = m_def->rules[ruleIndex];
+    const QStringView line = s.line.first(s.n);
     const bool caseless = m_def->caseless;
-    qsizetype j = s.i;
-    if (r.close.isEmpty()) {
-        s.push(s.i, s.n, r.attr);
-        s.i = s.n;
-        return;
-    }
-    const char16_t close0 = r.close[0].unicode();
-    const char16_t open0 = r.open[0].unicode();
-    bool closed = false;
-    bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
-    while (j < s.n) {
-        const char16_t c = s.line[j].unicode();
-        if (r.escape && c == r.escape) {
-            escapedEnd = j + 1 == s.n;
-            j += 2;
-            continue;
+    for (;;) {
+        const TSynRule &r = m_def->rules[ruleIndex];
+        // A region nested in another is drawn as the outermost one: ${x:-"a"} in a string is string.
+        int attr = r.attr, delimAttr = r.delimAttr;
+        for (qsizetype k = s.frames.size() - 1; k >= 0 && s.frames[k].kind == Frame::Resume; --k) {
+            attr = m_def->rules[s.frames[k].rule].attr;
+            delimAttr = m_def->rules[s.frames[k].rule].delimAttr;
         }
-        if (r.nested && (c == open0 || caseless) && matchAt(s.line.first(s.n), j, r.open, caseless)) {
-            depth = qMin(depth + 1, 255);
-            j += r.open.size();
-            continue;
+        const bool ownClose = r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString;
+        QString close = ownClose ? s.dynClose : r.close;
+        QString nestOpen = r.nested ? r.open : QString();
+        if (r.kind == TSynRule::QuoteLike && close.size() == 1 && kCloseBrackets.contains(close[0]))
+            nestOpen = kOpenBrackets[kCloseBrackets.indexOf(close[0])];
+        if (close.isEmpty()) {
+            s.push(s.i, s.n, attr);
+            s.i = s.n;
+            closes = 0;
         }
-        if ((c == close0 || caseless) && matchAt(s.line.first(s.n), j, r.close, caseless)) {
-            if (r.doubled && matchAt(s.line.first(s.n), j + r.close.size(), r.close, caseless)) {
-                j += 2 * r.close.size();
+        qsizetype j = s.i;
+        bool closed = false;
+        if (close == kAwaitDelimiter) {
+            while (j < s.n && isSpace(line[j].unicode()))
+                ++j;
+            if (j < s.n && isWordChar(line[j].unicode())) {
+                close.clear();
+                closed = true;
+            } else if (j < s.n) {
+                const qsizetype b = kOpenBrackets.indexOf(line[j]);
+                close = b >= 0 ? QString(kCloseBrackets[b]) : QString(line[j]);
+                nestOpen = b >= 0 ? QString(line[j]) : QString();
+                s.dynClose = close;
+                ++j;
+            }
+        }
+        bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
+        bool inClass = false;
+        bool enterCode = false;
+        int enter = -1;
+        while (j < s.n && !close.isEmpty() && !closed) {
+            const char16_t c = line[j].unicode();
+            if (r.escape && c == r.escape) {
+                escapedEnd = j + 1 == s.n;
+                j += 2;
                 continue;
             }
-            j += r.close.size();
-            if (depth > 0) {
-                --depth;
+            if (inClass) {
+                inClass = c != ']';
+                ++j;
                 continue;
             }
-            if (--closes > 0)
+            if (r.charClass && c == '[') {
+                inClass = true;
+                ++j;
                 continue;
-            closed = true;
-            break;
+            }
+            if (s.frames.size() < kMaxFrames) {
+                if (!r.code.isEmpty() && matchAt(line, j, r.code, caseless)) {
+                    enterCode = true;
+                    break;
+                }
+                for (int k : m_innerRules[ruleIndex])
+                    if (matchAt(line, j, m_def->rules[k].open, caseless)) {
+                        enter = k;
+                        break;
+                    }
+                if (enter >= 0)
+                    break;
+            }
+            if (!nestOpen.isEmpty() && matchAt(line, j, nestOpen, caseless)) {
+                depth = qMin(depth + 1, 255);
+                j += nestOpen.size();
+                continue;
+            }
+            if ((c == close[0].unicode() || caseless) && matchAt(line, j, close, caseless)) {
+                if (r.doubled && matchAt(line, j + close.size(), close, caseless)) {
+                    j += 2 * close.size();
+                    continue;
+                }
+                j += close.size();
+                if (depth > 0) {
+                    --depth;
+                    continue;
+                }
+                if (--closes > 0) {
+                    if (!nestOpen.isEmpty()) {
+                        // s{a}{b}, s{a} /b/: the second part brings its own delimiters.
+                        qsizetype k = j;
+                        while (k < s.n && isSpace(line[k].unicode()))
+                            ++k;
+                        if (k >= s.n) {
+                            close = kAwaitDelimiter.toString();
+                            s.dynClose = close;
+                            j = s.n;
+                            break;
+                        }
+                        if (isWordChar(line[k].unicode())) {
+                            closed = true;
+                            break;
+                        }
+                        const qsizetype b = kOpenBrackets.indexOf(line[k]);
+                        close = b >= 0 ? QString(kCloseBrackets[b]) : QString(line[k]);
+                        nestOpen = b >= 0 ? QString(line[k]) : QString();
+                        s.dynClose = close;
+                        j = k + 1;
+                    }
+                    continue;
+                }
+                closed = true;
+                break;
+            }
+            ++j;
         }
-        ++j;
-    }
-    j = qMin(j, s.n);
-    if (closed && r.delimAttr >= 0) {
-        s.push(s.i, j - r.close.size(), r.attr);
-        s.push(j - r.close.size(), j, r.delimAttr);
-    } else {
-        s.push(s.i, j, r.attr);
-    }
-    s.i = j;
-    if (!closed && (r.multiline || escapedEnd)) {
-        s.openRule = ruleIndex;
-        s.depth = depth;
-    } else {
+        j = qMin(j, s.n);
+        if (enterCode || enter >= 0) {
+            s.push(s.i, j, attr);
+            Frame f;
+            f.kind = enterCode ? Frame::Code : Frame::Resume;
+            f.rule = ruleIndex;
+            f.depth = depth;
+            f.closes = closes;
+            s.frames.append(f);
+            if (enterCode) {
+                s.push(j, j + r.code.size(), r.delimAttr >= 0 ? r.delimAttr : m_def->symbolAttr);
+                s.i = j + r.code.size();
+                s.openRule = -1;
+                s.depth = 0;
+                s.closes = 1;
+                return;
+            }
+            const TSynRule &in = m_def->rules[enter];
+            s.push(j, j + in.open.size(), delimAttr >= 0 ? delimAttr : attr);
+            s.i = j + in.open.size();
+            ruleIndex = enter;
+            depth = 0;
+            closes = in.twice ? 2 : 1;
+            continue;
+        }
+        if (closed && delimAttr >= 0 && !close.isEmpty()) {
+            s.push(s.i, j - close.size(), attr);
+            s.push(j - close.size(), j, delimAttr);
+        } else {
+            s.push(s.i, j, attr);
+        }
+        s.i = j;
+        if (!closed && (r.multiline || escapedEnd) && closes > 0) {
+            s.openRule = ruleIndex;
+            s.depth = depth;
+            s.closes = closes;
+            return;
+        }
+        s.dynClose.clear();
         s.openRule = -1;
         s.depth = 0;
+        s.closes = 1;
+        // The region around a nested one goes on after it; at the end of the line only one that
+        // runs over lines stays open.
+        bool resume = false;
+        while (!s.frames.isEmpty() && s.frames.last().kind == Frame::Resume) {
+            const Frame f = s.frames.takeLast();
+            if (closed || m_def->rules[f.rule].multiline) {
+                ruleIndex = f.rule;
+                depth = f.depth;
+                closes = f.closes;
+                resume = true;
+                break;
+            }
+        }
+        if (!resume)
+            return;
+        if (!closed) {
+            s.openRule = ruleIndex;
+            s.depth = depth;
+            s.closes = closes;
+            return;
+        }
     }
 }
 
@@ -225,6 +383,59 @@ void TSynTableHighlighter::continueDirective(Scan &s, int ruleIndex) const
     s.i = s.n;
 }
 
+void TSynTableHighlighter::continueLineComment(Scan &s, int ruleIndex) const
+{
+    s.push(s.i, s.n, m_def->rules[ruleIndex].attr);
+    qsizetype last = s.n - 1;
+    while (last >= s.i && isSpace(s.line[last].unicode()))
+        --last;
+    s.openRule = m_def->rules[ruleIndex].continued && last >= s.i && s.line[last] == QLatin1Char('\\') ? ruleIndex : -1;
+    s.i = s.n;
+}
+
+bool TSynTableHighlighter::openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const
+{
+    // q{...}, qw(...), s,a,b, tr[a][b]: any mark right after the word is the delimiter, but not
+    // where the word is a hash key ($h{s}, s => 1), a method (->s) or a name (x::s, -s file test).
+    if (j >= s.n)
+        return false;
+    const char16_t d = s.line[j].unicode();
+    if (isSpace(d) || isWordChar(d) || d >= 0x80 || kCloseBrackets.contains(QChar(d)) || d == ';'
+        || (d == '=' && j + 1 < s.n && (s.line[j + 1] == QLatin1Char('>') || s.line[j + 1] == QLatin1Char('=')))
+        || (d == ',' && j + 1 < s.n && s.line[j + 1] == QLatin1Char(' ')))
+        return false;
+    if (s.i > s.from) {
+        const char16_t before = s.line[s.i - 1].unicode();
+        if (isIdentPart(before) || QStringView(u"->$@%&*:").contains(QChar(before)))
+            return false;
+    }
+    const qsizetype b = kOpenBrackets.indexOf(QChar(d));
+    s.dynClose = b >= 0 ? QString(kCloseBrackets[b]) : QString(QChar(d));
+    s.push(s.i, j + 1, m_def->rules[ruleIndex].attr);
+    s.i = j + 1;
+    continueRegion(s, ruleIndex, 0, m_def->rules[ruleIndex].twice ? 2 : 1);
+    return true;
+}
+
+bool TSynTableHighlighter::openRawString(Scan &s, int ruleIndex, qsizetype j) const
+{
+    // R"delim( ... )delim": up to 16 characters of delimiter, no blanks, brackets or backslash.
+    qsizetype k = j;
+    while (k < s.n && k - j <= 16 && s.line[k] != QLatin1Char('(')) {
+        const char16_t c = s.line[k].unicode();
+        if (isSpace(c) || c == ')' || c == '\\' || c == '"')
+            return false;
+        ++k;
+    }
+    if (k >= s.n || s.line[k] != QLatin1Char('(') || k - j > 16)
+        return false;
+    s.dynClose = QLatin1Char(')') + s.line.mid(j, k - j).toString() + QLatin1Char('"');
+    s.push(s.i, k + 1, m_def->rules[ruleIndex].attr);
+    s.i = k + 1;
+    continueRegion(s, ruleIndex, 0, 1);
+    return true;
+}
+
 bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
 {
     const TSynRule &r = m_def->rules[ruleIndex];
@@ -247,9 +458,12 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
 
     switch (r.kind) {
     case TSynRule::LineComment:
-        s.push(s.i, s.n, r.attr);
-        s.i = s.n;
+        continueLineComment(s, ruleIndex);
         return true;
+    case TSynRule::QuoteLike:
+        return openQuoteLike(s, ruleIndex, j);
+    case TSynRule::RawString:
+        return openRawString(s, ruleIndex, j);
     case TSynRule::Region:
         s.push(s.i, j, r.delimAttr >= 0 ? r.delimAttr : r.attr);
         s.i = j;
@@ -289,6 +503,9 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         return true;
     }
     case TSynRule::HereDoc: {
+        // <<< around a << opener is a here-string, not a here-document.
+        if ((j < s.n && s.line[j] == r.open.back()) || (s.i > s.from && s.line[s.i - 1] == r.open.front()))
+            return false;
         QChar flag = r.looseEnd ? QLatin1Char('+') : QLatin1Char('=');
         if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
             if (!r.looseEnd)
@@ -309,7 +526,9 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
             word = s.line.mid(k + 1, e - k - 1).toString();
             j = e + 1;
         } else {
-            if (k != j || k >= s.n || !isIdentStart(s.line[k].unicode()))
+            if (r.spaced && k < s.n && s.line[k] == QLatin1Char('\\'))
+                ++k; // <<\EOF quotes the end word as well
+            if ((k != j && !r.spaced) || k >= s.n || !isIdentStart(s.line[k].unicode()))
                 return false;
             qsizetype e = k;
             while (e < s.n && isIdentPart(s.line[e].unicode()))
@@ -417,6 +636,13 @@ void TSynTableHighlighter::scanWord(Scan &s) const
     const QStringView word = s.line.mid(i, j - i);
     const TSynLanguageDefinition &d = *m_def;
 
+    if (m_rawStringRule >= 0 && j < s.n && s.line[j] == QLatin1Char('"') && word.size() >= 2 && word.size() <= 3
+        && word.back() == QLatin1Char('R') && d.stringPrefixes.contains(word.chopped(1).toString().toLower())) {
+        // u8R"(...)": the prefix, then the raw string's own rule at the R.
+        s.push(i, j - 1, d.rules[m_rawStringRule].attr);
+        s.i = j - 1;
+        return;
+    }
     if (!d.stringPrefixes.isEmpty() && j < s.n
         && (s.line[j] == QLatin1Char('"') || s.line[j] == QLatin1Char('\'')) && word.size() <= 3
         && d.stringPrefixes.contains(word.toString().toLower())) {
@@ -502,6 +728,7 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         }
     }
 
+    previous = restoreState(s, previous);
     s.openRule = int(previous & 0xFF) - 1;
     s.depth = int((previous >> 8) & 0xFF);
     s.brackets = int((previous >> 16) & 0xFF);
@@ -515,12 +742,24 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
 
     if (s.openRule >= 0) {
         const int rule = s.openRule;
-        if (d.rules[rule].kind == TSynRule::Directive && m_directivesEnabled)
-            continueDirective(s, rule);
-        else if (d.rules[rule].kind == TSynRule::Region)
-            continueRegion(s, rule, s.depth);
-        else
+        switch (d.rules[rule].kind) {
+        case TSynRule::Directive:
+            if (m_directivesEnabled)
+                continueDirective(s, rule);
+            else
+                s.openRule = -1;
+            break;
+        case TSynRule::Region:
+        case TSynRule::QuoteLike:
+        case TSynRule::RawString:
+            continueRegion(s, rule, s.depth, s.closes);
+            break;
+        case TSynRule::LineComment:
+            continueLineComment(s, rule);
+            break;
+        default:
             s.openRule = -1;
+        }
     }
 
     while (s.i < s.n) {
@@ -531,6 +770,31 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
                 ++j;
             s.push(s.i, j, d.spaceAttr);
             s.i = j;
+            continue;
+        }
+        if ((c == '{' || c == '}') && !s.frames.isEmpty() && s.frames.last().kind == Frame::Code) {
+            // Code inside a region: its closing brace goes back into the region.
+            Frame &f = s.frames.last();
+            if (c == '{') {
+                f.braces = qMin(f.braces + 1, 255);
+            } else if (f.braces > 0) {
+                --f.braces;
+            } else {
+                const Frame back = s.frames.takeLast();
+                const int delim = d.rules[back.rule].delimAttr;
+                s.pendingAfter = -1;
+                s.push(s.i, s.i + 1, delim >= 0 ? delim : d.symbolAttr);
+                ++s.i;
+                continueRegion(s, back.rule, back.depth, back.closes);
+                if (s.openRule >= 0)
+                    break;
+                continue;
+            }
+        }
+        if (!d.escapeChar.isNull() && c == d.escapeChar.unicode() && s.i + 1 < s.n) {
+            s.pendingAfter = -1;
+            s.push(s.i, s.i + 2, d.escapeAttr);
+            s.i += 2;
             continue;
         }
         if (!m_numberStarts.isEmpty() && m_numberStarts.contains(QChar(c)) && scanNumber(s))
@@ -595,10 +859,61 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
 
     if (s.hereDoc != 0)
         return kHereDocBit | s.hereDoc;
+    return endState(s);
+}
+
+TSynLineState TSynTableHighlighter::endState(const Scan &s) const
+{
     quint32 state = quint32(s.openRule + 1) & 0xFF;
     state |= quint32(s.depth & 0xFF) << 8;
     state |= quint32(s.brackets & 0xFF) << 16;
     if (s.inWordRegion)
         state |= kWordRegionBit;
-    return state;
+    const bool ownClose = s.openRule >= 0 && !s.dynClose.isEmpty();
+    if (s.frames.isEmpty() && !ownClose && (s.openRule < 0 || s.closes <= 1))
+        return state;
+    // base/closes/kind.rule.depth.closes.braces/...|own closing text
+    QString key = QString::number(state) + QLatin1Char('/') + QString::number(s.openRule >= 0 ? s.closes : 1);
+    for (const Frame &f : s.frames)
+        key += QStringLiteral("/%1.%2.%3.%4.%5").arg(int(f.kind)).arg(f.rule).arg(f.depth).arg(f.closes).arg(f.braces);
+    key += QLatin1Char('|');
+    if (ownClose)
+        key += s.dynClose;
+    return kNestedBit | (m_nestedStates.intern(key) & 0xFFFFFFu);
+}
+
+TSynLineState TSynTableHighlighter::restoreState(Scan &s, TSynLineState previous) const
+{
+    if (!(previous & kNestedBit) || (previous & kHereDocBit))
+        return previous;
+    const QString key = m_nestedStates.text(previous & 0xFFFFFFu);
+    const qsizetype bar = key.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return 0;
+    const QStringList parts = key.left(bar).split(QLatin1Char('/'));
+    if (parts.size() < 2)
+        return 0;
+    s.closes = qBound(1, parts[1].toInt(), 2);
+    s.dynClose = key.mid(bar + 1);
+    for (qsizetype k = 2; k < parts.size(); ++k) {
+        const QStringList v = parts[k].split(QLatin1Char('.'));
+        if (v.size() != 5) {
+            s.frames.clear();
+            s.dynClose.clear();
+            return 0;
+        }
+        Frame f;
+        f.kind = v[0] == QLatin1String("1") ? Frame::Code : Frame::Resume;
+        f.rule = v[1].toInt();
+        f.depth = v[2].toInt();
+        f.closes = v[3].toInt();
+        f.braces = v[4].toInt();
+        if (f.rule < 0 || f.rule >= m_def->rules.size()) {
+            s.frames.clear();
+            s.dynClose.clear();
+            return 0;
+        }
+        s.frames.append(f);
+    }
+    return parts[0].toUInt() & ~(kHereDocBit | kNestedBit);
 }

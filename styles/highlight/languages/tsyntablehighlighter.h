@@ -43,8 +43,14 @@ protected:
 
 private:
     struct Scan;
+    struct Frame;
     bool tryRule(Scan &s, int ruleIndex) const;
     void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
+    void continueLineComment(Scan &s, int ruleIndex) const;
+    bool openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const;
+    bool openRawString(Scan &s, int ruleIndex, qsizetype j) const;
+    TSynLineState endState(const Scan &s) const;
+    TSynLineState restoreState(Scan &s, TSynLineState previous) const;
     bool operandMayStart(const Scan &s) const;
     void continueDirective(Scan &s, int ruleIndex) const;
     bool commentOpensAt(const Scan &s, qsizetype at) const;
@@ -61,5 +67,8 @@ private:
     bool m_directivesEnabled = true;
     TSynWordTable m_extraKeywords;
     QStringList m_extraKeywordList;
+    QVector<QVector<int>> m_innerRules;   // per rule: the rules that nest inside it
+    int m_rawStringRule = -1;
     mutable TSynStateIntern m_hereDocs;
+    mutable TSynStateIntern m_nestedStates; // states with open nestings or a delimiter of their own
 };

@@ -1,0 +1,113 @@
+#include "platform/lexer/tsynlexeradapter.h"
+#include "styles/highlight/languages/highlighterfactory.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using B = QsciScintillaBase;
+
+long sci(QsciScintilla &ed, unsigned int msg, unsigned long w = 0, long l = 0)
+{
+    return ed.SendScintilla(msg, w, l);
+}
+
+// Every byte's style, then every line's state: what the editor shows and carries.
+QList<long> stylesAndStates(QsciScintilla &ed)
+{
+    QList<long> all;
+    const long length = sci(ed, B::SCI_GETLENGTH);
+    for (long p = 0; p < length; ++p)
+        all << sci(ed, B::SCI_GETSTYLEAT, p);
+    const long lines = sci(ed, B::SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        all << sci(ed, B::SCI_GETLINESTATE, line);
+    return all;
+}
+
+} // namespace
+
+// Editing restyles from the changed line on, trusting the states stored for the lines before it
+// and stopping where they settle: after any edits the styles must be those of a fresh editor.
+class EditRestyleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editsMatchFreshStyling_data();
+    void editsMatchFreshStyling();
+};
+
+void EditRestyleTest::editsMatchFreshStyling_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("input");
+    const char *rows[][2] = {
+        {"TSynCppSyn", "cpp.cpp"},          {"TSynCppSyn", "cpp-raw.cpp"},
+        {"TSynJScriptSyn", "js.js"},        {"TSynJScriptSyn", "js-nesting.js"},
+        {"TSynRubySyn", "ruby.rb"},         {"TSynRubySyn", "ruby-interp.rb"},
+        {"TSynUNIXShellScriptSyn", "sh.sh"}, {"TSynUNIXShellScriptSyn", "sh-nesting.sh"},
+        {"TSynPerlSyn", "perl.pl"},         {"TSynPerlSyn", "perl-quotelike.pl"},
+        {"TSynTclTkSyn", "tcl-escape.tcl"}, {"TSynSQLSyn", "sql-hash.sql"},
+        {"TSynPythonSyn", "python.py"},     {"TSynPasSyn", "pas.pas"},
+        {"TSynHTMLSyn", "html.html"},       {"TSynPHPSyn", "php.php"},
+        {"TSynXMLSyn", "xml.xml"},          {"TSynCSSyn", "cs.cs"},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r[1]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+}
+
+void EditRestyleTest::editsMatchFreshStyling()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, input);
+    std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
+    QVERIFY(h);
+    QFile in(QStringLiteral(TARNEL_SOURCE_DIR "/tests/highlighters/data/input/") + input);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+    const QByteArray text = in.readAll();
+
+    QsciScintilla edited;
+    edited.setLexer(new TSynLexerAdapter(h.get(), &edited));
+    edited.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
+    sci(edited, B::SCI_COLOURISE, 0, -1);
+
+    // Pieces that open, close or nest what runs over lines in one language or another.
+    static const char *pieces[] = {"\"", "'", "`", "${", "}", "#{", "{", "/*", "*/", "//", "#", "\\", "\n",
+                                   "<<EOF\n", "EOF\n", "R\"x(", ")x\"", "R\"y(", ")y\"", "s{", "q,", "q(", ")", "/[/]/", "=pod\n",
+                                   "=cut\n", "\"\"\"", "<!--", "-->", "<script>", "<?php ", "?>", " "};
+    auto sameAsFresh = [&] {
+        sci(edited, B::SCI_COLOURISE, 0, -1);
+        QByteArray bytes(sci(edited, B::SCI_GETLENGTH) + 1, '\0');
+        edited.SendScintilla(B::SCI_GETTEXT, bytes.size(), bytes.data());
+        QsciScintilla fresh;
+        fresh.setLexer(new TSynLexerAdapter(h.get(), &fresh));
+        fresh.SendScintilla(B::SCI_SETTEXT, 0UL, bytes.constData());
+        sci(fresh, B::SCI_COLOURISE, 0, -1);
+        return stylesAndStates(edited) == stylesAndStates(fresh);
+    };
+    QRandomGenerator rng(quint32(qHash(input)));
+    for (int round = 1; round <= 300; ++round) {
+        const long length = sci(edited, B::SCI_GETLENGTH);
+        const long at = long(rng.bounded(quint32(length + 1)));
+        if (rng.bounded(3) == 0 && length > 0) {
+            const long count = qMin(long(rng.bounded(8u)) + 1, length - at);
+            sci(edited, B::SCI_DELETERANGE, at, count);
+        } else {
+            edited.SendScintilla(B::SCI_INSERTTEXT, at, pieces[rng.bounded(int(std::size(pieces)))]);
+        }
+        // The editor styles what it shows: some way past the edit, sometimes all of it.
+        const long upTo = rng.bounded(4) == 0 ? -1 : long(rng.bounded(quint32(sci(edited, B::SCI_GETLENGTH) + 1)));
+        sci(edited, B::SCI_COLOURISE, 0, upTo);
+        if (round % 20 == 0)
+            QVERIFY2(sameAsFresh(), qPrintable(QStringLiteral("after %1 edits").arg(round)));
+    }
+}
+
+QTEST_MAIN(EditRestyleTest)
+#include "editrestyle_test.moc"
