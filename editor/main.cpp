@@ -1,10 +1,5 @@
 #include "editor/errorbox.h"
-#include "editor/findfiles/tfindfilescommand.h"
-#include "editor/update/tupdatecheckinstaller.h"
-#include "editor/gallery/teditingsurface.h"
-#include "editor/linetools/toolcommands.h"
-#include "editor/print/tprintinstaller.h"
-#include "editor/recent/trecentinstaller.h"
+#include "editor/programextensions.h"
 #include "editor/tmform.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
@@ -23,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kavrel"));
     QApplication::setApplicationName(QStringLiteral("Tarnel"));
-    QApplication::setApplicationDisplayName(ApplicationTitle());
+    // No display name: the window system would append it to every dialog's caption.
     QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
 
     // A later start hands its parameters to the running instance and ends before any window exists.
@@ -43,13 +38,7 @@ int main(int argc, char *argv[])
     }
 
     ApplySkin(QStringLiteral("Office2013LightGray"));
-    // The parts of the program that add to the main window, in the order their ribbon items appear.
-    TMForm::addExtension([](TMForm *form) { TEditingSurface::attach(form); });
-    TFindFilesCommand::install();
-    TUpdateCheckInstaller::install();
-    InstallToolCommands();
-    TPrintInstaller::install();
-    TRecentInstaller::install();
+    InstallProgramExtensions();
     auto mainWindow = std::make_unique<TMForm>();
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
@@ -59,11 +48,20 @@ int main(int argc, char *argv[])
 
     mainWindow->show();
 
-    // TARNEL_SCREENSHOT=<file>: grab the window once it is shown and quit (make screenshot).
+    // TARNEL_SCREENSHOT=<file>: once the window shows, take the screen's picture of it and quit
+    // (make screenshot); TARNEL_SCREENSHOT_WIDTH sets the window's width first.
     const QString shot = qEnvironmentVariable("TARNEL_SCREENSHOT");
     if (!shot.isEmpty()) {
+        bool ok = false;
+        const int width = qEnvironmentVariableIntValue("TARNEL_SCREENSHOT_WIDTH", &ok);
+        if (ok && width > 0)
+            mainWindow->resize(width, mainWindow->height());
         QTimer::singleShot(1500, mainWindow.get(), [w = mainWindow.get(), shot] {
-            w->grab().save(shot);
+            QScreen *screen = w->screen();
+            const QRect frame = w->frameGeometry();
+            const QPixmap picture = screen ? screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                                           : QPixmap();
+            (picture.isNull() ? w->grab() : picture).save(shot);
             QApplication::exit(0);
         });
     }

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Palvane"));
-    app.setApplicationDisplayName(QStringLiteral("Palvane for Kavrel Tarnel!"));
+    // No display name: the window system would append it to every dialog's caption.
     app.setApplicationVersion(QStringLiteral(TARNEL_VERSION));
     try {
         TForm1 form;

@@ -1,29 +1,47 @@
 #include "editor/commands/ticonset.h"
 
+#include "platform/ui/skins.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-const QColor kInk(0x3c, 0x3c, 0x3c);
 const QColor kAccent(0x2b, 0x57, 0x9a);
 const QColor kWarm(0xc4, 0x5a, 0x1c);
-const QColor kPaper(0xff, 0xff, 0xff);
-const QColor kShade(0xdd, 0xe6, 0xf3);
+
+// The dark skin gets light line art on dark paper, so every picture reads on its ribbon; the
+// colours are taken at paint time, so a skin change shows at the next repaint.
+bool darkVariant()
+{
+    return SkinIsDark(CurrentSkin());
+}
+QColor inkColor()
+{
+    return darkVariant() ? QColor(0xe8, 0xe8, 0xe8) : QColor(0x3c, 0x3c, 0x3c);
+}
+QColor paperColor()
+{
+    return darkVariant() ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xff, 0xff, 0xff);
+}
+QColor shadeColor()
+{
+    return darkVariant() ? QColor(0x4d, 0x5f, 0x7a) : QColor(0xdd, 0xe6, 0xf3);
+}
 
 // All drawing happens on a 32 x 32 grid.
 struct Pen
 {
     QPainter &p;
-    void ink(const QColor &c = kInk, qreal w = 1.6)
+    void ink(const QColor &c = inkColor(), qreal w = 1.6)
     {
         QPen pen(c, w);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         p.setPen(pen);
     }
-    void page(const QRectF &r, const QColor &fill = kPaper)
+    void page(const QRectF &r, const QColor &fill = paperColor())
     {
         const qreal fold = 6;
         QPainterPath path;
@@ -39,7 +57,7 @@ struct Pen
         p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
         p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
     }
-    void lines(qreal x, qreal y, qreal w, int n, qreal step = 4, const QColor &c = kInk)
+    void lines(qreal x, qreal y, qreal w, int n, qreal step = 4, const QColor &c = inkColor())
     {
         ink(c, 1.4);
         for (int i = 0; i < n; ++i)
@@ -65,15 +83,15 @@ struct Pen
         ink();
         p.setBrush(kAccent);
         p.drawRoundedRect(r, 2, 2);
-        p.setBrush(kPaper);
+        p.setBrush(paperColor());
         p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top(), r.width() * 0.6, r.height() * 0.35));
-        p.setBrush(kShade);
+        p.setBrush(shadeColor());
         p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.55, r.width() * 0.6, r.height() * 0.45));
     }
     void magnifier(const QPointF &c, qreal r)
     {
-        ink(kInk, 2.2);
-        p.setBrush(kShade);
+        ink(inkColor(), 2.2);
+        p.setBrush(shadeColor());
         p.drawEllipse(c, r, r);
         p.drawLine(c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.9, r * 1.9));
     }
@@ -134,7 +152,7 @@ struct Pen
     void editorHalves(bool right)
     {
         ink();
-        p.setBrush(kPaper);
+        p.setBrush(paperColor());
         p.drawRect(QRectF(3, 6, 26, 20));
         p.setBrush(kAccent);
         p.drawRect(right ? QRectF(16, 6, 13, 20) : QRectF(3, 6, 13, 20));
@@ -167,12 +185,12 @@ void draw(QPainter &p, int index)
         d.ink();
         p.setBrush(QColor(0xc8, 0xa0, 0x6e));
         p.drawRoundedRect(QRectF(5, 5, 18, 24), 2, 2);
-        p.setBrush(kShade);
+        p.setBrush(shadeColor());
         p.drawRect(QRectF(10, 3, 8, 5));
         d.page(QRectF(14, 13, 15, 17));
         break;
     case 5: // Cut
-        d.ink(kInk, 2);
+        d.ink(inkColor(), 2);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(10, 24), 4, 4);
         p.drawEllipse(QPointF(22, 24), 4, 4);
@@ -181,7 +199,7 @@ void draw(QPainter &p, int index)
         break;
     case 6: // Copy
         d.page(QRectF(4, 3, 15, 20));
-        d.page(QRectF(13, 9, 15, 20), kShade);
+        d.page(QRectF(13, 9, 15, 20), shadeColor());
         break;
     case 7: { // Select All
         d.lines(8, 10, 16, 4);
@@ -195,7 +213,7 @@ void draw(QPainter &p, int index)
         d.magnifier(QPointF(13, 13), 7);
         break;
     case 9: // Replace
-        d.label(QRectF(1, 2, 14, 14), QStringLiteral("a"), kInk, 12);
+        d.label(QRectF(1, 2, 14, 14), QStringLiteral("a"), inkColor(), 12);
         d.label(QRectF(17, 16, 14, 14), QStringLiteral("b"), kAccent, 12);
         d.arrow(QPointF(10, 18), QPointF(18, 24), kWarm);
         break;
@@ -210,7 +228,7 @@ void draw(QPainter &p, int index)
         d.floppy(QRectF(12, 12, 18, 18));
         break;
     case 13: { // Editor Options
-        d.ink(kInk, 3.4);
+        d.ink(inkColor(), 3.4);
         for (int i = 0; i < 8; ++i) {
             p.save();
             p.translate(16, 16);
@@ -218,10 +236,10 @@ void draw(QPainter &p, int index)
             p.drawLine(QPointF(0, 9), QPointF(0, 13));
             p.restore();
         }
-        d.ink(kInk, 1.6);
-        p.setBrush(kShade);
+        d.ink(inkColor(), 1.6);
+        p.setBrush(shadeColor());
         p.drawEllipse(QPointF(16, 16), 9, 9);
-        p.setBrush(kPaper);
+        p.setBrush(paperColor());
         p.drawEllipse(QPointF(16, 16), 3.5, 3.5);
         break;
     }
@@ -237,9 +255,9 @@ void draw(QPainter &p, int index)
         break;
     case 16: // Column Selection
         d.ink();
-        p.setBrush(kPaper);
+        p.setBrush(paperColor());
         p.drawRect(QRectF(4, 4, 24, 24));
-        p.setBrush(kShade);
+        p.setBrush(shadeColor());
         p.drawRect(QRectF(12, 4, 8, 24));
         d.lines(6, 9, 20, 5);
         break;
@@ -284,8 +302,8 @@ void draw(QPainter &p, int index)
         break;
     case 23: // Sort Lines
     case 31: // Sort Lines Backwards
-        d.label(QRectF(1, 1, 16, 14), index == 23 ? QStringLiteral("A") : QStringLiteral("Z"), kInk, 12);
-        d.label(QRectF(1, 17, 16, 14), index == 23 ? QStringLiteral("Z") : QStringLiteral("A"), kInk, 12);
+        d.label(QRectF(1, 1, 16, 14), index == 23 ? QStringLiteral("A") : QStringLiteral("Z"), inkColor(), 12);
+        d.label(QRectF(1, 17, 16, 14), index == 23 ? QStringLiteral("Z") : QStringLiteral("A"), inkColor(), 12);
         d.arrow(QPointF(23, 4), QPointF(23, 28));
         break;
     case 24: // Find in Files
@@ -315,14 +333,14 @@ void draw(QPainter &p, int index)
         d.page(QRectF(3, 3, 18, 26));
         d.lines(6, 11, 10, 4);
         d.ink();
-        p.setBrush(kShade);
+        p.setBrush(shadeColor());
         p.drawRect(QRectF(23, 3, 6, 26));
         p.setBrush(kAccent);
         p.drawRect(QRectF(23, 9, 6, 7));
         break;
     case 32: // Split Editor
         d.ink();
-        p.setBrush(kPaper);
+        p.setBrush(paperColor());
         p.drawRect(QRectF(3, 5, 26, 22));
         d.lines(6, 11, 8, 4);
         d.lines(19, 11, 8, 4);
@@ -347,8 +365,8 @@ void draw(QPainter &p, int index)
         d.page(QRectF(9, 5, 14, 22));
         break;
     case 37: { // Styles: a painter's palette
-        d.ink(kInk, 1.6);
-        p.setBrush(kPaper);
+        d.ink(inkColor(), 1.6);
+        p.setBrush(paperColor());
         p.drawEllipse(QRectF(2, 5, 28, 22));
         p.drawEllipse(QRectF(17, 17, 6, 5));
         p.setPen(Qt::NoPen);
@@ -365,8 +383,8 @@ void draw(QPainter &p, int index)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(6, 2, 14, 14), 0, 180 * 16);
         p.drawArc(QRectF(2, -2, 22, 22), 20 * 16, 140 * 16);
-        d.ink(kInk, 1.6);
-        p.setBrush(kPaper);
+        d.ink(inkColor(), 1.6);
+        p.setBrush(paperColor());
         QPainterPath hand;
         hand.moveTo(11, 30);
         hand.lineTo(11, 10);

@@ -14,10 +14,7 @@ namespace {
 
 QBoxLayout *columnsOf(TRibbonGroup *group)
 {
-    QLayout *outer = group ? group->layout() : nullptr;
-    if (!outer || outer->count() == 0)
-        return nullptr;
-    return qobject_cast<QBoxLayout *>(outer->itemAt(0)->layout());
+    return group ? group->columns() : nullptr;
 }
 
 QString widgetName(QWidget *w)

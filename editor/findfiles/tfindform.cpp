@@ -1,4 +1,5 @@
 #include "editor/findfiles/tfindform.h"
+#include "platform/ui/windowutil.h"
 
 #include "editor/findfiles/findresulttext.h"
 #include "editor/findfiles/shellopen.h"
@@ -87,9 +88,6 @@ TFindForm::TFindForm(QWidget *parent) : QDialog(parent)
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF6, 0xF6, 0xF6));
-    setPalette(pal);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -142,6 +140,7 @@ TFindForm::TFindForm(QWidget *parent) : QDialog(parent)
 
     resize(538, 479);
     setMinimumSize(554 - 16, 400 - 39);
+    CentreOnScreen(this);
 
     FindFile = new TFindFile(this);
     FindFile->setObjectName(QStringLiteral("FindFile"));

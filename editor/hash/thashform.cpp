@@ -1,4 +1,6 @@
 #include "editor/hash/thashform.h"
+#include "platform/ui/skins.h"
+#include "platform/ui/windowutil.h"
 
 #include "editor/errorbox.h"
 #include "editor/hash/thashtable.h"
@@ -37,6 +39,7 @@ THashForm::THashForm(QWidget *parent, TMForm *mainForm) : QDialog(parent), m_mai
     setFont(f);
     build();
     resize(609, 327);
+    CentreOnScreen(this);
 
     FormStg = new TFormStorage(this, QStringLiteral("HashForm"));
     FormStg->setObjectName(QStringLiteral("FormStg"));
@@ -102,7 +105,9 @@ void THashForm::build()
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
+    // The digests in navy on the light skin's white; a light blue reads on the dark skin's table.
+    if (SkinIsDark(CurrentSkin()))
+        MemData->setHashCodeColor(QColor(0x9c, 0xc2, 0xf5));
     layout->addWidget(Grid, 1);
 
     // Ctrl+C copies the current cell; so does the context menu.

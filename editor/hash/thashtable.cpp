@@ -9,11 +9,14 @@ namespace {
 // The single-byte field sizes of the table.
 constexpr int kAlgSize = 16;
 constexpr int kCodeSize = 128;
-const QColor kHashCodeColor(0x25, 0x4C, 0x86);
-
 } // namespace
 
 THashTable::THashTable(QObject *parent) : QAbstractTableModel(parent) {}
+
+void THashTable::setHashCodeColor(const QColor &color)
+{
+    m_hashCodeColor = color;
+}
 
 const QList<QPair<QString, THashKind>> &THashTable::algorithms()
 {
@@ -77,9 +80,7 @@ QVariant THashTable::data(const QModelIndex &index, int role) const
             return role == Qt::ToolTipRole ? QVariant() : QVariant(index.row() + 1);
         return index.column() == HashAlg ? r.hashAlg : r.hashCode;
     case Qt::ForegroundRole:
-        return index.column() == HashCode ? QVariant(QBrush(kHashCodeColor)) : QVariant();
-    case Qt::BackgroundRole:
-        return QBrush(Qt::white);
+        return index.column() == HashCode ? QVariant(QBrush(m_hashCodeColor)) : QVariant();
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "styles/hashes.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,9 @@ public:
     void CalcFileHashes(const QString &fileName);
 
     const QList<Row> &rows() const { return m_rows; }
+    // Text colour of the digests; the view's own colours for everything else.
+    void setHashCodeColor(const QColor &color);
+    QColor hashCodeColor() const { return m_hashCodeColor; }
     static const QList<QPair<QString, THashKind>> &algorithms();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -43,4 +47,5 @@ private:
     void fill(bool present, Digest digest);
 
     QList<Row> m_rows;
+    QColor m_hashCodeColor{0x25, 0x4C, 0x86};
 };

@@ -1,4 +1,5 @@
 #include "editor/pagesetup/tpagesetupdlg.h"
+#include "platform/ui/windowutil.h"
 
 #include "editor/pagesetup/tcolorswatch.h"
 #include "editor/pagesetup/tmarginspicture.h"
@@ -39,7 +40,6 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("PageSetupDlg"));
     setWindowTitle(QStringLiteral("Page Setup"));
-    resize(632, 397);
     auto *layout = new QVBoxLayout(this);
     PageControl = named(new QTabWidget(this), "PageControl");
     PageControl->addTab(buildMarginsPage(), QStringLiteral("Margins && Options"));
@@ -57,6 +57,8 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
             UpdateCommands();
     });
     buildStorage();
+    resize(632, 397);
+    CentreOnScreen(this);
     if (!PageSetupDlg)
         PageSetupDlg = this;
 }
@@ -88,12 +90,20 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     edit(EditTop, "EditTop", "Top:");
     edit(EditBottom, "EditBottom", "Bottom:");
     edit(EditGutter, "EditGutter", "Gutter");
-    edit(EditHeader, "EditHeader", "Header:");
-    edit(EditFooter, "EditFooter", "Footer:");
-    edit(EditHFInternalMargin, "EditHFInternalMargin", "HFInternalMargin:");
-    edit(EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
-    edit(EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
-    grid->addLayout(form, 0, 0, 1, 2);
+    // The header and footer distances go in a second column: one column of ten rows is taller
+    // than the dialog.
+    auto *form2 = new QFormLayout;
+    auto edit2 = [&](QLineEdit *&e, const char *name, const char *label) {
+        e = named(new QLineEdit(page), name);
+        form2->addRow(QLatin1String(label), e);
+    };
+    edit2(EditHeader, "EditHeader", "Header:");
+    edit2(EditFooter, "EditFooter", "Footer:");
+    edit2(EditHFInternalMargin, "EditHFInternalMargin", "HFInternalMargin:");
+    edit2(EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
+    edit2(EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
+    grid->addLayout(form, 0, 0);
+    grid->addLayout(form2, 0, 1);
     grid->addWidget(new TMarginsPicture(page), 0, 2, 4, 1, Qt::AlignTop);
     auto box = [&](QCheckBox *&b, const char *name, const char *caption, int row, int column) {
         b = named(new QCheckBox(QLatin1String(caption), page), name);
@@ -187,13 +197,14 @@ QWidget *TPageSetupDlg::buildPart(const QString &title, bool footer)
     connect(shadowBtn, &QPushButton::clicked, this, [this, shadowSwatch] { chooseColor(shadowSwatch); });
     auto *mirror = new QCheckBox(QStringLiteral("Mirror position"), group);
     mirror->setObjectName(QStringLiteral("CB") + p + QStringLiteral("Mirror"));
-    lg->addWidget(line, 0, 0);
-    lg->addWidget(boxed, 1, 0);
-    lg->addWidget(shadow, 2, 0);
-    lg->addWidget(lineSwatch, 0, 1);
-    lg->addWidget(lineBtn, 0, 2);
-    lg->addWidget(shadowSwatch, 1, 1);
-    lg->addWidget(shadowBtn, 1, 2);
+    // Two rows, so that header and footer both fit the dialog's height.
+    lg->addWidget(line, 0, 0, 1, 2);
+    lg->addWidget(boxed, 0, 2);
+    lg->addWidget(shadow, 0, 3);
+    lg->addWidget(lineSwatch, 1, 0);
+    lg->addWidget(lineBtn, 1, 1);
+    lg->addWidget(shadowSwatch, 1, 2);
+    lg->addWidget(shadowBtn, 1, 3);
     grid->addWidget(look, 2, 0, 1, 2);
     grid->addWidget(mirror, 2, 2);
     (footer ? CBFooterLine : CBHeaderLine) = line;

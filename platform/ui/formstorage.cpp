@@ -303,12 +303,15 @@ void TFormStorage::restorePlacement(QSettings &settings)
     const int x = settings.value(QStringLiteral("PosX")).toString().toInt(&okX);
     const int y = settings.value(QStringLiteral("PosY")).toString().toInt(&okY);
     QRect rect = m_form->geometry();
+    bool stored = false;
     if (m_placement == Placement::SizeAndPosition) {
         bool okW = false, okH = false;
         const int w = settings.value(QStringLiteral("Width")).toString().toInt(&okW);
         const int h = settings.value(QStringLiteral("Height")).toString().toInt(&okH);
-        if (okW && okH && w > 0 && h > 0)
+        if (okW && okH && w > 0 && h > 0) {
             rect.setSize(QSize(w, h).expandedTo(m_form->minimumSize()).boundedTo(m_form->maximumSize()));
+            stored = true;
+        }
     }
     if (okX && okY) {
         const QRect moved(QPoint(x, y), rect.size());
@@ -316,10 +319,15 @@ void TFormStorage::restorePlacement(QSettings &settings)
         bool onScreen = false;
         for (const QScreen *screen : QGuiApplication::screens())
             onScreen = onScreen || screen->availableGeometry().intersects(moved);
-        if (onScreen)
+        if (onScreen) {
             rect = moved;
+            stored = true;
+        }
     }
-    m_form->setGeometry(rect);
+    // Setting the geometry pins the window where it is: with nothing stored it keeps the place
+    // that its form chose (the screen centre, or where the window system puts a new window).
+    if (stored)
+        m_form->setGeometry(rect);
     if (m_placement == Placement::SizeAndPosition && m_form->isWindow()) {
         const QString state = settings.value(QStringLiteral("WindowState")).toString();
         if (state == QLatin1String("2"))

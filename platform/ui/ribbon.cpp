@@ -1,5 +1,6 @@
 #include "platform/ui/ribbon.h"
 
+#include "platform/ui/ribbongroup.h"
 #include "platform/ui/ribbonquickaccess.h"
 #include "platform/ui/ribbontab.h"
 
@@ -134,10 +135,29 @@ void TRibbon::setTouchMode(bool on)
 {
     m_touch = on;
     m_pages->setFixedHeight(on ? kTouchPageHeight : kPageHeight);
+    fitTabs();
+}
+
+void TRibbon::fitTabs()
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        auto *scroll = qobject_cast<QScrollArea *>(m_pages->widget(i));
+        if (scroll && i < m_tabs.size()) {
+            for (int g = 0; g < m_tabs.at(i)->groupCount(); ++g)
+                m_tabs.at(i)->group(g)->forgetWidths();
+            m_tabs.at(i)->fitTo(scroll->viewport()->width());
+        }
+    }
 }
 
 bool TRibbon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(watched->parent())) {
+            if (auto *tab = qobject_cast<TRibbonTab *>(scroll->widget()))
+                tab->fitTo(scroll->viewport()->width());
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         if (auto *scroll = qobject_cast<QScrollArea *>(watched->parent())) {
             const auto *wheel = static_cast<QWheelEvent *>(event);

@@ -32,6 +32,8 @@ public:
     // Larger buttons and fonts for touch input.
     void setTouchMode(bool on);
     bool touchMode() const;
+    // Measures the groups again and fits every tab to the ribbon's width.
+    void fitTabs();
 
 signals:
     void applicationButtonClicked();

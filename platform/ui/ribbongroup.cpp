@@ -1,12 +1,14 @@
 #include "platform/ui/ribbongroup.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,17 +33,47 @@ QString twoLineCaption(const QString &caption)
     return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
 
-// The style's size hint leaves no room for the padding of the skin's style sheet, and a caption
-// cut to "S...s" helps nobody; keep room for the widest line.
-void fitWidth(QToolButton *button, bool large)
+// A ribbon button asks for room for its widest caption line beside or under its icon, with the
+// padding of the skin's style sheet, so that a caption is never elided in mid-word.
+class TRibbonButton : public QToolButton
 {
-    const QFontMetrics fm(button->font());
-    int text = 0;
-    for (const QString &line : button->text().split(QLatin1Char('\n')))
-        text = qMax(text, fm.horizontalAdvance(line));
-    const int width = large ? qMax(text, kLargeIcon) + 14 : text + kSmallIcon + 20;
-    button->setMinimumWidth(qMax(large ? 44 : 0, width));
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override
+    {
+        const QSize hint = QToolButton::sizeHint();
+        const QFontMetrics fm(font());
+        int text = 0;
+        for (const QString &line : this->text().split(QLatin1Char('\n')))
+            text = qMax(text, fm.horizontalAdvance(line));
+        const bool under = toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        const int width = under ? qMax(44, qMax(text, iconSize().width()) + 14) : text + iconSize().width() + 20;
+        return QSize(qMax(hint.width(), width), hint.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// The look of a button in its slot: large (icon above a caption of up to two lines) or small
+// (icon beside a one-line caption).
+void setLook(QToolButton *button, QAction *action, bool large)
+{
+    if (action->icon().isNull())
+        button->setIcon(TRibbonGroup::fallbackIcon(action->iconText(), large ? kLargeIcon : kSmallIcon));
+    if (large) {
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(kLargeIcon, kLargeIcon));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+        button->setText(twoLineCaption(action->iconText()));
+    } else {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(kSmallIcon, kSmallIcon));
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        button->setText(action->iconText());
+    }
 }
+
+const char *const kLargeSlot = "ribbonLargeSlot";
 } // namespace
 
 TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
@@ -49,17 +81,182 @@ TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     , m_caption(caption)
 {
     setAttribute(Qt::WA_StyledBackground, true);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(3, 0, 3, 0);
-    outer->setSpacing(1);
-    m_columns = new QHBoxLayout;
+    m_outer = new QVBoxLayout(this);
+    m_outer->setContentsMargins(3, 0, 3, 0);
+    m_outer->setSpacing(1);
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("ribbonGroupBody"));
+    m_columns = new QHBoxLayout(m_body);
     m_columns->setSpacing(2);
     m_columns->setContentsMargins(0, 0, 0, 0);
-    outer->addLayout(m_columns, 1);
+    m_outer->addWidget(m_body, 1);
+
+    m_collapsedButton = new TRibbonButton(this);
+    m_collapsedButton->setObjectName(QStringLiteral("ribbonGroupDropDown"));
+    m_collapsedButton->setAutoRaise(true);
+    m_collapsedButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_collapsedButton->setIconSize(QSize(kLargeIcon, kLargeIcon));
+    m_collapsedButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_collapsedButton->setText(twoLineCaption(caption) + QStringLiteral(" \u25BE"));
+    m_collapsedButton->setToolTip(caption);
+    m_collapsedButton->hide();
+    connect(m_collapsedButton, &QToolButton::clicked, this, &TRibbonGroup::showPopup);
+    m_outer->addWidget(m_collapsedButton, 1);
+
     m_captionLabel = new QLabel(caption, this);
     m_captionLabel->setObjectName(QStringLiteral("ribbonGroupCaption"));
     m_captionLabel->setAlignment(Qt::AlignCenter);
-    outer->addWidget(m_captionLabel);
+    m_outer->addWidget(m_captionLabel);
+
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("ribbonGroupPopup"));
+    m_popup->setFrameShape(QFrame::StyledPanel);
+    auto *popupLayout = new QVBoxLayout(m_popup);
+    popupLayout->setContentsMargins(4, 4, 4, 2);
+    popupLayout->setSpacing(1);
+    auto *popupCaption = new QLabel(caption, m_popup);
+    popupCaption->setObjectName(QStringLiteral("ribbonGroupCaption"));
+    popupCaption->setAlignment(Qt::AlignCenter);
+    popupLayout->addWidget(popupCaption);
+}
+
+bool TRibbonGroup::event(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        forgetWidths();
+    return QWidget::event(event);
+}
+
+void TRibbonGroup::forgetWidths()
+{
+    for (int &w : m_widths)
+        w = -1;
+}
+
+int TRibbonGroup::widthFor(Mode mode)
+{
+    int &cached = m_widths[int(mode)];
+    if (cached < 0) {
+        const Mode was = m_mode;
+        setMode(mode);
+        const QMargins margins = m_outer->contentsMargins();
+        const int content = mode == Mode::Collapsed
+                                ? m_collapsedButton->sizeHint().width()
+                                : qMax(m_columns->totalMinimumSize().width(), m_captionLabel->sizeHint().width());
+        cached = content + margins.left() + margins.right();
+        setMode(was);
+    }
+    return cached;
+}
+
+void TRibbonGroup::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    if (m_mode == Mode::Collapsed) {
+        m_popup->hide();
+        m_outer->insertWidget(0, m_body, 1);
+        m_body->show();
+        m_collapsedButton->hide();
+        m_captionLabel->show();
+    } else if (m_mode == Mode::Compact) {
+        unpackLargeButtons();
+    }
+    m_mode = mode;
+    if (mode == Mode::Compact) {
+        packLargeButtons();
+    } else if (mode == Mode::Collapsed) {
+        // The picture of the drop-down button is the group's first.
+        QIcon icon;
+        for (QToolButton *b : m_body->findChildren<QToolButton *>()) {
+            if (!b->icon().isNull()) {
+                icon = b->icon();
+                break;
+            }
+        }
+        m_collapsedButton->setIcon(icon.isNull() ? fallbackIcon(m_caption, kLargeIcon) : icon);
+        m_popup->layout()->addWidget(m_body);
+        m_body->show();
+        m_captionLabel->hide();
+        m_collapsedButton->show();
+    }
+}
+
+void TRibbonGroup::showPopup()
+{
+    if (m_mode != Mode::Collapsed)
+        return;
+    m_popup->adjustSize();
+    QPoint at = m_collapsedButton->mapToGlobal(QPoint(0, m_collapsedButton->height()));
+    if (const QScreen *screen = m_collapsedButton->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() - m_popup->width())));
+    }
+    m_popup->move(at);
+    m_popup->show();
+}
+
+// Runs of large buttons become small buttons with captions, three to a column.
+void TRibbonGroup::packLargeButtons()
+{
+    QList<QLayoutItem *> items;
+    while (m_columns->count() > 0)
+        items.append(m_columns->takeAt(0));
+    QVBoxLayout *column = nullptr;
+    for (QLayoutItem *item : items) {
+        auto *button = qobject_cast<QToolButton *>(item->widget());
+        if (button && button->property(kLargeSlot).toBool()) {
+            delete item;
+            if (!column || column->count() >= kSmallSlots) {
+                column = new QVBoxLayout;
+                column->setSpacing(1);
+                column->setContentsMargins(0, 0, 0, 0);
+                m_columns->addLayout(column);
+                m_packed.append(column);
+            }
+            setLook(button, button->defaultAction(), false);
+            column->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            continue;
+        }
+        column = nullptr;
+        if (QLayout *l = item->layout())
+            m_columns->addLayout(l);
+        else if (QWidget *w = item->widget()) {
+            delete item;
+            m_columns->addWidget(w);
+        } else
+            m_columns->addItem(item);
+    }
+}
+
+void TRibbonGroup::unpackLargeButtons()
+{
+    QList<QLayoutItem *> items;
+    while (m_columns->count() > 0)
+        items.append(m_columns->takeAt(0));
+    for (QLayoutItem *item : items) {
+        QLayout *l = item->layout();
+        if (l && m_packed.contains(l)) {
+            while (l->count() > 0) {
+                QLayoutItem *inner = l->takeAt(0);
+                if (auto *button = qobject_cast<QToolButton *>(inner->widget())) {
+                    setLook(button, button->defaultAction(), true);
+                    m_columns->addWidget(button);
+                }
+                delete inner;
+            }
+            m_packed.removeAll(l);
+            delete l;
+            continue;
+        }
+        if (l)
+            m_columns->addLayout(l);
+        else if (QWidget *w = item->widget()) {
+            delete item;
+            m_columns->addWidget(w);
+        } else
+            m_columns->addItem(item);
+    }
 }
 
 QString TRibbonGroup::caption() const
@@ -107,32 +304,23 @@ QIcon TRibbonGroup::fallbackIcon(const QString &caption, int size)
 
 QToolButton *TRibbonGroup::makeButton(QAction *action, const QString &objectName, bool large)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new TRibbonButton(m_body);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
+    button->setProperty(kLargeSlot, large);
     if (!objectName.isEmpty())
         button->setObjectName(objectName);
-    if (action->icon().isNull())
-        button->setIcon(fallbackIcon(action->iconText(), large ? kLargeIcon : kSmallIcon));
-    if (large) {
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(kLargeIcon, kLargeIcon));
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    } else {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setIconSize(QSize(kSmallIcon, kSmallIcon));
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    }
-    if (large)
-        button->setText(twoLineCaption(action->iconText()));
-    fitWidth(button, large);
+    setLook(button, action, large);
+    forgetWidths();
     // The button takes the action's data again on every change; put back what is ours.
-    connect(action, &QAction::changed, button, [button, action, large] {
-        if (action->icon().isNull())
-            button->setIcon(fallbackIcon(action->iconText(), large ? kLargeIcon : kSmallIcon));
-        if (large)
-            button->setText(twoLineCaption(action->iconText()));
-        fitWidth(button, large);
+    connect(action, &QAction::changed, button, [this, button, action] {
+        setLook(button, action, button->property(kLargeSlot).toBool() && m_mode != Mode::Compact);
+        forgetWidths();
+    });
+    // A command chosen in the popup of a collapsed group closes the popup.
+    connect(button, &QToolButton::triggered, this, [this] {
+        if (m_mode == Mode::Collapsed)
+            m_popup->hide();
     });
     return button;
 }
@@ -185,11 +373,12 @@ QList<QToolButton *> TRibbonGroup::addSmallRow(const QList<QAction *> &actions, 
 
 QComboBox *TRibbonGroup::addComboBox(const QString &label, const QString &objectName)
 {
+    forgetWidths();
     QVBoxLayout *column = smallColumn();
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
-    auto *caption = new QLabel(label, this);
-    auto *combo = new QComboBox(this);
+    auto *caption = new QLabel(label, m_body);
+    auto *combo = new QComboBox(m_body);
     combo->setMinimumWidth(120);
     combo->setMaxVisibleItems(20);
     if (!objectName.isEmpty())
@@ -203,7 +392,8 @@ QComboBox *TRibbonGroup::addComboBox(const QString &label, const QString &object
 
 void TRibbonGroup::addWidget(QWidget *widget, bool large)
 {
-    widget->setParent(this);
+    widget->setParent(m_body);
+    forgetWidths();
     if (large) {
         m_openColumn = nullptr;
         m_columns->addWidget(widget);
@@ -216,7 +406,7 @@ void TRibbonGroup::addWidget(QWidget *widget, bool large)
 void TRibbonGroup::addSeparator()
 {
     m_openColumn = nullptr;
-    auto *line = new QFrame(this);
+    auto *line = new QFrame(m_body);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);

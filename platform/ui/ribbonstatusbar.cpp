@@ -217,3 +217,43 @@ void TRibbonStatusBar::setOverwriteMode(bool overwrite)
     if (m_insLabel)
         m_insLabel->setText(overwrite ? QStringLiteral("OVR") : QStringLiteral("INS"));
 }
+
+QSize TRibbonStatusBar::minimumSizeHint() const
+{
+    return QSize(0, QStatusBar::minimumSizeHint().height());
+}
+
+void TRibbonStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    dropPanelsThatDoNotFit();
+}
+
+void TRibbonStatusBar::dropPanelsThatDoNotFit()
+{
+    constexpr int kPanelGap = 8;
+    int left = width() - kPanelGap;
+    bool full = false;
+    for (const QString &name : std::as_const(m_order)) {
+        QWidget *panel = m_panels.value(name);
+        if (!panel)
+            continue;
+        const bool dropped = m_dropped.contains(panel);
+        if (!dropped && panel->isHidden())
+            continue; // hidden by its owner
+        const int need = qMax(panel->minimumSizeHint().width(), panel->minimumWidth()) + kPanelGap;
+        full = full || need > left;
+        if (full) {
+            if (!dropped) {
+                m_dropped.append(panel);
+                panel->hide();
+            }
+            continue;
+        }
+        left -= need;
+        if (dropped) {
+            m_dropped.removeAll(panel);
+            panel->show();
+        }
+    }
+}

@@ -37,10 +37,19 @@ public:
 
     void setOverwriteMode(bool overwrite);
 
+    // The bar lets its window be narrower than all its panels: panels that do not fit are left
+    // out from the right and come back when there is room.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void dropPanelsThatDoNotFit();
     QWidget *wrap(const QString &name, QWidget *widget);
 
     QHash<QString, QWidget *> m_panels;
     QStringList m_order;
     QLabel *m_insLabel = nullptr;
+    QList<QWidget *> m_dropped;
 };

@@ -51,3 +51,37 @@ TRibbonGroup *TRibbonTab::group(int index) const
 {
     return m_groups.value(index);
 }
+
+void TRibbonTab::fitTo(int width)
+{
+    const QMargins margins = m_layout->contentsMargins();
+    const int available = width - margins.left() - margins.right() - int(m_groups.size());
+    QList<TRibbonGroup::Mode> modes(m_groups.size(), TRibbonGroup::Mode::Full);
+    auto total = [&] {
+        int sum = 0;
+        for (int i = 0; i < m_groups.size(); ++i)
+            sum += m_groups.at(i)->widthFor(modes.at(i));
+        return sum;
+    };
+    for (const TRibbonGroup::Mode smaller : {TRibbonGroup::Mode::Compact, TRibbonGroup::Mode::Collapsed}) {
+        for (qsizetype i = m_groups.size() - 1; i >= 0 && total() > available; --i) {
+            TRibbonGroup *g = m_groups.at(i);
+            if (g->widthFor(smaller) < g->widthFor(modes.at(i)))
+                modes[i] = smaller;
+        }
+    }
+    // Room left over goes back to the groups on the left, largest size first.
+    for (int i = 0; i < m_groups.size(); ++i) {
+        for (const TRibbonGroup::Mode larger : {TRibbonGroup::Mode::Full, TRibbonGroup::Mode::Compact}) {
+            if (modes.at(i) <= larger)
+                break;
+            const TRibbonGroup::Mode was = modes.at(i);
+            modes[i] = larger;
+            if (total() <= available)
+                break;
+            modes[i] = was;
+        }
+    }
+    for (int i = 0; i < m_groups.size(); ++i)
+        m_groups.at(i)->setMode(modes.at(i));
+}

@@ -18,6 +18,10 @@ public:
     int groupCount() const;
     TRibbonGroup *group(int index) const;
 
+    // Sizes the groups for a page of this width: as they are when they fit, else the groups from
+    // the right first become compact, then collapse to drop-down buttons, until the page fits.
+    void fitTo(int width);
+
 private:
     QString m_caption;
     QHBoxLayout *m_layout = nullptr;

@@ -98,6 +98,7 @@ QString SkinStyleSheet(const QString &name, bool touchMode)
     s += QStringLiteral("TRibbon QStackedWidget, TRibbonTab { background: %1; border-top: 1px solid %2;"
                         " border-bottom: 1px solid %2; }\n").arg(css(c.ribbon), css(c.border));
     s += QStringLiteral("TRibbonGroup { background: transparent; }\n");
+    s += QStringLiteral("QFrame#ribbonGroupPopup { background: %1; border: 1px solid %2; }\n").arg(css(c.ribbon), css(c.border));
     s += QStringLiteral("TRibbonGroup QLabel#ribbonGroupCaption { color: %1; }\n").arg(css(c.ribbonText));
     s += QStringLiteral("TRibbonGroup QToolButton, TRibbonQuickAccess QToolButton { background: transparent;"
                         " border: 1px solid transparent; padding: %1px; color: %2; }\n").arg(pad).arg(css(c.ribbonText));
@@ -158,6 +159,11 @@ bool ApplySkin(const QString &name)
         app->setStyleSheet(SkinStyleSheet(name, state().touch));
     }
     return true;
+}
+
+bool SkinIsDark(const QString &name)
+{
+    return name == kDark;
 }
 
 QString CurrentSkin()

@@ -30,6 +30,8 @@ QString SkinStyleSheet(const QString &name, bool touchMode = false);
 // Applies palette and style sheet to the application; false (and nothing changed) for an unknown name.
 bool ApplySkin(const QString &name);
 QString CurrentSkin();
+// Whether a skin is the dark one (light text on dark surfaces).
+bool SkinIsDark(const QString &name);
 // Larger ribbon controls for touch input, kept across skin changes.
 void SetSkinTouchMode(bool on);
 bool SkinTouchMode();

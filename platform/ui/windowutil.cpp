@@ -1,5 +1,7 @@
 #include "platform/ui/windowutil.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -102,4 +104,17 @@ void AllowOtherProcessForeground()
 #ifdef Q_OS_WIN
     AllowSetForegroundWindow(ASFW_ANY);
 #endif
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is not known before the first show; the window system adds it around the client.
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }

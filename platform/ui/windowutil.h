@@ -14,3 +14,7 @@ bool ForceForegroundWindow(QWidget *window);
 // Lets any process take the foreground from this one; a second start calls it before it hands its
 // parameters to the running instance, so that the running instance may come to the front.
 void AllowOtherProcessForeground();
+
+// Moves a top-level window, at its current size, to the centre of the available area of the screen
+// it will show on (the primary screen for a window not shown yet).
+void CentreOnScreen(QWidget *window);

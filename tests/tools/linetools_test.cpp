@@ -194,9 +194,10 @@ private slots:
             QAction *a = m_form->findChild<QAction *>(name);
             QVERIFY2(a, qPrintable(name));
             int inGroup = 0, elsewhere = 0;
+            // A collapsed group keeps its buttons in its popup, a window of its own.
             for (const QToolButton *b : m_form->findChildren<QToolButton *>())
                 if (b->defaultAction() == a)
-                    ++(g->isAncestorOf(b) ? inGroup : elsewhere);
+                    ++(g->findChildren<const QToolButton *>().contains(b) ? inGroup : elsewhere);
             QCOMPARE(inGroup, 1);
             QCOMPARE(elsewhere, 0);
         }

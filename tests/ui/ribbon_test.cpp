@@ -83,6 +83,7 @@ private slots:
     void galleryShowsCheckedItem();
     void backstageTabsAndClosing();
     void statusBarPanels();
+    void narrowWindowKeepsButtonsWhole_data();
     void narrowWindowKeepsButtonsWhole();
     void skins_data();
     void skins();
@@ -310,24 +311,68 @@ void RibbonTest::statusBarPanels()
     QVERIFY(!line->isVisible());
 }
 
+void RibbonTest::narrowWindowKeepsButtonsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("touch");
+    QTest::newRow("1600") << 1600 << false;
+    QTest::newRow("905") << 905 << false;
+    QTest::newRow("640") << 640 << false;
+    QTest::newRow("500") << 500 << false;
+    QTest::newRow("420") << 420 << false;
+    QTest::newRow("905 touch") << 905 << true;
+    QTest::newRow("500 touch") << 500 << true;
+}
+
 void RibbonTest::narrowWindowKeepsButtonsWhole()
 {
+    QFETCH(int, width);
+    QFETCH(bool, touch);
     Built b;
-    b.window.resize(420, 300);
+    b.ribbon->setTouchMode(touch);
+    SetSkinTouchMode(touch);
+    b.window.resize(width, 300);
     b.window.show();
-    QVERIFY(b.window.width() < 600);
-    // Groups keep their width and lie side by side; what does not fit is cut at the right.
+    QCoreApplication::processEvents();
+    QCOMPARE(b.window.width(), width);
     TRibbonTab *tab = b.ribbon->tab(0);
+    const QRect page(tab->parentWidget()->mapTo(&b.window, QPoint(0, 0)), tab->parentWidget()->size());
+    auto whole = [&](QWidget *w) {
+        const QRect r(w->mapTo(&b.window, QPoint(0, 0)), w->size());
+        return w->isVisibleTo(&b.window) && page.contains(r) && w->width() >= w->sizeHint().width();
+    };
+    // Every command can be reached: on the page, whole and with its caption unshortened, or in the
+    // popup of its collapsed group, whose drop-down button is on the page.
+    for (int i = 0; i < tab->groupCount(); ++i) {
+        TRibbonGroup *group = tab->group(i);
+        if (i > 0)
+            QVERIFY(group->geometry().left() >= tab->group(i - 1)->geometry().right());
+        if (group->mode() == TRibbonGroup::Mode::Collapsed) {
+            QVERIFY2(whole(group->collapsedButton()), qPrintable(group->caption()));
+            group->showPopup();
+            QVERIFY(group->popup()->isVisible());
+        }
+        for (QToolButton *button : group->findChildren<QToolButton *>()) {
+            if (button == group->collapsedButton() || !button->defaultAction())
+                continue;
+            QVERIFY2(whole(button) || (group->mode() == TRibbonGroup::Mode::Collapsed && button->isVisible()
+                                       && button->window() == group->popup()),
+                     qPrintable(button->objectName() + QLatin1Char(' ') + button->text()));
+        }
+        group->popup()->hide();
+    }
+    // Groups give way from the right: a group is never larger than one on its left.
     for (int i = 1; i < tab->groupCount(); ++i)
-        QVERIFY(tab->group(i)->geometry().left() >= tab->group(i - 1)->geometry().right());
-    for (QToolButton *button : tab->findChildren<QToolButton *>())
-        QVERIFY2(button->width() >= button->minimumSizeHint().width() || button->width() >= button->minimumWidth(),
-                 qPrintable(button->objectName()));
-    const auto wrap = b.window.findChild<QToolButton *>(QStringLiteral("btnWWrap"));
-    QCOMPARE(wrap->text(), QStringLiteral("Word\nWrap"));
-    QVERIFY(wrap->width() >= wrap->fontMetrics().horizontalAdvance(QStringLiteral("Word")) + 8);
-    const auto save = b.window.findChild<QToolButton *>(QStringLiteral("btnSave"));
-    QVERIFY(save->width() >= save->fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 8);
+        QVERIFY(int(tab->group(i)->mode()) >= int(tab->group(i - 1)->mode()) || width >= 905);
+    if (width >= 1600) {
+        for (int i = 0; i < tab->groupCount(); ++i)
+            QCOMPARE(tab->group(i)->mode(), TRibbonGroup::Mode::Full);
+        const auto wrap = b.window.findChild<QToolButton *>(QStringLiteral("btnWWrap"));
+        QCOMPARE(wrap->text(), QStringLiteral("Word\nWrap"));
+    }
+    if (width <= 500)
+        QCOMPARE(tab->group(tab->groupCount() - 1)->mode(), TRibbonGroup::Mode::Collapsed);
+    SetSkinTouchMode(false);
 }
 
 void RibbonTest::skins_data()
