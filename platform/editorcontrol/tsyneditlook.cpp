@@ -160,10 +160,16 @@ void TSynEdit::applyStyleBase()
         QFont font = m_editorFont;
         font.setPointSizeF(pt);
         adapter->setDefaultFont(font);
-        // Attaching colours the whole document again; once attached, the adapter's signals carry
-        // every change of a look to the styles, and only what is shown is drawn anew.
-        if (lexer() != adapter)
+        // Once attached, the adapter's signals carry every change of a look to the styles, and only
+        // what is shown is drawn anew. Attaching asks to colour the whole document at once: that
+        // request goes unanswered, the control styles what it shows when it paints and the rest
+        // in idle time.
+        if (lexer() != adapter) {
+            adapter->setIgnoreRequests(true);
             setLexer(adapter);
+            adapter->setIgnoreRequests(false);
+            SendScintilla(SCI_SETIDLESTYLING, long(SC_IDLESTYLING_ALL));
+        }
     } else
 #endif
     {

@@ -158,7 +158,7 @@ void TSynLexerAdapter::styleText(int start, int end)
 {
     m_lastStyledLines = 0;
     QsciScintilla *ed = editor();
-    if (!ed || !m_highlighter)
+    if (!ed || !m_highlighter || m_ignoreRequests)
         return;
     using B = QsciScintillaBase;
     const long docLength = ed->SendScintilla(B::SCI_GETLENGTH);

@@ -47,6 +47,8 @@ public:
     // How far past the requested range restyling may follow a state that has not settled;
     // what lies beyond is restyled when the editor asks for it.
     void setMaxLinesBeyondRange(int lines) { m_maxBeyond = lines; }
+    // Style requests are left unanswered while set (the control asks again for what it shows).
+    void setIgnoreRequests(bool ignore) { m_ignoreRequests = ignore; }
 
 private:
     void attributeLookChanged(int index);
@@ -61,6 +63,7 @@ private:
     QFont m_font;
     int m_lastStyledLines = 0;
     int m_maxBeyond = 5000;
+    bool m_ignoreRequests = false;
     QList<TSynToken> m_tokens;
     QByteArray m_bytes;
     QByteArray m_styles;

@@ -30,6 +30,46 @@ private:
     TSynHighlighterAttributes *m_number = nullptr;
 };
 
+// Comments from /* to */, over any number of lines: a line's style depends on all lines before it.
+class CommentHighlighter : public TSynCustomHighlighter
+{
+public:
+    CommentHighlighter() { m_comment = addAttribute(QStringLiteral("CommentAttri"), clNone, clGreen); }
+    QString GetFriendlyLanguageName() const override { return QStringLiteral("Comments"); }
+    QString GetDefaultFilter() const override { return {}; }
+    TSynLineState highlightLine(QStringView line, TSynLineState state, QList<TSynToken> &tokens) const override
+    {
+        int i = 0;
+        while (i < line.size()) {
+            const QStringView marker = state ? u"*/" : u"/*";
+            const qsizetype at = line.indexOf(marker, i);
+            const int end = at < 0 ? int(line.size()) : int(at + (state ? 2 : 0));
+            tokens.append({i, end - i, state ? m_comment : nullptr});
+            i = end;
+            if (at >= 0) {
+                state = !state;
+                if (state) {
+                    tokens.append({i, 2, m_comment});
+                    i += 2;
+                }
+            }
+        }
+        return state;
+    }
+
+private:
+    TSynHighlighterAttributes *m_comment = nullptr;
+};
+
+QByteArray stylesOf(TSynEdit &e)
+{
+    const long length = e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray styles(length, '\0');
+    for (long pos = 0; pos < length; ++pos)
+        styles[pos] = char(e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+    return styles;
+}
+
 long styleAt(TSynEdit &e, long pos)
 {
     e.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
@@ -50,6 +90,7 @@ private slots:
     void highlighterColoursTokens();
     void sharedHighlighterOnSharedDocument();
     void lookChangesRestyleNothing();
+    void lazyStylingLooksLikeWholeStyling();
 };
 
 void TSynEditHighlighterTest::highlighterColoursTokens()
@@ -135,6 +176,49 @@ void TSynEditHighlighterTest::lookChangesRestyleNothing()
     QCOMPARE(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, digit), 0x665544L);
     QCOMPARE(foreOf(e, digit), 0x0000FFL);
     QCOMPARE(foreOf(e, 0), 0x302010L);
+}
+
+void TSynEditHighlighterTest::lazyStylingLooksLikeWholeStyling()
+{
+    CommentHighlighter hl;
+    QString text;
+    for (int i = 0; i < 600; ++i) {
+        text += QStringLiteral("x = %1; /* open %1\n").arg(i);
+        text += i % 7 ? QStringLiteral("still */ y;\n") : QStringLiteral("still open\n");
+    }
+    TSynEdit lazy;
+    TSynEdit whole;
+    for (TSynEdit *e : {&lazy, &whole}) {
+        e->setText(text);
+        e->setHighlighter(&hl);
+    }
+    lazy.SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING, long(QsciScintillaBase::SC_IDLESTYLING_NONE));
+    lazy.resize(400, 200);
+    lazy.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lazy));
+    lazy.viewport()->repaint();
+    // Attaching the highlighter and showing the top styled only what is shown.
+    const long shownEnd = lazy.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    QVERIFY(shownEnd > 0);
+    QVERIFY(shownEnd < lazy.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 4);
+
+    const auto scrollThrough = [&](int from, int to) {
+        const int page = qMax(1, int(lazy.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN)));
+        for (int line = from; line < to; line += page) {
+            lazy.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, long(line));
+            lazy.viewport()->repaint();
+        }
+    };
+    scrollThrough(0, 400);
+    // An edit above the styled part changes how everything after it looks.
+    for (TSynEdit *e : {&lazy, &whole}) {
+        e->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "/* ");
+        e->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 30UL, "*/ /*");
+    }
+    scrollThrough(200, lazy.lineCount() + 1);
+    whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+    QCOMPARE(lazy.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), lazy.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    QCOMPARE(stylesOf(lazy), stylesOf(whole));
 }
 
 QTEST_MAIN(TSynEditHighlighterTest)
