@@ -1,11 +1,7 @@
 #include "style-editor/fontdialogseam.h"
 
+#include "style-editor/fontdialog.h"
 #include "styles/tfont.h"
-
-#include <QFontDialog>
-#include <QFontInfo>
-
-#include <cmath>
 
 namespace FontDialogSeam {
 
@@ -17,32 +13,19 @@ std::function<bool(TFont &)> &handler()
     return h;
 }
 
+std::function<bool(FontDialog &)> &dialogHandler()
+{
+    static std::function<bool(FontDialog &)> h;
+    return h;
+}
+
 bool runDialog(QWidget *parent, TFont &font)
 {
-    QFontDialog dialog(font.toQFont(), parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const QFont chosen = dialog.selectedFont();
-    const bool familyChanged = chosen.family() != font.Name();
-    font.setName(chosen.family());
-    // The dialog speaks points; the font keeps its height in pixels of this screen.
-    if (chosen.pixelSize() > 0)
-        font.setHeight(-chosen.pixelSize());
-    else if (chosen.pointSizeF() > 0)
-        font.setHeight(-int(std::lround(chosen.pointSizeF() * TFont::PixelsPerInch() / 72.0)));
-    TFontStyles style = 0;
-    if (chosen.bold())
-        style |= fsBold;
-    if (chosen.italic())
-        style |= fsItalic;
-    if (chosen.underline())
-        style |= fsUnderline;
-    if (chosen.strikeOut())
-        style |= fsStrikeOut;
-    font.setStyle(style);
-    if (familyChanged)
-        font.setPitch(QFontInfo(chosen).fixedPitch() ? TFont::fpFixed : TFont::fpDefault);
-    return true;
+    FontDialog dialog(font, parent);
+    const bool confirmed = dialogHandler() ? dialogHandler()(dialog) : dialog.exec() == QDialog::Accepted;
+    if (confirmed)
+        dialog.chosenFont(font);
+    return confirmed;
 }
 
 } // namespace
@@ -60,6 +43,11 @@ bool execute(QWidget *parent, TFont &font)
 void setHandler(std::function<bool(TFont &)> h)
 {
     handler() = std::move(h);
+}
+
+void setDialogHandler(std::function<bool(FontDialog &)> h)
+{
+    dialogHandler() = std::move(h);
 }
 
 } // namespace FontDialogSeam

@@ -1,8 +1,6 @@
 #include "styles/tcolor.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QPalette>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -10,31 +8,14 @@
 
 namespace {
 
+// System colours are the system's, never the skin's: a skin recolours the windows' controls, not
+// what a style or an editor means by "window" or "window text".
 // Windows' default system colours (0x00RRGGBB here), by COLOR_* index.
 constexpr quint32 kSystemDefaults[31] = {
     0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
     0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
     0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
     0xFFFFE1, 0xB5B5B5, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
-
-bool paletteColor(int index, QColor &out)
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    const QPalette pal = QGuiApplication::palette();
-    switch (index) {
-    case 4: case 15: case 30: out = pal.color(QPalette::Button); return true;       // menu, face, menu bar
-    case 5: out = pal.color(QPalette::Base); return true;                           // window
-    case 7: case 8: out = pal.color(QPalette::Text); return true;                   // menu text, window text
-    case 13: case 29: out = pal.color(QPalette::Highlight); return true;
-    case 14: out = pal.color(QPalette::HighlightedText); return true;
-    case 17: out = pal.color(QPalette::Disabled, QPalette::Text); return true;      // gray text
-    case 18: out = pal.color(QPalette::ButtonText); return true;
-    case 23: out = pal.color(QPalette::ToolTipText); return true;
-    case 24: out = pal.color(QPalette::ToolTipBase); return true;
-    default: return false;
-    }
-}
 
 quint32 systemRgb(int index)
 {
@@ -55,9 +36,6 @@ QColor ColorToQColor(TColor c)
     const quint32 u = quint32(c);
     if ((u & 0xFF000000u) == 0xFF000000u) {
         const int index = int(u & 0xFF);
-        QColor pc;
-        if (paletteColor(index, pc))
-            return pc;
         if (index > 30)
             return QColor();
         return QColor::fromRgb(QRgb(systemRgb(index)));

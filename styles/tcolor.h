@@ -29,8 +29,8 @@ constexpr TColor clHighlightText = clSystemColor | 14;
 enum TFontStyle : quint8 { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = quint8;
 
-// Resolves a colour value to a QColor: system colours through the application palette,
-// clNone (and anything unresolvable) to an invalid QColor.
+// Resolves a colour value to a QColor: system colours to the system's present colour (whatever
+// skin the application shows), clNone (and anything unresolvable) to an invalid QColor.
 QColor ColorToQColor(TColor c);
 // The RGB colour value of a QColor; an invalid QColor gives clNone.
 TColor QColorToColor(const QColor &c);

@@ -119,13 +119,17 @@ qsizetype TSynPieceSearch::lineStartNear(qsizetype byte) const
 {
     const qsizetype from = std::max<qsizetype>(0, byte - kLineStartReach);
     const QByteArray before = m_read(from, byte);
-    const qsizetype nl = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r'));
+    qsizetype nl = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r'));
+    // A CR whose LF is the byte itself ends no line yet: a search must not begin between the two.
+    if (nl >= 0 && nl + 1 == before.size() && before.at(nl) == '\r' && m_read(byte, byte + 1) == "\n")
+        nl = nl == 0 ? -1 : std::max(before.lastIndexOf('\n', nl - 1), before.lastIndexOf('\r', nl - 1));
     if (nl >= 0)
         return from + nl + 1;
     return from == 0 ? 0 : byte;
 }
 
-bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const
+bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end,
+                                bool skipEmptyAtFrom) const
 {
     from = std::clamp<qsizetype>(from, 0, m_length);
     to = std::clamp(to, from, m_length);
@@ -136,7 +140,7 @@ bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, 
         const bool more = last < m_length;
         const qsizetype t = to >= last ? p.text.size() : p.utf16At(to);
         TSynSearchEngine::Match m;
-        const auto answer = m_engine.findInPiece(p.text, p.utf16At(from), t, more, m);
+        const auto answer = m_engine.findInPiece(p.text, p.utf16At(from), t, more, m, skipEmptyAtFrom);
         if (answer == TSynSearchEngine::paFound) {
             start = p.byteAt(m.start);
             end = p.byteAt(m.start + m.length);
@@ -148,7 +152,8 @@ bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, 
     }
 }
 
-bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const
+bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end,
+                               bool skipEmptyAtTo) const
 {
     from = std::clamp<qsizetype>(from, 0, m_length);
     to = std::clamp(to, from, m_length);
@@ -159,7 +164,7 @@ bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, q
             windowStart = std::max(from, lineStartNear(windowStart));
         const Piece p = read(std::max<qsizetype>(0, windowStart - kContext), std::min(m_length, to + kContext));
         TSynSearchEngine::Match m;
-        if (m_engine.findLast(p.text, p.utf16At(windowStart), p.utf16At(to), m)) {
+        if (m_engine.findLast(p.text, p.utf16At(windowStart), p.utf16At(to), m, skipEmptyAtTo)) {
             start = p.byteAt(m.start);
             end = p.byteAt(m.start + m.length);
             return true;

@@ -19,11 +19,13 @@ public:
     // The first piece read; later pieces double. Tests use tiny pieces to reach every piece border.
     void setFirstPieceSize(qsizetype bytes) { m_firstPiece = qMax<qsizetype>(1, bytes); }
 
-    // First match lying inside [from, to), as found by the engine over the whole text.
-    bool findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const;
+    // First match lying inside [from, to), as found by the engine over the whole text; skipEmptyAtFrom
+    // passes over an empty match at from.
+    bool findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end,
+                   bool skipEmptyAtFrom = false) const;
     // Last match lying inside [from, to): the last of the forward matches from the nearest line start
     // (or piece start in a very long line) before it.
-    bool findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end) const;
+    bool findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end, bool skipEmptyAtTo = false) const;
 
 private:
     struct Piece

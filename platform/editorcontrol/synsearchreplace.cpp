@@ -35,6 +35,45 @@ void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizety
     }
 }
 
+// From the caret, an empty match right at the caret is the one found last time: a search moves past it.
+bool skipsEmptyAtCaret(qsizetype selStart, qsizetype selEnd, TSynSearchOptions options)
+{
+    return !(options & ssoEntireScope) && !((options & ssoSelectedOnly) && selStart != selEnd);
+}
+
+// \n in a pattern stands for a line break of any kind: documents keep CR LF or CR breaks too.
+QString withAnyLineBreak(const QString &pattern)
+{
+    QString out;
+    out.reserve(pattern.size());
+    bool inClass = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\\' && i + 1 < pattern.size()) {
+            const QChar n = pattern.at(++i);
+            if (n == u'n')
+                out += inClass ? QStringLiteral("\\n\\r") : QStringLiteral("(?:\\r\\n|\\n|\\r)");
+            else
+                out += QStringView(pattern).sliced(i - 1, 2);
+            continue;
+        }
+        if (c == u'[' && !inClass) {
+            inClass = true;
+            out += c;
+            // A ] right after [ or [^ is a member, not the end of the class.
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == u'^')
+                out += pattern.at(++i);
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == u']')
+                out += pattern.at(++i);
+            continue;
+        }
+        if (c == u']')
+            inClass = false;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool matchCase, bool wholeWord)
@@ -51,18 +90,20 @@ bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool match
 
     // ANYCRLF: documents keep CR LF breaks, and $ must match before the CR as well.
     static const QString prefix = QStringLiteral("(*ANYCRLF)");
-    QString full = prefix;
-    if (wholeWord)
-        full += QStringLiteral("(?<![\\w])(?:") + pattern + QStringLiteral(")(?![\\w])");
-    else
-        full += pattern;
+    auto compose = [&](const QString &body) {
+        if (wholeWord)
+            return prefix + QStringLiteral("(?<![\\w])(?:") + body + QStringLiteral(")(?![\\w])");
+        return prefix + body;
+    };
     QRegularExpression::PatternOptions opts = QRegularExpression::MultilineOption
                                               | QRegularExpression::UseUnicodePropertiesOption;
     if (!matchCase)
         opts |= QRegularExpression::CaseInsensitiveOption;
-    m_re.setPattern(full);
     m_re.setPatternOptions(opts);
+    m_re.setPattern(compose(withAnyLineBreak(pattern)));
     if (!m_re.isValid()) {
+        // Report the error against the pattern as the user typed it.
+        m_re.setPattern(compose(pattern));
         qsizetype offset = m_re.patternErrorOffset() - prefix.size() - (wholeWord ? 12 : 0);
         offset = std::clamp<qsizetype>(offset, 0, pattern.size());
         m_error = QStringLiteral("Invalid regular expression \"%1\": %2 at position %3.")
@@ -129,10 +170,13 @@ void TSynSearchEngine::forEachMatch(const QString &text, qsizetype from, qsizety
     }
 }
 
-bool TSynSearchEngine::findFirst(const QString &text, qsizetype from, qsizetype to, Match &match) const
+bool TSynSearchEngine::findFirst(const QString &text, qsizetype from, qsizetype to, Match &match,
+                                 bool skipEmptyAtFrom) const
 {
     bool any = false;
     forEachMatch(text, from, to, [&](const Match &m) {
+        if (skipEmptyAtFrom && m.length == 0 && m.start == from)
+            return true;
         match = m;
         any = true;
         return false;
@@ -140,7 +184,8 @@ bool TSynSearchEngine::findFirst(const QString &text, qsizetype from, qsizetype 
     return any;
 }
 
-bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const
+bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype to, Match &match,
+                                bool skipEmptyAtTo) const
 {
     if (m_pattern.isEmpty() || !m_valid)
         return false;
@@ -163,18 +208,58 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
         }
         return false;
     }
-    // A regular expression cannot run backwards: keep the last of the forward matches.
+    // A regular expression cannot run backwards. The forward matches bound where the answer can
+    // start: inside the last match that fits, or after a match cut off by the end of the range;
+    // between those no match starts. Those places are tried from right to left, anchored.
+    bool haveLast = false;
+    Match last;
+    qsizetype cutStart = -1;
+    QRegularExpressionMatchIterator it = m_re.globalMatch(text, from);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype s = m.capturedStart(0);
+        const qsizetype e = m.capturedEnd(0);
+        if (s > to)
+            break;
+        if (e > to) {
+            cutStart = s;
+            break;
+        }
+        last = Match{s, e - s, m};
+        haveLast = true;
+    }
+    // Of the candidates, the one that ends nearest before to wins; of those, the longest.
     bool any = false;
-    forEachMatch(text, from, to, [&](const Match &m) {
-        match = m;
+    auto consider = [&](qsizetype s) {
+        const QRegularExpressionMatch m = m_re.match(text, s, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            return;
+        const qsizetype e = m.capturedEnd(0);
+        if (e > to || (skipEmptyAtTo && e == s && s == to))
+            return;
+        if (any && (e < match.start + match.length || (e == match.start + match.length && s > match.start)))
+            return;
+        match = Match{s, e - s, m};
         any = true;
-        return true;
-    });
+    };
+    if (cutStart >= 0) {
+        for (qsizetype s = to; s >= cutStart; --s)
+            consider(s);
+    }
+    if (haveLast) {
+        for (qsizetype s = last.start + std::max<qsizetype>(last.length, 1) - 1; s >= last.start; --s)
+            consider(s);
+    }
+    if (!any && haveLast && skipEmptyAtTo && last.length == 0 && last.start == to && last.start > from) {
+        // The only candidate was the empty match at the caret: look before it.
+        return findLast(text, from, last.start - 1, match, false);
+    }
     return any;
 }
 
 TSynSearchEngine::PieceAnswer TSynSearchEngine::findInPiece(const QString &piece, qsizetype from, qsizetype to,
-                                                            bool more, Match &match) const
+                                                            bool more, Match &match, bool skipEmptyAtFrom) const
 {
     if (m_pattern.isEmpty() || !m_valid)
         return paNone;
@@ -201,6 +286,13 @@ TSynSearchEngine::PieceAnswer TSynSearchEngine::findInPiece(const QString &piece
             return paNone;
         const qsizetype s = m.capturedStart(0);
         const qsizetype e = m.capturedEnd(0);
+        if (skipEmptyAtFrom && s == from && e == s) {
+            // Past the empty match by one character; a line break of CR LF counts as one.
+            const bool pair = s + 1 < piece.size()
+                              && ((piece.at(s) == u'\r' && piece.at(s + 1) == u'\n') || piece.at(s).isHighSurrogate());
+            start = s + (pair ? 2 : 1);
+            continue;
+        }
         if (e <= to) {
             match = Match{s, e - s, m};
             return paFound;
@@ -419,8 +511,9 @@ bool TSynSearchTarget::findAndSelect(const TSynSearchEngine &engine, TSynSearchO
     qsizetype to = 0;
     searchScope(t.size(), selStart(), selEnd(), caretPos(), options, from, to);
     const bool backward = options & ssoBackwards;
+    const bool skip = skipsEmptyAtCaret(selStart(), selEnd(), options);
     TSynSearchEngine::Match m;
-    if (!(backward ? engine.findLast(t, from, to, m) : engine.findFirst(t, from, to, m)))
+    if (!(backward ? engine.findLast(t, from, to, m, skip) : engine.findFirst(t, from, to, m, skip)))
         return false;
     setSelection(m.start, m.start + m.length, backward ? m.start : m.start + m.length);
     return true;
@@ -495,18 +588,19 @@ public:
     bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options) override
     {
         const qsizetype length = m_ed->lengthUtf8();
+        const qsizetype selStart = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+        const qsizetype selEnd = send(QsciScintillaBase::SCI_GETSELECTIONEND);
         qsizetype from = 0;
         qsizetype to = 0;
-        searchScope(length, send(QsciScintillaBase::SCI_GETSELECTIONSTART),
-                    send(QsciScintillaBase::SCI_GETSELECTIONEND), send(QsciScintillaBase::SCI_GETCURRENTPOS),
-                    options, from, to);
+        searchScope(length, selStart, selEnd, send(QsciScintillaBase::SCI_GETCURRENTPOS), options, from, to);
+        const bool skip = skipsEmptyAtCaret(selStart, selEnd, options);
         const TSynPieceSearch search(engine, length, [this](qsizetype start, qsizetype end) {
             return m_ed->textRangeUtf8(start, end);
         });
         qsizetype start = 0;
         qsizetype end = 0;
         const bool backward = options & ssoBackwards;
-        if (!(backward ? search.findLast(from, to, start, end) : search.findFirst(from, to, start, end)))
+        if (!(backward ? search.findLast(from, to, start, end, skip) : search.findFirst(from, to, start, end, skip)))
             return false;
         m_ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, long(backward ? end : start), long(backward ? start : end));
         return true;

@@ -53,15 +53,20 @@ public:
     // an empty match never repeats at one place. Stops early when found returns false.
     void forEachMatch(const QString &text, qsizetype from, qsizetype to,
                       const std::function<bool(const Match &)> &found) const;
-    // First match inside [from, to); false when there is none.
-    bool findFirst(const QString &text, qsizetype from, qsizetype to, Match &match) const;
-    // Last match inside [from, to).
-    bool findLast(const QString &text, qsizetype from, qsizetype to, Match &match) const;
+    // First match inside [from, to); false when there is none. skipEmptyAtFrom passes over an empty
+    // match at from.
+    bool findFirst(const QString &text, qsizetype from, qsizetype to, Match &match,
+                   bool skipEmptyAtFrom = false) const;
+    // The match inside [from, to) that starts last (for plain text: that ends nearest before to);
+    // skipEmptyAtTo passes over an empty match at to.
+    bool findLast(const QString &text, qsizetype from, qsizetype to, Match &match,
+                  bool skipEmptyAtTo = false) const;
 
     enum PieceAnswer { paNone, paFound, paNeedMore };
     // First match starting at or after from and ending by to in a piece of a longer text; more tells
     // that text follows the piece, and paNeedMore that it could change the answer.
-    PieceAnswer findInPiece(const QString &piece, qsizetype from, qsizetype to, bool more, Match &match) const;
+    PieceAnswer findInPiece(const QString &piece, qsizetype from, qsizetype to, bool more, Match &match,
+                            bool skipEmptyAtFrom = false) const;
 
     // Prepares a replacement text: for a regular expression \0-\9, $0-$9 and $& stand for the groups and
     // \n, \r, \t, \\ for themselves; plain searches take the text literally.

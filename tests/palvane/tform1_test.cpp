@@ -4,6 +4,7 @@
 #include "style-editor/alphacolor.h"
 #include "style-editor/colordialogseam.h"
 #include "style-editor/elementstylemodel.h"
+#include "style-editor/fontdialog.h"
 #include "style-editor/fontdialogseam.h"
 #include "style-editor/previewstate.h"
 #include "style-editor/tform1.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +50,9 @@ private slots:
     void fontButtons();
     void styleBoxes();
     void skinChoice();
+    void fontDialog_data();
+    void fontDialog();
+    void systemColorsIgnoreSkin();
 
 private:
     template<typename T> T *child(const char *name) const
@@ -101,6 +106,8 @@ void TForm1Test::cleanup()
 {
     m_form.reset();
     FontDialogSeam::setHandler({});
+    FontDialogSeam::setDialogHandler({});
+    ApplySkin(QStringLiteral("Office2013LightGray"));
     QCOMPARE(m_messages, 0);
 }
 
@@ -458,6 +465,116 @@ void TForm1Test::skinChoice()
     QCOMPARE(CurrentSkin(), QStringLiteral("Office2013LightGray"));
     QCOMPARE(m_form->editor()->EditorColor(), editorColor);
     QCOMPARE(m_form->editor()->GutterColor(), gutterColor);
+}
+
+enum class FontEdit { None, ColorAndScript, MoreColors, FamilySizeStyle };
+Q_DECLARE_METATYPE(FontEdit)
+
+void TForm1Test::fontDialog_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<FontEdit>("edit");
+    QTest::addColumn<bool>("confirm");
+    // Consolas is not installed here: the chooser shows a stand-in, which must not leak out.
+    QTest::newRow("missing family, OK unchanged") << "Consolas" << FontEdit::None << true;
+    QTest::newRow("installed family, OK unchanged") << "DejaVu Sans Mono" << FontEdit::None << true;
+    QTest::newRow("colour and script") << "Consolas" << FontEdit::ColorAndScript << true;
+    QTest::newRow("more colours") << "Consolas" << FontEdit::MoreColors << true;
+    QTest::newRow("family, size and style") << "Consolas" << FontEdit::FamilySizeStyle << true;
+    QTest::newRow("cancel") << "Consolas" << FontEdit::ColorAndScript << false;
+}
+
+void TForm1Test::fontDialog()
+{
+    QFETCH(QString, family);
+    QFETCH(FontEdit, edit);
+    QFETCH(bool, confirm);
+    TFont start;
+    start.setName(family);
+    start.setHeight(-13);
+    start.setPitch(TFont::fpFixed);
+    start.setColor(clWindowText);
+    start.setCharset(1);
+    start.setStyle(fsItalic);
+    m_form->preview().setTextFont(start);
+
+    m_answer = 0xFF102030u;
+    FontDialogSeam::setDialogHandler([&](FontDialog &dialog) {
+        switch (edit) {
+        case FontEdit::None:
+            break;
+        case FontEdit::ColorAndScript:
+            dialog.colorBox()->setCurrentIndex(dialog.colorBox()->findText(QStringLiteral("Red")));
+            dialog.charsetBox()->setCurrentIndex(dialog.charsetBox()->findText(QStringLiteral("Cyrillic")));
+            break;
+        case FontEdit::MoreColors:
+            dialog.colorBox()->activated(dialog.colorBox()->count() - 1);
+            break;
+        case FontEdit::FamilySizeStyle: {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSize(15);
+            f.setBold(true);
+            f.setItalic(true);
+            dialog.fontChooser()->setCurrentFont(f);
+            break;
+        }
+        }
+        return confirm;
+    });
+    child<QPushButton>("Button5")->click();
+
+    const TFont &font = m_form->preview().textFont();
+    TFont expected;
+    expected.Assign(start);
+    if (confirm) {
+        switch (edit) {
+        case FontEdit::None:
+            break;
+        case FontEdit::ColorAndScript:
+            expected.setColor(clRed);
+            expected.setCharset(204);
+            break;
+        case FontEdit::MoreColors:
+            expected.setColor(0x302010);
+            break;
+        case FontEdit::FamilySizeStyle:
+            expected.setName(QStringLiteral("DejaVu Sans"));
+            expected.setPitch(TFont::fpDefault);
+            expected.setHeight(-int(std::lround(15 * TFont::PixelsPerInch() / 72.0)));
+            expected.setStyle(fsBold | fsItalic);
+            break;
+        }
+    }
+    QCOMPARE(font.Name(), expected.Name());
+    QCOMPARE(font.Pitch(), expected.Pitch());
+    QCOMPARE(font.Height(), expected.Height());
+    QCOMPARE(font.Style(), expected.Style());
+    QCOMPARE(font.Color(), expected.Color());
+    QCOMPARE(font.Charset(), expected.Charset());
+    QCOMPARE(m_form->editor()->EditorFontColor(), ColorToQColor(expected.Color()));
+}
+
+void TForm1Test::systemColorsIgnoreSkin()
+{
+    const QColor window = ColorToQColor(clWindow);
+    QCOMPARE(window, QColor(ColorToQColor(ColorToRGB(clWindow))));
+    choose("cbSkin", 1);
+    QCOMPARE(ColorToQColor(clWindow), window);
+
+    TUniStyle style;
+    m_form->fillStyle(style);
+    style.setEditorBackground(clWindow);
+    style.setSkin(1);
+    m_form->applyStyle(style);
+    QCOMPARE(m_form->editor()->EditorColor(), window);
+
+    m_answer = 0xFFFFFFFEu; // confirmed unchanged
+    child<QPushButton>("Button6")->click();
+    QCOMPARE(m_seen, 0xFF000000u | window.rgb());
+    QCOMPARE(m_form->preview().color(PreviewState::EditorColor), ColorToRGB(clWindow));
+
+    choose("cbSkin", 0);
+    QCOMPARE(m_form->editor()->EditorColor(), window);
 }
 
 QTEST_MAIN(TForm1Test)

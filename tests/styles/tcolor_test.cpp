@@ -15,8 +15,8 @@ private slots:
         QTest::newRow("blue is the third byte") << int(clBlue) << QColor(0, 0, 255);
         QTest::newRow("gutter example") << 8801317 << QColor(0x25, 0x4C, 0x86);
         QTest::newRow("none") << int(clNone) << QColor();
-        QTest::newRow("window text without palette") << int(clWindowText) << QColor(0, 0, 0);
-        QTest::newRow("highlight without palette") << int(clHighlight) << QColor(0x00, 0x78, 0xD7);
+        QTest::newRow("window text") << int(clWindowText) << QColor(0, 0, 0);
+        QTest::newRow("highlight") << int(clHighlight) << QColor(0x00, 0x78, 0xD7);
     }
 
     void toQColor()

@@ -31,6 +31,9 @@ void PieceSearchTest::sameAsWholeText_data()
     QTest::newRow("regex whole word") << mixed << "fo+" << true << false << true;
     QTest::newRow("regex lookbehind") << mixed << "(?<=\\s)foo" << true << true << false;
     QTest::newRow("regex longer than pieces") << mixed << "x1[\\s\\S]*x22" << true << true << false;
+    QTest::newRow("regex empty line ends") << mixed << "$" << true << true << false;
+    QTest::newRow("regex empty anywhere") << mixed << "q*" << true << true << false;
+    QTest::newRow("regex any line break") << mixed << "\\n\\S" << true << true << false;
     QTest::newRow("ascii") << QStringLiteral("ab abc\nabcd ab") << "abc" << false << true << true;
 }
 
@@ -54,20 +57,25 @@ void PieceSearchTest::sameAsWholeText()
         for (qsizetype at = 0; at <= text.size(); ++at) {
             if (at < text.size() && text.at(at).isLowSurrogate())
                 continue;
-            const QByteArray row = QStringLiteral("piece %1 at %2").arg(pieceSize).arg(at).toUtf8();
+          for (const bool skip : {false, true}) {
+            const QByteArray row = QStringLiteral("piece %1 at %2 skip %3").arg(pieceSize).arg(at).arg(skip).toUtf8();
             TSynSearchEngine::Match m;
             qsizetype start = -1;
             qsizetype end = -1;
-            const bool forward = engine.findFirst(text, at, text.size(), m);
-            QVERIFY2(search.findFirst(byteOf(at), utf8.size(), start, end) == forward, row);
+            const bool forward = engine.findFirst(text, at, text.size(), m, skip);
+            QVERIFY2(search.findFirst(byteOf(at), utf8.size(), start, end, skip) == forward, row);
             if (forward) {
                 QVERIFY2(start == byteOf(m.start) && end == byteOf(m.start + m.length), row);
+                QVERIFY2(!skip || m.length > 0 || m.start > at, row);
                 ++found;
             }
-            const bool backward = engine.findLast(text, 0, at, m);
-            QVERIFY2(search.findLast(0, byteOf(at), start, end) == backward, row);
-            if (backward)
+            const bool backward = engine.findLast(text, 0, at, m, skip);
+            QVERIFY2(search.findLast(0, byteOf(at), start, end, skip) == backward, row);
+            if (backward) {
                 QVERIFY2(start == byteOf(m.start) && end == byteOf(m.start + m.length), row);
+                QVERIFY2(!skip || m.length > 0 || m.start < at, row);
+            }
+          }
         }
     }
     QVERIFY(found > 0);

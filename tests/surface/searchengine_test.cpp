@@ -100,6 +100,33 @@ void SearchEngineTest::find_data()
                                       << "cat| concat cats" << 0;
     QTest::newRow("regex ignore case") << "|x ABC" << "a.c" << 0 << true << "x [ABC]" << 1;
     QTest::newRow("regex backward") << "x1 x2 x3|" << "x\\d" << int(ssoBackwards) << true << "x1 x2 [x3]" << 1;
+    QTest::newRow("regex empty match at caret moves on") << "ab|\ncd\n" << "$" << 0 << true << "ab\ncd|\n" << 1;
+    QTest::newRow("regex empty match at caret moves on, CR LF") << "ab|\r\ncd\r\n" << "$" << 0 << true
+                                                               << "ab\r\ncd|\r\n" << 1;
+    QTest::newRow("regex line start at caret moves on") << "ab\n|cd\nef" << "^" << 0 << true << "ab\ncd\n|ef" << 1;
+    QTest::newRow("regex empty x* at caret moves one on") << "|ab" << "x*" << 0 << true << "a|b" << 1;
+    QTest::newRow("regex empty match at caret, none after") << "ab|" << "$" << 0 << true << "ab|" << 0;
+    QTest::newRow("regex empty match backward moves on") << "ab\ncd|\n" << "$" << int(ssoBackwards) << true
+                                                         << "ab|\ncd\n" << 1;
+    QTest::newRow("regex empty x* backward moves one on") << "ab|" << "x*" << int(ssoBackwards) << true
+                                                          << "a|b" << 1;
+    QTest::newRow("regex empty match in entire scope is found") << "ab|" << "^" << int(ssoEntireScope) << true
+                                                                << "|ab" << 1;
+    QTest::newRow("regex backward ends nearest the caret") << "aaa|" << "aa" << int(ssoBackwards) << true
+                                                           << "a[aa]" << 1;
+    QTest::newRow("plain backward ends nearest the caret") << "aaa|" << "aa" << int(ssoBackwards) << false
+                                                           << "a[aa]" << 1;
+    QTest::newRow("regex backward longest of those ending last") << "xaaa|" << "a+" << int(ssoBackwards) << true
+                                                                 << "x[aaa]" << 1;
+    QTest::newRow("regex backward skips a longer match") << "ab ab|" << "ab|b" << int(ssoBackwards) << true
+                                                         << "ab [ab]" << 1;
+    QTest::newRow("regex \\n in LF text") << "|a\nb" << "a\\nb" << 0 << true << "[a\nb]" << 1;
+    QTest::newRow("regex \\n in CR LF text") << "|a\r\nb" << "a\\nb" << 0 << true << "[a\r\nb]" << 1;
+    QTest::newRow("regex \\n in CR text") << "|a\rb" << "a\\nb" << 0 << true << "[a\rb]" << 1;
+    QTest::newRow("regex \\r\\n still in CR LF text") << "|a\r\nb" << "a\\r\\nb" << 0 << true << "[a\r\nb]" << 1;
+    QTest::newRow("regex [^\\n] stops at CR") << "|ab\r\nc" << "b[^\\n]" << 0 << true << "|ab\r\nc" << 0;
+    QTest::newRow("regex escaped backslash n is literal") << "|a\\nb a\nb" << "a\\\\nb" << 0 << true
+                                                          << "[a\\nb] a\nb" << 1;
     QTest::newRow("regex literal plain") << "|a.c abc" << "a.c" << int(ssoEntireScope) << false
                                          << "[a.c] abc" << 1;
 }

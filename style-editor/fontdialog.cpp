@@ -1,0 +1,172 @@
+#include "style-editor/fontdialog.h"
+
+#include "style-editor/alphacolor.h"
+#include "style-editor/colordialogseam.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QFormLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+struct NamedColor {
+    const char *name;
+    TColor color;
+};
+
+// The sixteen colours a font dialog offers by name.
+constexpr NamedColor kColors[] = {
+    {"Black", 0x000000}, {"Maroon", 0x000080}, {"Green", 0x008000}, {"Olive", 0x008080},
+    {"Navy", 0x800000},  {"Purple", 0x800080}, {"Teal", 0x808000},  {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0}, {"Red", 0x0000FF},   {"Lime", 0x00FF00},  {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0xFFFF00}, {"White", 0xFFFFFF},
+};
+
+struct NamedCharset {
+    const char *name;
+    quint8 charset;
+};
+
+constexpr NamedCharset kCharsets[] = {
+    {"Western", 0},     {"Default", 1},       {"Symbol", 2},      {"Mac", 77},
+    {"Japanese", 128},  {"Hangul", 129},      {"Johab", 130},     {"Chinese (Simplified)", 134},
+    {"Chinese (Traditional)", 136}, {"Greek", 161}, {"Turkish", 162}, {"Vietnamese", 163},
+    {"Hebrew", 177},    {"Arabic", 178},      {"Baltic", 186},    {"Cyrillic", 204},
+    {"Thai", 222},      {"Central European", 238}, {"OEM/DOS", 255},
+};
+
+constexpr int MoreColorsData = -1;
+
+QIcon swatch(TColor color)
+{
+    QPixmap pm(16, 12);
+    pm.fill(ColorToQColor(color));
+    QPainter p(&pm);
+    p.setPen(Qt::gray);
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pm);
+}
+
+// The chooser works in points; the font keeps its height in pixels of this screen.
+int heightOf(const QFont &f)
+{
+    if (f.pixelSize() > 0)
+        return -f.pixelSize();
+    return -int(std::lround(f.pointSizeF() * TFont::PixelsPerInch() / 72.0));
+}
+
+TFontStyles stylesOf(const QFont &f)
+{
+    TFontStyles style = 0;
+    if (f.bold())
+        style |= fsBold;
+    if (f.italic())
+        style |= fsItalic;
+    if (f.underline())
+        style |= fsUnderline;
+    if (f.strikeOut())
+        style |= fsStrikeOut;
+    return style;
+}
+
+} // namespace
+
+FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FontDlg"));
+    setWindowTitle(tr("Font"));
+    m_start.Assign(font);
+
+    m_chooser = new QFontDialog(this);
+    m_chooser->setObjectName(QStringLiteral("fontChooser"));
+    m_chooser->setWindowFlags(Qt::Widget);
+    m_chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    m_chooser->setCurrentFont(font.toQFont());
+    m_shown = m_chooser->currentFont();
+
+    m_color = new QComboBox(this);
+    m_color->setObjectName(QStringLiteral("cbColor"));
+    for (const NamedColor &c : kColors)
+        m_color->addItem(swatch(c.color), tr(c.name), int(c.color));
+    m_color->addItem(tr("More Colors..."), MoreColorsData);
+    setColor(font.Color());
+    connect(m_color, &QComboBox::activated, this, &FontDialog::colorChosen);
+
+    m_charset = new QComboBox(this);
+    m_charset->setObjectName(QStringLiteral("cbCharset"));
+    for (const NamedCharset &c : kCharsets)
+        m_charset->addItem(tr(c.name), int(c.charset));
+    setCharset(font.Charset());
+
+    auto *extras = new QFormLayout;
+    extras->addRow(tr("Color:"), m_color);
+    extras->addRow(tr("Script:"), m_charset);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_chooser);
+    layout->addLayout(extras);
+    layout->addWidget(buttons);
+}
+
+void FontDialog::setColor(TColor color)
+{
+    int index = m_color->findData(int(color));
+    if (index < 0) {
+        // A colour that has no name (a system colour, or one picked before) keeps its own entry.
+        index = m_color->count() - 1;
+        m_color->insertItem(index, swatch(color), tr("Custom"), int(color));
+    }
+    m_color->setCurrentIndex(index);
+    m_lastColorIndex = index;
+}
+
+void FontDialog::setCharset(quint8 charset)
+{
+    int index = m_charset->findData(int(charset));
+    if (index < 0) {
+        m_charset->addItem(tr("Character set %1").arg(charset), int(charset));
+        index = m_charset->count() - 1;
+    }
+    m_charset->setCurrentIndex(index);
+}
+
+void FontDialog::colorChosen(int index)
+{
+    if (m_color->itemData(index).toInt() != MoreColorsData) {
+        m_lastColorIndex = index;
+        return;
+    }
+    const TColor current = TColor(m_color->itemData(m_lastColorIndex).toInt());
+    quint32 alpha = ColorToAlphaColor(current);
+    if (ColorDialogSeam::execute(this, alpha) && AlphaColorToColor(alpha) != clNone)
+        setColor(AlphaColorToColor(alpha));
+    else
+        m_color->setCurrentIndex(m_lastColorIndex);
+}
+
+void FontDialog::chosenFont(TFont &font) const
+{
+    font.Assign(m_start);
+    const QFont chosen = m_chooser->currentFont();
+    if (chosen.family() != m_shown.family()) {
+        font.setName(chosen.family());
+        font.setPitch(QFontInfo(chosen).fixedPitch() ? TFont::fpFixed : TFont::fpDefault);
+    }
+    if (heightOf(chosen) != heightOf(m_shown))
+        font.setHeight(heightOf(chosen));
+    const TFontStyles changed = stylesOf(chosen) ^ stylesOf(m_shown);
+    font.setStyle(TFontStyles((m_start.Style() & ~changed) | (stylesOf(chosen) & changed)));
+    font.setColor(TColor(m_color->currentData().toInt()));
+    font.setCharset(quint8(m_charset->currentData().toInt()));
+}
