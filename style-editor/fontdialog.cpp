@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
@@ -88,7 +89,21 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     m_chooser->setObjectName(QStringLiteral("fontChooser"));
     m_chooser->setWindowFlags(Qt::Widget);
     m_chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    m_chooser->setCurrentFont(font.toQFont());
+    // A family that is not installed would show as the chooser's first entry; show the one that is
+    // really drawn instead (m_shown keeps the difference from counting as a change).
+    QFont shown = font.toQFont();
+    shown.setFamily(QFontInfo(shown).family());
+    // Families name their plain face differently ("Regular", "Book"): name the face to show, or the
+    // chooser falls back to the family's first face, which may be italic.
+    const QStringList faces = QFontDatabase::styles(shown.family());
+    for (const QString &face : faces) {
+        const QFont f = QFontDatabase::font(shown.family(), face, 10);
+        if ((f.style() != QFont::StyleNormal) == shown.italic() && (f.weight() >= QFont::DemiBold) == shown.bold()) {
+            shown.setStyleName(face);
+            break;
+        }
+    }
+    m_chooser->setCurrentFont(shown);
     m_shown = m_chooser->currentFont();
 
     m_color = new QComboBox(this);
@@ -125,7 +140,10 @@ void FontDialog::setColor(TColor color)
     if (index < 0) {
         // A colour that has no name (a system colour, or one picked before) keeps its own entry.
         index = m_color->count() - 1;
-        m_color->insertItem(index, swatch(color), tr("Custom"), int(color));
+        const QString name = color == clWindowText         ? tr("Window Text")
+                             : (quint32(color) >> 24) != 0 ? tr("System Color")
+                                                           : tr("Custom");
+        m_color->insertItem(index, swatch(color), name, int(color));
     }
     m_color->setCurrentIndex(index);
     m_lastColorIndex = index;

@@ -467,7 +467,7 @@ void TForm1Test::skinChoice()
     QCOMPARE(m_form->editor()->GutterColor(), gutterColor);
 }
 
-enum class FontEdit { None, ColorAndScript, MoreColors, FamilySizeStyle };
+enum class FontEdit { None, PlainFace, ColorAndScript, MoreColors, FamilySizeStyle };
 Q_DECLARE_METATYPE(FontEdit)
 
 void TForm1Test::fontDialog_data()
@@ -478,6 +478,7 @@ void TForm1Test::fontDialog_data()
     // Consolas is not installed here: the chooser shows a stand-in, which must not leak out.
     QTest::newRow("missing family, OK unchanged") << "Consolas" << FontEdit::None << true;
     QTest::newRow("installed family, OK unchanged") << "DejaVu Sans Mono" << FontEdit::None << true;
+    QTest::newRow("plain face of a family without a Regular face") << "DejaVu Sans Mono" << FontEdit::PlainFace << true;
     QTest::newRow("colour and script") << "Consolas" << FontEdit::ColorAndScript << true;
     QTest::newRow("more colours") << "Consolas" << FontEdit::MoreColors << true;
     QTest::newRow("family, size and style") << "Consolas" << FontEdit::FamilySizeStyle << true;
@@ -495,13 +496,16 @@ void TForm1Test::fontDialog()
     start.setPitch(TFont::fpFixed);
     start.setColor(clWindowText);
     start.setCharset(1);
-    start.setStyle(fsItalic);
+    start.setStyle(edit == FontEdit::PlainFace ? 0 : fsItalic);
     m_form->preview().setTextFont(start);
+    bool shownItalic = false;
 
     m_answer = 0xFF102030u;
     FontDialogSeam::setDialogHandler([&](FontDialog &dialog) {
+        shownItalic = dialog.fontChooser()->currentFont().italic();
         switch (edit) {
         case FontEdit::None:
+        case FontEdit::PlainFace:
             break;
         case FontEdit::ColorAndScript:
             dialog.colorBox()->setCurrentIndex(dialog.colorBox()->findText(QStringLiteral("Red")));
@@ -529,6 +533,7 @@ void TForm1Test::fontDialog()
     if (confirm) {
         switch (edit) {
         case FontEdit::None:
+        case FontEdit::PlainFace:
             break;
         case FontEdit::ColorAndScript:
             expected.setColor(clRed);
@@ -545,6 +550,7 @@ void TForm1Test::fontDialog()
             break;
         }
     }
+    QCOMPARE(shownItalic, bool(start.Style() & fsItalic));
     QCOMPARE(font.Name(), expected.Name());
     QCOMPARE(font.Pitch(), expected.Pitch());
     QCOMPARE(font.Height(), expected.Height());
