@@ -13,7 +13,38 @@ private slots:
     void findSelectsAcrossMultiByteText();
     void promptPositionsAndReplaceAllUndoAsOne();
     void readOnlyIsNeverChanged();
+    void repeatedEmptyMatchesStepThroughTheDocument_data();
+    void repeatedEmptyMatchesStepThroughTheDocument();
 };
+
+void EditorSearchTest::repeatedEmptyMatchesStepThroughTheDocument_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QList<int>>("lines"); // the caret's line after each press, until nothing is found
+    const QList<int> down{1, 2, 3};
+    QTest::newRow("line ends forward") << "$" << 0 << down;
+    QTest::newRow("line starts forward") << "^" << 0 << QList<int>{2, 3};
+    QTest::newRow("line ends backward") << "$" << int(ssoBackwards) << QList<int>{2, 1};
+}
+
+void EditorSearchTest::repeatedEmptyMatchesStepThroughTheDocument()
+{
+    QFETCH(QString, search);
+    QFETCH(int, options);
+    QFETCH(QList<int>, lines);
+    TSynEdit e;
+    e.setText(QStringLiteral("ab\r\ncd\r\nef"));
+    if (options & ssoBackwards)
+        e.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    for (const int line : lines) {
+        QCOMPARE(SearchReplace(&e, search, QString(), TSynSearchOptions(options), true).count, 1);
+        QCOMPARE(e.CaretY(), line);
+    }
+    const int caret = int(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    QCOMPARE(SearchReplace(&e, search, QString(), TSynSearchOptions(options), true).count, 0);
+    QCOMPARE(int(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)), caret);
+}
 
 void EditorSearchTest::findSelectsAcrossMultiByteText_data()
 {
