@@ -52,16 +52,9 @@ QString TExportCommands::proposedFileName(const QString &documentFileName, const
 
 QString TExportCommands::dialogFilter(const QString &filter)
 {
-    const QStringList parts = filter.split(u'|');
-    QStringList result;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty())
-            continue;
-        QString masks = parts.at(i + 1);
-        masks.replace(u';', u' ');
-        result << QStringLiteral("%1 (%2)").arg(parts.at(i), masks);
-    }
-    return result.join(QStringLiteral(";;"));
+    // The descriptions name their masks already ("HTML Files (*.html, *.htm)"); the dialog shows
+    // them once, in the form it reads.
+    return DialogSeam::openFilter(filter);
 }
 
 void TExportCommands::actExpHTMLExecute()

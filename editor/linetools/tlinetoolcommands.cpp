@@ -52,9 +52,19 @@ QString TLineToolCommands::confirmDelBlankText()
 
 void TLineToolCommands::updateActions()
 {
-    const bool open = m_form->ActiveChild() != nullptr;
+    TChildForm *child = m_form->ActiveChild();
+    TSynEdit *editor = child ? child->Editor : nullptr;
+    if (editor != m_watched) {
+        if (m_watched)
+            disconnect(m_watched, &TSynEdit::readOnlyChanged, this, &TLineToolCommands::updateActions);
+        m_watched = editor;
+        if (editor)
+            connect(editor, &TSynEdit::readOnlyChanged, this, &TLineToolCommands::updateActions);
+    }
+    // A locked document keeps its text, so the tools are not offered for it.
+    const bool enabled = editor && !editor->ReadOnly();
     for (QAction *a : std::as_const(m_actions))
-        a->setEnabled(open);
+        a->setEnabled(enabled);
 }
 
 bool TLineToolCommands::rewrite(const std::function<QStringList(const QStringList &)> &change)
@@ -91,13 +101,14 @@ void TLineToolCommands::actDelBlankExecute()
     m.defaultButton = QMessageBox::Yes;
     if (DialogSeam::showMessage(m_form, m) != QMessageBox::Yes)
         return;
-    if (rewrite(&TLineTools::removeBlankLines)) {
-        TSynEdit *editor = child->Editor;
-        editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-        // Emptying the history also forgets that the text differs from the file.
-        editor->setModified(true);
-        child->DoChanged();
-    }
+    const bool changed = rewrite(&TLineTools::removeBlankLines);
+    // The question said the action cannot be undone, so the history goes also when no line did.
+    TSynEdit *editor = child->Editor;
+    const bool modified = editor->Modified();
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    // Emptying the history also forgets that the text differs from the file.
+    editor->setModified(changed || modified);
+    child->DoChanged();
 }
 
 void TLineToolCommands::actTrimExecute()

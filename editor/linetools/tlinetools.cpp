@@ -1,10 +1,55 @@
 #include "editor/linetools/tlinetools.h"
 
 #include "platform/editorcontrol/tsynedit.h"
-#include "styles/highlight/highlighternames.h"
 #include "styles/texttrim.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool isPassedOver(QChar c)
+{
+    return c == u'-' || c == u'\'' || c == QChar(0x2019);
+}
+
+QString withoutMarks(QStringView line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (QChar c : line)
+        if (!isPassedOver(c))
+            out += c;
+    return out;
+}
+
+QCollator lineCollator()
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+// Lines the collation finds equal once the marks are passed over: a mark sorts after the letter
+// it stands beside ("coop" before "co-op"); case never decides.
+int compareMarks(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype k = 0; k < n; ++k) {
+        const bool ma = isPassedOver(a[k]), mb = isPassedOver(b[k]);
+        if (ma != mb)
+            return ma ? 1 : -1;
+    }
+    const auto marks = [](QStringView s) { return std::count_if(s.begin(), s.end(), isPassedOver); };
+    const qsizetype d = marks(a) - marks(b);
+    return (d > 0) - (d < 0);
+}
+
+} // namespace
 
 bool TLineTools::isBlank(QStringView line)
 {
@@ -18,8 +63,8 @@ QString TLineTools::trimmed(QStringView line)
 
 int TLineTools::compareLines(QStringView a, QStringView b)
 {
-    // The same collation orders highlighter names, so the program sorts one way everywhere.
-    return CompareHighlighterNames(a, b);
+    const int c = lineCollator().compare(withoutMarks(a), withoutMarks(b));
+    return c != 0 ? (c > 0) - (c < 0) : compareMarks(a, b);
 }
 
 QStringList TLineTools::removeBlankLines(const QStringList &lines)
@@ -43,11 +88,24 @@ QStringList TLineTools::trimLines(const QStringList &lines)
 
 QStringList TLineTools::sortLines(const QStringList &lines, bool descending)
 {
-    QStringList result = lines;
-    std::stable_sort(result.begin(), result.end(),
-                     [](const QString &a, const QString &b) { return compareLines(a, b) < 0; });
+    // One collation key per line, so a long list is not collated again at every comparison.
+    const QCollator collator = lineCollator();
+    QList<QCollatorSortKey> keys;
+    keys.reserve(lines.size());
+    for (const QString &line : lines)
+        keys.append(collator.sortKey(withoutMarks(line)));
+    QList<qsizetype> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = keys.at(a).compare(keys.at(b));
+        return c != 0 ? c < 0 : compareMarks(lines.at(a), lines.at(b)) < 0;
+    });
     if (descending)
-        std::reverse(result.begin(), result.end());
+        std::reverse(order.begin(), order.end());
+    QStringList result;
+    result.reserve(lines.size());
+    for (qsizetype i : std::as_const(order))
+        result << lines.at(i);
     return result;
 }
 

@@ -14,8 +14,8 @@ class TLineTools
 public:
     static bool isBlank(QStringView line);
     static QString trimmed(QStringView line);
-    // The user's word-mode comparison with case ignored (a hyphen or apostrophe inside a line
-    // is passed over unless the lines are otherwise equal). Returns <0, 0 or >0.
+    // The collation of the user's locale in word mode with case ignored (a hyphen or apostrophe
+    // inside a line is passed over unless the lines are otherwise equal). Returns <0, 0 or >0.
     static int compareLines(QStringView a, QStringView b);
 
     static QStringList removeBlankLines(const QStringList &lines);

@@ -69,6 +69,8 @@ private:
     void buildStorage();
     QList<QLineEdit *> marginEdits() const;
     QList<QTextEdit *> richEdits() const;
+    // The paragraph alignment of a header or footer part.
+    Qt::Alignment partAlignment(const QTextEdit *edit) const;
 
     void FormShow();
     void CBUnitsChange(int index);

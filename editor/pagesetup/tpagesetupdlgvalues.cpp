@@ -18,6 +18,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -111,10 +112,22 @@ void TPageSetupDlg::CBUnitsChange(int index)
     ShowMargins(FMargins);
 }
 
+Qt::Alignment TPageSetupDlg::partAlignment(const QTextEdit *edit) const
+{
+    if (edit == REHeaderCenter || edit == REFooterCenter)
+        return Qt::AlignHCenter;
+    if (edit == REHeaderRight || edit == REFooterRight)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
 void TPageSetupDlg::SetValues(TSynEditPrint &print)
 {
-    for (QTextEdit *e : richEdits())
+    // Clearing drops the paragraph format with the text; the parts keep their alignment.
+    for (QTextEdit *e : richEdits()) {
         e->clear();
+        e->setAlignment(partAlignment(e));
+    }
     ShowMargins(print.Margins());
     CBLineNumbers->setChecked(print.LineNumbers());
     CBLineNumbersInMargin->setChecked(print.LineNumbersInMargin());
@@ -137,17 +150,19 @@ void TPageSetupDlg::SetValues(TSynEditPrint &print)
     frames(print.Footer(), CBFooterLine, CBFooterBox, CBFooterShadow, PBFooterLine, PBFooterShadow, CBFooterMirror);
     auto items = [this](THeaderFooter &hf, QTextEdit *left, QTextEdit *center, QTextEdit *right) {
         hf.FixLines();
+        // An empty document still has its first paragraph; a line is added only after the first.
+        QSet<QTextEdit *> filled;
         for (const THeaderFooterItem &item : hf.Items()) {
             QTextEdit *edit = item.Alignment == THeaderFooter::taRightJustify ? right
                     : item.Alignment == THeaderFooter::taCenter ? center : left;
             Editor = edit;
             QTextCursor c(edit->document());
             c.movePosition(QTextCursor::End);
-            const bool firstLine = edit->document()->isEmpty();
-            if (!firstLine)
+            if (filled.contains(edit))
                 c.insertBlock();
+            filled.insert(edit);
             QTextBlockFormat bf;
-            bf.setAlignment(edit == left ? Qt::AlignLeft : edit == center ? Qt::AlignHCenter : Qt::AlignRight);
+            bf.setAlignment(partAlignment(edit));
             c.setBlockFormat(bf);
             QTextCharFormat cf;
             cf.setFont(item.Font);
@@ -163,6 +178,9 @@ void TPageSetupDlg::SetValues(TSynEditPrint &print)
 void TPageSetupDlg::AddHeaderFooterLines(THeaderFooter &hf, QTextEdit *edit, int alignment)
 {
     Editor = edit;
+    // An empty edit has no lines (its one empty paragraph is no line of text).
+    if (edit->document()->isEmpty())
+        return;
     int i = 0;
     for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next(), ++i) {
         // The line's font is that of its first character (of the paragraph mark when empty).
@@ -173,8 +191,12 @@ void TPageSetupDlg::AddHeaderFooterLines(THeaderFooter &hf, QTextEdit *edit, int
             format = c.charFormat();
         }
         const QColor color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
-        // Text typed without a font of its own has the edit's font.
-        hf.Add(b.text(), format.font().resolve(edit->font()), color, alignment, i + 1);
+        // Text typed without a font of its own has the edit's font. Every property is fixed here,
+        // so the page measures and paints the line in the same font whatever it is painted on.
+        QFont font = format.font().resolve(edit->font());
+        font.setFamilies({font.family()});
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        hf.Add(b.text(), font, color, alignment, i + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/pagesetup/trichtextfile.h"
 
+#include "editor/pagesetup/rtfcodepage.h"
 #include "styles/efileerror.h"
 #include "styles/filesaver.h"
 
@@ -113,18 +114,64 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         cursor.insertText(QString::fromUtf8(data));
         return;
     }
-    QStringList fonts;
+    struct FontEntry
+    {
+        int number = -1;
+        QString name;
+        int codePage = 0; // 0: the document's
+    };
+    QList<FontEntry> fonts;
     QList<QColor> colors;
+    FontEntry entry;
+    int documentCodePage = 1252;
     QColor pending(0, 0, 0);
     bool pendingSet = false;
-    QString fontName;
     QList<CharState> stack;
     CharState st;
     Qt::Alignment align = Qt::AlignLeft;
     QString run;
+    // Text bytes wait here until the next control, so that a character of a multi-byte code page
+    // written as two \'hh escapes decodes as one.
+    QByteArray bytes;
+    auto fontOf = [&](int number) -> const FontEntry * {
+        for (const FontEntry &f : std::as_const(fonts))
+            if (f.number == number)
+                return &f;
+        return nullptr;
+    };
+    auto codePage = [&](int cp) { return cp > 0 ? cp : documentCodePage; };
+    auto takeBytes = [&] {
+        if (bytes.isEmpty())
+            return;
+        if (st.dest == CharState::Text) {
+            const FontEntry *f = fontOf(st.font);
+            RtfCodePage::decode(codePage(f ? f->codePage : 0), bytes, run);
+        } else if (st.dest == CharState::FontTable) {
+            RtfCodePage::decode(codePage(entry.codePage), bytes, entry.name);
+        }
+        bytes.clear();
+    };
+    auto addChar = [&](QChar ch) {
+        takeBytes();
+        if (st.dest == CharState::Text)
+            run += ch;
+        else if (st.dest == CharState::FontTable)
+            entry.name += ch;
+    };
+    auto endFontEntry = [&] {
+        takeBytes();
+        entry.name = entry.name.trimmed();
+        if (!entry.name.isEmpty() || entry.number >= 0) {
+            if (entry.number < 0)
+                entry.number = int(fonts.size());
+            fonts.append(entry);
+        }
+        entry = FontEntry();
+    };
     auto format = [&] {
         QTextCharFormat f;
-        QFont font(fonts.value(st.font, QStringLiteral("Tahoma")));
+        const FontEntry *fe = fontOf(st.font);
+        QFont font(fe && !fe->name.isEmpty() ? fe->name : QStringLiteral("Tahoma"));
         font.setPointSizeF(qBound(1, st.halfPoints, 3276) / 2.0);
         font.setBold(st.bold);
         font.setItalic(st.italic);
@@ -135,6 +182,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         return f;
     };
     auto flush = [&] {
+        takeBytes();
         if (st.dest == CharState::Text)
             cursor.insertText(run, format());
         run.clear();
@@ -146,6 +194,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         cursor.setBlockCharFormat(format());
     };
     int skip = 0; // fallback characters of \u still to pass over
+    int defaultFont = 0;
     const qsizetype n = data.size();
     for (qsizetype i = 0; i < n;) {
         const char c = data.at(i);
@@ -157,9 +206,8 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         }
         if (c == '}') {
             flush();
-            if (st.dest == CharState::FontTable && !fontName.isEmpty())
-                fonts.append(fontName.trimmed());
-            fontName.clear();
+            if (st.dest == CharState::FontTable && (!entry.name.isEmpty() || entry.number >= 0))
+                endFontEntry();
             if (!stack.isEmpty())
                 st = stack.takeLast();
             ++i;
@@ -173,14 +221,12 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
             if (skip > 0) {
                 --skip;
             } else if (st.dest == CharState::Text) {
-                run += QChar::fromLatin1(c);
+                bytes += c;
             } else if (st.dest == CharState::FontTable) {
-                if (c == ';') {
-                    fonts.append(fontName.trimmed());
-                    fontName.clear();
-                } else {
-                    fontName += QChar::fromLatin1(c);
-                }
+                if (c == ';')
+                    endFontEntry();
+                else
+                    bytes += c;
             } else if (st.dest == CharState::ColorTable && c == ';') {
                 // An entry without components is the reader's automatic colour.
                 colors.append(pendingSet ? pending : QColor());
@@ -197,27 +243,30 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         const char s = data.at(i);
         if (!std::isalpha(uchar(s))) {
             ++i;
-            QChar ch;
             if (s == '\'' && i + 1 < n) {
                 bool ok = false;
                 const int code = data.mid(i, 2).toInt(&ok, 16);
                 i += 2;
-                if (ok)
-                    ch = QChar::fromLatin1(char(code));
-            } else if (s == '\\' || s == '{' || s == '}') {
-                ch = QLatin1Char(s);
-            } else if (s == '~') {
-                ch = QChar(0xA0);
-            } else if (s == '*') {
-                st.dest = CharState::Skip;
+                if (ok) {
+                    if (skip > 0)
+                        --skip;
+                    else if (st.dest == CharState::Text || st.dest == CharState::FontTable)
+                        bytes += char(code);
+                }
+                continue;
             }
+            QChar ch;
+            if (s == '\\' || s == '{' || s == '}')
+                ch = QLatin1Char(s);
+            else if (s == '~')
+                ch = QChar(0xA0);
+            else if (s == '*')
+                st.dest = CharState::Skip;
             if (!ch.isNull()) {
                 if (skip > 0)
                     --skip;
-                else if (st.dest == CharState::Text)
-                    run += ch;
-                else if (st.dest == CharState::FontTable)
-                    fontName += ch;
+                else
+                    addChar(ch);
             }
             continue;
         }
@@ -235,6 +284,13 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         const int param = hasParam ? data.mid(start, i - start).toInt() : 1;
         if (i < n && data.at(i) == ' ')
             ++i;
+        if (word == "u") {
+            // A character above U+7FFF comes as a negative number; the fallback that follows is
+            // for readers without Unicode.
+            addChar(QChar(ushort(qint16(param))));
+            skip = st.skipUnicode;
+            continue;
+        }
         if (word == "par" || word == "line") {
             flush();
             if (st.dest == CharState::Text) {
@@ -248,6 +304,12 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "object"
                    || word == "header" || word == "footer" || word == "generator") {
             st.dest = CharState::Skip;
+        } else if (word == "ansicpg") {
+            if (hasParam && param > 0)
+                documentCodePage = param;
+        } else if (word == "deff") {
+            defaultFont = param;
+            st.font = param;
         } else if (st.dest == CharState::ColorTable) {
             const int v = qBound(0, param, 255);
             pendingSet = true;
@@ -258,14 +320,15 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
             else if (word == "blue")
                 pending.setBlue(v);
         } else if (st.dest == CharState::FontTable) {
-            // the font's number and family are taken in table order
+            takeBytes();
+            if (word == "f" && hasParam)
+                entry.number = param;
+            else if (word == "fcharset" && entry.codePage == 0)
+                entry.codePage = RtfCodePage::ofCharset(param);
+            else if (word == "cpg" && hasParam && param > 0)
+                entry.codePage = param;
         } else if (word == "tab") {
-            run += QLatin1Char('\t');
-        } else if (word == "u") {
-            if (st.dest == CharState::Text)
-                run += QChar(ushort(qint16(param)));
-            skip = st.skipUnicode;
-            continue;
+            addChar(QLatin1Char('\t'));
         } else {
             flush();
             if (word == "uc") st.skipUnicode = qBound(0, param, 8);
@@ -276,7 +339,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
             else if (word == "ul") st.underline = !hasParam || param != 0;
             else if (word == "ulnone") st.underline = false;
             else if (word == "cf") st.color = param;
-            else if (word == "plain") { st.bold = st.italic = st.underline = false; st.font = 0; st.halfPoints = 24; st.color = 0; }
+            else if (word == "plain") { st.bold = st.italic = st.underline = false; st.font = defaultFont; st.halfPoints = 24; st.color = 0; }
             else if (word == "pard") { align = Qt::AlignLeft; applyAlign(); }
             else if (word == "qc") { align = Qt::AlignHCenter; applyAlign(); }
             else if (word == "qr") { align = Qt::AlignRight; applyAlign(); }

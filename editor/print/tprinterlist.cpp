@@ -11,7 +11,7 @@ QList<TPrinterList::Item> TPrinterList::items(const QList<Printer> &printers, co
                 && QString::localeAwareCompare(p.name.toLower(), current.toLower()) == 0;
         if (isCurrent)
             chosen = int(out.size());
-        out.append(Item{p.name, isCurrent ? (p.local ? 2 : 0) : (p.local ? 3 : 1)});
+        out.append(Item{p.name, (p.local ? 0 : 2) + (isCurrent ? 0 : 1)});
     }
     if (selected)
         *selected = chosen;

@@ -4,8 +4,9 @@
 #include <QString>
 
 // The items of the print page's printer list: every printer in the system's order, the current
-// one (names compared without regard to case) selected; pictures 0/1 mark connected printers,
-// 2/3 local ones, the lower number of each pair the current printer.
+// one (names compared without regard to case) selected; pictures 0/1 (a printer) mark local
+// printers, 2/3 (a printer joined to a network) connected ones, the lower number of each pair the
+// current printer.
 class TPrinterList
 {
 public:

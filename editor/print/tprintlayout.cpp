@@ -20,6 +20,9 @@ QFont paperFont(QFont font)
     if (points <= 0)
         points = 8.25; // a size of 0 would print nothing readable
     font.setPixelSize(qMax(1, qRound(points * TPrintLayout::Resolution / 72.0)));
+    // A painter fills unset properties from its device's font, metrics do not: with every
+    // property set, a line is painted in the font it was measured in.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

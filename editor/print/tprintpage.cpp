@@ -169,6 +169,13 @@ TPrintPage::TPrintPage(QWidget *parent)
 
 TPrintPage::~TPrintPage() = default;
 
+QIcon TPrintPage::imgPrn(int index)
+{
+    static const QIcon printer = printerIcon(false);
+    static const QIcon network = printerIcon(true);
+    return index >= 2 ? network : printer;
+}
+
 void TPrintPage::setPrinterSource(std::function<QList<TPrinterList::Printer>()> printers,
                                   std::function<QString()> defaultName)
 {
@@ -203,10 +210,8 @@ void TPrintPage::FillPrinterList()
     m_listed = m_printers ? m_printers() : QList<TPrinterList::Printer>();
     int selected = -1;
     const QList<TPrinterList::Item> items = TPrinterList::items(m_listed, m_currentPrinter, &selected);
-    static const QIcon local = printerIcon(false);
-    static const QIcon network = printerIcon(true);
     for (const TPrinterList::Item &item : items)
-        cbPrinterList->addItem(item.picture >= 2 ? local : network, item.caption, item.picture);
+        cbPrinterList->addItem(imgPrn(item.picture), item.caption, item.picture);
     cbPrinterList->setCurrentIndex(selected);
 }
 

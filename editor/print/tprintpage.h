@@ -2,6 +2,7 @@
 
 #include "editor/print/tprinterlist.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
     void Prepare(TSynEdit *editor, const QString &fileName, int fontSize, int gutterSize);
     void FillPrinterList();
     QString currentPrinterName() const { return m_currentPrinter; }
+    // Picture of the printer list (imgPrn): 0 and 1 a printer, 2 and 3 a printer joined to a
+    // network.
+    static QIcon imgPrn(int index);
 
     // Where printers come from and how a printer is made for a name; tests give their own.
     void setPrinterSource(std::function<QList<TPrinterList::Printer>()> printers, std::function<QString()> defaultName);

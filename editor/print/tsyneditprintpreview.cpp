@@ -8,17 +8,15 @@
 
 namespace {
 constexpr int Border = 12;
+const QColor Silver(0xC0, 0xC0, 0xC0);
 }
 
 TSynEditPrintPreview::TSynEditPrintPreview(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("PrintPrev"));
-    viewport()->setAutoFillBackground(true);
-    QPalette p = viewport()->palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    viewport()->setPalette(p);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -98,6 +96,9 @@ void TSynEditPrintPreview::resizeEvent(QResizeEvent *event)
 
 void TSynEditPrintPreview::paintEvent(QPaintEvent *)
 {
+    QPainter p(viewport());
+    // Painted here rather than left to the palette, which a skin's style sheet replaces.
+    p.fillRect(viewport()->rect(), Silver);
     if (m_page < 1)
         return;
     const QRect r = pageRect();
@@ -112,7 +113,6 @@ void TSynEditPrintPreview::paintEvent(QPaintEvent *)
         ip.setRenderHint(QPainter::TextAntialiasing);
         m_layout.paintPage(ip, m_page);
     }
-    QPainter p(viewport());
     p.fillRect(r.translated(3, 3), QColor(0x80, 0x80, 0x80));
     p.drawImage(r.topLeft(), image);
 }

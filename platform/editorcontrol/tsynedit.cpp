@@ -387,6 +387,7 @@ void TSynEdit::setReadOnly(bool readOnly)
     if (readOnly == isReadOnly())
         return;
     QsciScintilla::setReadOnly(readOnly);
+    emit readOnlyChanged(readOnly);
     emit statusChanged();
 }
 

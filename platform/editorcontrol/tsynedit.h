@@ -213,6 +213,7 @@ signals:
     void userChanged();
     // Caret, selection, insert mode, modified flag, read-only or selection mode changed.
     void statusChanged();
+    void readOnlyChanged(bool readOnly);
     void focusReceived();
     // Files were dropped on the editor (with eoDropFiles); nothing was inserted.
     void filesDropped(const QStringList &fileNames);

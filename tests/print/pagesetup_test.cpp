@@ -1,6 +1,7 @@
 #include "editor/pagesetup/tpagesetupdlg.h"
 #include "editor/pagesetup/tcolorswatch.h"
 #include "editor/pagesetup/trichtextfile.h"
+#include "editor/print/tprintlayout.h"
 #include "editor/print/tsyneditprint.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -214,9 +216,9 @@ private slots:
         dlg.GetValues(out);
         QVERIFY(out.Margins() == print.Margins());
         // Typed text takes the default font the dialog was given.
-        QCOMPARE(out.Footer().Item(1).Text, QStringLiteral("typed"));
-        QCOMPARE(out.Footer().Item(1).Font.family(), print.Footer().DefaultFont().family());
-        QCOMPARE(out.Footer().Item(1).Font.pixelSize(), 13);
+        QCOMPARE(out.Footer().Item(0).Text, QStringLiteral("typed"));
+        QCOMPARE(out.Footer().Item(0).Font.family(), print.Footer().DefaultFont().family());
+        QCOMPARE(out.Footer().Item(0).Font.pixelSize(), 13);
         QCOMPARE(out.LineNumbersInMargin(), true);
         QCOMPARE(out.Colors(), false);
         QCOMPARE(out.Header().FrameTypes(), THeaderFooter::ftBox | THeaderFooter::ftShaded);
@@ -226,11 +228,224 @@ private slots:
         for (const THeaderFooterItem &i : out.Header().Items())
             items << QStringLiteral("%1@%2:%3 %4%5 %6").arg(i.Text).arg(i.Alignment).arg(i.LineNumber)
                          .arg(i.Font.bold() ? "b" : "-").arg(i.Font.italic() ? "i" : "-").arg(i.Color.name());
+        // The empty line between lines is an item; the empty right part has none.
         QCOMPARE(items, QStringList({"$TITLE$@0:1 b- #000000", "second@0:2 -i #0000ff", "@0:3 -- #000000",
-                                     "$PAGENUM$/$PAGECOUNT$@2:1 -- #000000", "@1:1 -- #000000"}));
-        QCOMPARE(out.Footer().Count(), 3);
-        QCOMPARE(out.Footer().Item(2).Text, QStringLiteral("$DATE$"));
-        QCOMPARE(out.Footer().Item(2).Alignment, int(THeaderFooter::taRightJustify));
+                                     "$PAGENUM$/$PAGECOUNT$@2:1 -- #000000"}));
+        QCOMPARE(out.Footer().Count(), 2);
+        QCOMPARE(out.Footer().Item(1).Text, QStringLiteral("$DATE$"));
+        QCOMPARE(out.Footer().Item(1).Alignment, int(THeaderFooter::taRightJustify));
+    }
+
+    // Confirming the dialog untouched gives a header and footer without items, so no page gets a
+    // frame line for them.
+    void emptyPartsGiveNoItems()
+    {
+        TSynEditPrint print;
+        TPageSetupDlg dlg;
+        dlg.SetValues(print);
+        TSynEditPrint out;
+        out.Header().Add(QStringLiteral("old"), font(QStringLiteral("DejaVu Sans"), 10), Qt::black, 0, 1);
+        dlg.GetValues(out);
+        QCOMPARE(out.Header().Count(), 0);
+        QCOMPARE(out.Footer().Count(), 0);
+        // A part holding one empty line break has two empty lines.
+        dlg.REFooterRight->setPlainText(QStringLiteral("\n"));
+        dlg.GetValues(out);
+        QCOMPARE(out.Footer().Count(), 2);
+    }
+
+    void setValuesKeepsEveryLine_data()
+    {
+        QTest::addColumn<QStringList>("texts"); // items of the left header part, in order
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("leading empty line") << QStringList{"", "Second"} << "\nSecond";
+        QTest::newRow("two leading empty lines") << QStringList{"", "", "x"} << "\n\nx";
+        QTest::newRow("only an empty line") << QStringList{""} << "";
+        QTest::newRow("trailing empty line") << QStringList{"a", ""} << "a\n";
+        QTest::newRow("inner empty line") << QStringList{"a", "", "b"} << "a\n\nb";
+    }
+    void setValuesKeepsEveryLine()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, plain);
+        TSynEditPrint print;
+        for (int i = 0; i < texts.size(); ++i)
+            print.Header().Add(texts.at(i), font(QStringLiteral("DejaVu Sans"), 10), Qt::black, 0, i + 1);
+        TPageSetupDlg dlg;
+        dlg.SetValues(print);
+        QCOMPARE(dlg.REHeaderLeft->toPlainText(), plain);
+        TSynEditPrint out;
+        dlg.GetValues(out);
+        QStringList back;
+        for (const THeaderFooterItem &i : out.Header().Items())
+            back << i.Text;
+        // A lone empty item leaves an empty part, which has no lines.
+        QCOMPARE(back, plain.isEmpty() ? QStringList() : texts);
+    }
+
+    // The centre and right parts stay centred and right-aligned after SetValues cleared them:
+    // what is typed there is aligned so and saved so.
+    void partsKeepTheirAlignment_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("header centre") << "REHeaderCenter" << int(Qt::AlignHCenter) << QByteArray("\\qc");
+        QTest::newRow("header right") << "REHeaderRight" << int(Qt::AlignRight) << QByteArray("\\qr");
+        QTest::newRow("footer centre") << "REFooterCenter" << int(Qt::AlignHCenter) << QByteArray("\\qc");
+        QTest::newRow("footer right") << "REFooterRight" << int(Qt::AlignRight) << QByteArray("\\qr");
+    }
+    void partsKeepTheirAlignment()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, alignment);
+        QFETCH(QByteArray, control);
+        TPageSetupDlg dlg;
+        auto *edit = dlg.findChild<QTextEdit *>(part);
+        QVERIFY(edit);
+        edit->setPlainText(QStringLiteral("old"));
+        TSynEditPrint print;
+        dlg.SetValues(print);
+        QVERIFY(edit->toPlainText().isEmpty());
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Typed"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Typed"));
+        QCOMPARE(int(edit->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QVERIFY(TRichTextFile::toRtf(*edit->document()).contains(control));
+    }
+
+    // Templates written on Windows: \'hh is a byte of the document's code page (\ansicpg, else
+    // Windows-1252) or of the font's character set; \uN keeps its fallback count.
+    void richTextCodePages_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252 punctuation")
+                << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                              "\\f0 \\'80 \\'96 \\'93x\\'94\\'85}")
+                << QStringLiteral("\u20ac \u2013 \u201cx\u201d\u2026");
+        QTest::newRow("no code page: Windows-1252") << QByteArray("{\\rtf1 \\'80\\'99}") << QStringLiteral("\u20ac\u2122");
+        QTest::newRow("ansicpg1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}")
+                                     << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442");
+        QTest::newRow("font character set")
+                << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
+                              "{\\f1\\fnil\\fcharset204 Arial Cyr;}}\\f1 \\'cf\\f0 \\'cf}")
+                << QStringLiteral("\u041f\u00cf");
+        QTest::newRow("font numbers out of order")
+                << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f5\\fcharset161 Greek;}{\\f2\\fcharset0 Plain;}}"
+                              "\\f5 \\'e1\\f2 \\'e1}")
+                << QStringLiteral("\u03b1\u00e1");
+        QTest::newRow("double-byte code page") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'82\\'a2}")
+                                               << QStringLiteral("\u3042\u3044");
+        QTest::newRow("unicode with a code page fallback")
+                << QByteArray("{\\rtf1\\ansi\\ansicpg1251\\uc1\\u8364\\'88x}") << QStringLiteral("\u20acx");
+        QTest::newRow("two-byte fallback") << QByteArray("{\\rtf1\\ansi\\ansicpg936\\uc2\\u20320\\'c4\\'e3y}")
+                                           << QStringLiteral("\u4f60y");
+        QTest::newRow("fallback count restored after the group")
+                << QByteArray("{\\rtf1\\uc1{\\uc2\\u233??}\\u233?z}") << QStringLiteral("\u00e9\u00e9z");
+    }
+    void richTextCodePages()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, text);
+        QTextDocument doc;
+        TRichTextFile::fromRtf(data, doc);
+        QCOMPARE(doc.toPlainText(), text);
+        // Written back and read again, nothing changes.
+        QTextDocument again;
+        TRichTextFile::fromRtf(TRichTextFile::toRtf(doc), again);
+        QCOMPARE(again.toPlainText(), text);
+        QCOMPARE(describe(again), describe(doc));
+    }
+
+    void richTextFontNameInCodePage()
+    {
+        QTextDocument doc;
+        TRichTextFile::fromRtf("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}"
+                               "\\f0 t}", doc);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("t"));
+        QTextCursor c(doc.begin());
+        c.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(c.charFormat().font().family(), QStringLiteral("\u0410\u0440\u0438\u0430\u043b"));
+    }
+
+    // The top 60 mm of page 1 at dpi.
+    static QImage headerImage(const TSynEditPrint &print, int dpi)
+    {
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        QImage page(qRound(210 * dpi / 25.4), qRound(60 * dpi / 25.4), QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        layout.paintPage(painter, 1);
+        return page;
+    }
+
+    // Text typed into the dialog prints where its part says: a right-aligned line ends at the
+    // header's right text edge and a centred one is centred, inside the shaded frame, on paper
+    // as on the measuring page.
+    void typedHeaderOnPaper_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("right") << "REHeaderRight" << "$DATE$ $TIME$";
+        QTest::newRow("centre") << "REHeaderCenter" << "A centred title of the page";
+        QTest::newRow("left") << "REHeaderLeft" << "Left $PAGENUM$";
+    }
+    void typedHeaderOnPaper()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, text);
+        TSynEditPrint print;
+        print.setLines({QStringLiteral("body")});
+        print.setFixedDateTime(QDateTime(QDate(2024, 12, 30), QTime(23, 58)));
+        print.Header().setFrameTypes(THeaderFooter::ftBox | THeaderFooter::ftShaded);
+        // A default font unlike the application's, so that a family taken from elsewhere shows.
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPixelSize(13);
+        print.Header().setDefaultFont(serif);
+        TPageSetupDlg dlg;
+        dlg.SetValues(print);
+        auto *edit = dlg.findChild<QTextEdit *>(part);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        dlg.GetValues(print);
+        QCOMPARE(print.Header().Count(), 1);
+        // The font the line is drawn with is the default font, not only by its name.
+        QCOMPARE(QFontInfo(print.Header().Item(0).Font).family(), QFontInfo(serif).family());
+
+        const int dpi = 200;
+        const double px = dpi / 25.4;
+        const QImage page = headerImage(print, dpi);
+        // The same line given with the default font prints alike, pixel for pixel.
+        TSynEditPrint given;
+        given.setLines(print.Lines());
+        given.setFixedDateTime(print.fixedDateTime());
+        given.Header().setFrameTypes(print.Header().FrameTypes());
+        given.Header().Add(text, serif, Qt::black, print.Header().Item(0).Alignment, 1);
+        QVERIFY(page == headerImage(given, dpi));
+        // The ink of the text: pixels darker than the silver shading, inside the frame's band.
+        const double left = (25 + 2) * px, right = (210 - 15 - 2) * px;
+        int minX = page.width(), maxX = -1;
+        for (int y = qRound(15.3 * px); y < qRound(19 * px); ++y)
+            for (int x = qRound(25 * px) + 3; x < qRound((210 - 15) * px) - 3; ++x)
+                if (page.pixelColor(x, y).lightness() < 120) {
+                    minX = qMin(minX, x);
+                    maxX = qMax(maxX, x);
+                }
+        QVERIFY(maxX >= 0);
+        const double tolerance = 0.6 * px; // a glyph's side bearing
+        if (part.endsWith(QLatin1String("Right"))) {
+            QVERIFY2(maxX <= right && maxX > right - tolerance, qPrintable(QStringLiteral("%1 %2").arg(maxX).arg(right)));
+        } else if (part.endsWith(QLatin1String("Left"))) {
+            QVERIFY2(minX >= left && minX < left + tolerance, qPrintable(QStringLiteral("%1 %2").arg(minX).arg(left)));
+        } else {
+            const double centre = (minX + maxX) / 2.0;
+            QVERIFY2(qAbs(centre - (left + right) / 2) < tolerance,
+                     qPrintable(QStringLiteral("%1 %2").arg(centre).arg((left + right) / 2)));
+        }
     }
 
     void storageAndTemplates()

@@ -6,6 +6,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/skins.h"
 #include "styles/datafolders.h"
 
 #include <QAction>
@@ -85,10 +86,11 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QList<int>>("pictures");
         QTest::addColumn<int>("selected");
-        QTest::newRow("first is current") << QStringList{"A", "B"} << "A" << QList<int>{2, 3} << 0;
-        QTest::newRow("letter case ignored") << QStringList{"Laser", "*Net"} << "NET" << QList<int>{3, 0} << 1;
-        QTest::newRow("last match stays") << QStringList{"x", "X"} << "x" << QList<int>{2, 2} << 1;
-        QTest::newRow("no current") << QStringList{"*A", "B"} << "" << QList<int>{1, 3} << -1;
+        QTest::newRow("first is current") << QStringList{"A", "B"} << "A" << QList<int>{0, 1} << 0;
+        QTest::newRow("letter case ignored") << QStringList{"Laser", "*Net"} << "NET" << QList<int>{1, 2} << 1;
+        QTest::newRow("last match stays") << QStringList{"x", "X"} << "x" << QList<int>{0, 0} << 1;
+        QTest::newRow("no current") << QStringList{"*A", "B"} << "" << QList<int>{3, 1} << -1;
+        QTest::newRow("connected current") << QStringList{"*A", "*B"} << "B" << QList<int>{3, 2} << 1;
         QTest::newRow("no printers") << QStringList() << "A" << QList<int>() << -1;
     }
     void printerList()
@@ -106,6 +108,54 @@ private slots:
             got << item.picture;
         QCOMPARE(got, pictures);
         QCOMPARE(chosen, selected);
+    }
+
+    // A local printer shows the printer, a connected one the printer joined to a network.
+    void printerListPictures()
+    {
+        m_page->setPrinterSource(
+                [] { return QList<TPrinterList::Printer>{{QStringLiteral("Here"), true}, {QStringLiteral("There"), false}}; },
+                [] { return QStringLiteral("There"); });
+        m_page->FillPrinterList();
+        QCOMPARE(m_page->cbPrinterList->count(), 2);
+        const auto image = [](const QIcon &icon) { return icon.pixmap(32, 32).toImage(); };
+        const QImage printer = image(TPrintPage::imgPrn(0)), network = image(TPrintPage::imgPrn(2));
+        QVERIFY(printer != network);
+        QCOMPARE(image(TPrintPage::imgPrn(1)), printer);
+        QCOMPARE(image(TPrintPage::imgPrn(3)), network);
+        QCOMPARE(image(m_page->cbPrinterList->itemIcon(0)), printer);
+        QCOMPARE(image(m_page->cbPrinterList->itemIcon(1)), network);
+        QCOMPARE(m_page->cbPrinterList->currentIndex(), 1);
+    }
+
+    // Beside the page the preview shows silver, under either skin.
+    void previewBackgroundSilver_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("no skin") << QString();
+        for (const QString &name : SkinNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void previewBackgroundSilver()
+    {
+        QFETCH(QString, skin);
+        const QPalette before = qApp->palette();
+        if (!skin.isEmpty())
+            QVERIFY(ApplySkin(skin));
+        m_page->resize(900, 600);
+        m_page->Prepare(m_editor.get(), QString(), 10, 8);
+        m_page->PrintPrev()->setScaleMode(TSynEditPrintPreview::pscWholePage);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        const QImage shot = m_page->PrintPrev()->viewport()->grab().toImage();
+        const QRect page = m_page->PrintPrev()->pageRect();
+        QVERIFY(page.left() > 4);
+        QCOMPARE(shot.pixelColor(2, shot.height() / 2), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(shot.pixelColor(shot.width() - 2, 2), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(shot.pixelColor(page.center()), QColor(Qt::white));
+        m_page->hide();
+        qApp->setStyleSheet(QString());
+        qApp->setPalette(before);
     }
 
     void prepareAndPrint_data()

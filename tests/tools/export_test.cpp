@@ -182,6 +182,41 @@ private slots:
         QCOMPARE(TSynExporterRTF::escaped(text), rtf);
     }
 
+    void htmlEscapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("markup characters") << "<a & \"b\">" << "&lt;a &amp; &quot;b&quot;&gt;";
+        QTest::newRow("tab kept") << "a\tb" << "a\tb";
+        QTest::newRow("form feed as a reference") << "a\fb" << "a&#12;b";
+        QTest::newRow("escape dropped") << "\x1b[1mbold" << "[1mbold";
+        QTest::newRow("other C0 controls dropped") << QString::fromLatin1("a\x01\x08\x0b\x0e\x1f\x7f" "b") << "ab";
+        QTest::newRow("C1 controls dropped") << QStringLiteral("a\u0080\u0085\u009fb") << "ab";
+        QTest::newRow("NUL dropped") << QString(QChar(0)) + u'x' << "x";
+        QTest::newRow("noncharacters dropped") << QStringLiteral("a\ufffe\uffff\ufdd0b") << "ab";
+        QTest::newRow("letters beyond ASCII kept") << QStringLiteral("\u00e9\u20ac\u00a0") << QStringLiteral("\u00e9\u20ac\u00a0");
+    }
+    void htmlEscapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QCOMPARE(TSynExporterHTML::escaped(text), html);
+    }
+
+    // A whole page of a text with controls holds no byte HTML forbids.
+    void htmlPageWithoutControls()
+    {
+        TSynExporterHTML e;
+        e.setHighlighter(m_dm->SynCpp);
+        e.setTitle(QStringLiteral("a\x1b.html"));
+        e.ExportAll({QStringLiteral("int a;\f"), QStringLiteral("\x1b[0m // \x01"), QStringLiteral("}")});
+        const QByteArray page = e.buffer();
+        for (const char c : page)
+            QVERIFY2(uchar(c) >= 0x20 || c == '\r' || c == '\n' || c == '\t', qPrintable(QString::number(uchar(c))));
+        QVERIFY(page.contains("&#12;"));
+        QVERIFY(page.contains("0m"));
+    }
+
     void looks_data()
     {
         QTest::addColumn<bool>("rtf");

@@ -59,9 +59,9 @@ private slots:
     void dialogFilter()
     {
         QCOMPARE(TExportCommands::dialogFilter(QStringLiteral("HTML Files (*.html, *.htm)|*.html;*.htm|")),
-                 QStringLiteral("HTML Files (*.html, *.htm) (*.html *.htm)"));
+                 QStringLiteral("HTML Files (*.html *.htm)"));
         QCOMPARE(TExportCommands::dialogFilter(QStringLiteral("Rich-Text Files (*.rtf)|*.rtf|A|*.a")),
-                 QStringLiteral("Rich-Text Files (*.rtf) (*.rtf);;A (*.a)"));
+                 QStringLiteral("Rich-Text Files (*.rtf);;A (*.a)"));
     }
 
     void exportsDocument_data()

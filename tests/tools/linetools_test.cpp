@@ -58,6 +58,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // Line sorting follows the locale's collation.
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         startCase();
         InstallToolCommands();
     }
@@ -92,6 +94,11 @@ private slots:
         row("actSort", "empty last line sorts first", "b|a|", "|a|b");
         row("actSort", "hyphen passed over", "cop|co-op|coop", "coop|co-op|cop");
         row("actSort", "punctuation, digits, letters", "a|1|#", "#|1|a");
+        row("actSort", "accented letters beside their base letters", "zebra|\xc3\xa9clair|apple|\xc3\x84rger|b",
+            "apple|\xc3\x84rger|b|\xc3\xa9clair|zebra");
+        row("actSort", "an accent decides, case does not", "\xc3\xa9te|ete|Ete", "ete|Ete|\xc3\xa9te");
+        row("actSortZtoA", "accented letters descending", "\xc3\xa9clair|b|\xc3\x84rger|apple|zebra",
+            "zebra|\xc3\xa9clair|b|\xc3\x84rger|apple");
         row("actSortZtoA", "already descending", "c|b|a", "c|b|a");
     }
     void tools()
@@ -146,6 +153,20 @@ private slots:
         QVERIFY(child->Editor->CanUndo());
     }
 
+    // The question says the action cannot be undone: the history goes also when no line is blank.
+    void delBlankWithoutBlankLinesClearsHistory()
+    {
+        TChildForm *child = newDocument(lines("a|b"));
+        child->Editor->setCaretXY(1, 1);
+        child->Editor->setSelText(QStringLiteral("x"));
+        QVERIFY(child->Editor->CanUndo());
+        m_form->findChild<QAction *>(QStringLiteral("actDelBlank"))->trigger();
+        QCOMPARE(m_seam.messages.size(), 1);
+        QCOMPARE(child->Editor->text(), lines("xa|b"));
+        QVERIFY(!child->Editor->CanUndo());
+        QVERIFY(child->Editor->Modified());
+    }
+
     // The main editor is rewritten, not the split twin that has the focus or only the selection.
     void actsOnWholeMainEditor()
     {
@@ -173,6 +194,33 @@ private slots:
         QCOMPARE(child->Editor->text(), lines(" b||a "));
         QVERIFY(!child->Editor->Modified());
         QCOMPARE(m_seam.messages.size(), 0);
+    }
+
+    // Locking the active document disables the line tools, unlocking enables them; the exports
+    // stay, they do not change the text.
+    void lockDisablesLineTools()
+    {
+        const QStringList tools = {"actDelBlank", "actTrim", "actSort", "actSortZtoA"};
+        auto enabled = [this](const QString &name) { return m_form->findChild<QAction *>(name)->isEnabled(); };
+        TChildForm *child = newDocument(lines("b|a"));
+        for (const QString &t : tools)
+            QVERIFY2(enabled(t), qPrintable(t));
+        child->Editor->setReadOnly(true);
+        for (const QString &t : tools)
+            QVERIFY2(!enabled(t), qPrintable(t));
+        QVERIFY(enabled(QStringLiteral("actExpHTML")));
+        // Another, unlocked document brings them back, and returning to the locked one takes them.
+        TChildForm *other = newDocument(lines("c"));
+        QCOMPARE(m_form->ActiveChild(), other);
+        for (const QString &t : tools)
+            QVERIFY2(enabled(t), qPrintable(t));
+        m_form->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(child->parentWidget()));
+        QCOMPARE(m_form->ActiveChild(), child);
+        for (const QString &t : tools)
+            QVERIFY2(!enabled(t), qPrintable(t));
+        child->Editor->setReadOnly(false);
+        for (const QString &t : tools)
+            QVERIFY2(enabled(t), qPrintable(t));
     }
 
     void ribbonButtons_data()

@@ -50,6 +50,19 @@ QString TSynExporterHTML::escaped(QStringView text)
     return out;
 }
 
+namespace {
+
+// Characters an HTML page may not hold, neither as they are nor as a character reference: the
+// controls other than blanks and line breaks, and the noncharacters.
+bool forbiddenInHtml(char16_t c)
+{
+    if (c < 0x20)
+        return c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f';
+    return (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFFFE || c == 0xFFFF;
+}
+
+} // namespace
+
 void TSynExporterHTML::appendEscaped(QString &out, QStringView text)
 {
     for (QChar c : text) {
@@ -58,8 +71,12 @@ void TSynExporterHTML::appendEscaped(QString &out, QStringView text)
         case u'<': out += QStringLiteral("&lt;"); break;
         case u'>': out += QStringLiteral("&gt;"); break;
         case u'"': out += QStringLiteral("&quot;"); break;
-        case 0: break; // a NUL byte is no character of an HTML page
-        default: out += c; break;
+        // A page break of the text stays as a reference, out of the way of tools that cut at it.
+        case u'\f': out += QStringLiteral("&#12;"); break;
+        default:
+            if (!forbiddenInHtml(c.unicode()))
+                out += c;
+            break;
         }
     }
 }
