@@ -53,6 +53,7 @@ void EditRestyleTest::editsMatchFreshStyling_data()
         {"TSynRubySyn", "ruby.rb"},         {"TSynRubySyn", "ruby-interp.rb"},
         {"TSynUNIXShellScriptSyn", "sh.sh"}, {"TSynUNIXShellScriptSyn", "sh-nesting.sh"},
         {"TSynPerlSyn", "perl.pl"},         {"TSynPerlSyn", "perl-quotelike.pl"},
+        {"TSynPerlSyn", "perl-real.pl"},
         {"TSynTclTkSyn", "tcl-escape.tcl"}, {"TSynSQLSyn", "sql-hash.sql"},
         {"TSynPythonSyn", "python.py"},     {"TSynPasSyn", "pas.pas"},
         {"TSynHTMLSyn", "html.html"},       {"TSynPHPSyn", "php.php"},

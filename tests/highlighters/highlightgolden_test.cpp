@@ -66,6 +66,7 @@ void HighlightGoldenTest::golden_data()
     const char *fixtures[][3] = {
         {"TSynUNIXShellScriptSyn", "sh-nesting.sh", "sh-nesting"},
         {"TSynPerlSyn", "perl-quotelike.pl", "perl-quotelike"},
+        {"TSynPerlSyn", "perl-real.pl", "perl-real"},
         {"TSynTclTkSyn", "tcl-escape.tcl", "tcl-escape"},
         {"TSynJScriptSyn", "js-nesting.js", "js-nesting"},
         {"TSynSQLSyn", "sql-hash.sql", "sql-hash"},

@@ -34,7 +34,8 @@ struct TSynRule
     bool col0 = false;      // only in the first column
     bool word = false;      // open is a word: the next character must not be a word character
     bool wordStart = false; // the character before must not be a word character
-    bool afterOperator = false; // only where an operand may start (a regular expression, not a division)
+    bool afterOperator = false; // only where an operand may start (a regular expression, not a division);
+                                // a here-document: not after a number or a closing bracket (1<<FLAG)
     bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
     bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
     bool spaced = false;    // HereDoc: blanks may stand between open and the end word (<< EOF)

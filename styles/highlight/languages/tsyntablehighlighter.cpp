@@ -55,6 +55,7 @@ struct TSynTableHighlighter::Scan
     quint32 hereDoc = 0;
     int spaceAttr = -1;
     int prevAttr = -2; // attribute of the last token that is no blank; -2 before the first
+    qsizetype prevStart = 0;
     qsizetype prevEnd = 0;
 
     void push(qsizetype start, qsizetype end, int attrIndex)
@@ -63,6 +64,7 @@ struct TSynTableHighlighter::Scan
             return;
         if (attrIndex != spaceAttr) {
             prevAttr = attrIndex;
+            prevStart = start;
             prevEnd = end;
         }
         TSynHighlighterAttributes *a = attrIndex >= 0 ? (*attrs)[attrIndex] : nullptr;
@@ -142,14 +144,26 @@ TSynLineState TSynTableHighlighter::highlightLine(QStringView line, TSynLineStat
 bool TSynTableHighlighter::operandMayStart(const Scan &s) const
 {
     const TSynLanguageDefinition &d = *m_def;
-    if (s.prevAttr == -2 || s.prevAttr == d.keyAttr)
+    if (s.prevAttr == -2)
         return true;
+    // A keyword is an operator (split /,/), but not as a method name ($x->last / 10).
+    if (s.prevAttr == d.keyAttr)
+        return s.prevStart < s.from + 2 || s.line.mid(s.prevStart - 2, 2) != u"->";
     if (s.prevAttr == d.identAttr || s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr
         || s.prevAttr == d.hexAttr || s.prevAttr == d.stringAttr)
         return false;
     // After an operator or an opening bracket; not after a closing one or an operand of any kind.
     const char16_t last = s.line[s.prevEnd - 1].unicode();
     return QStringView(u"(,=~!&|;{?:[+-*%<>^").contains(QChar(last));
+}
+
+bool TSynTableHighlighter::afterValue(const Scan &s) const
+{
+    // 1<<FLAG and f(x)<<2 shift; print $fh <<EOF and print OUT <<EOF do not.
+    const TSynLanguageDefinition &d = *m_def;
+    if (s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr || s.prevAttr == d.hexAttr)
+        return true;
+    return s.prevAttr >= 0 && (s.line[s.prevEnd - 1] == QLatin1Char(')') || s.line[s.prevEnd - 1] == QLatin1Char(']'));
 }
 
 void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int closes) const
@@ -399,6 +413,13 @@ bool TSynTableHighlighter::openQuoteLike(Scan &s, int ruleIndex, qsizetype j) co
     // where the word is a hash key ($h{s}, s => 1), a method (->s) or a name (x::s, -s file test).
     if (j >= s.n)
         return false;
+    if (isSpace(s.line[j].unicode())) {
+        // qw (a b): after blanks only a bracket opens it.
+        while (j < s.n && isSpace(s.line[j].unicode()))
+            ++j;
+        if (j >= s.n || !QStringView(u"([{").contains(s.line[j]))
+            return false;
+    }
     const char16_t d = s.line[j].unicode();
     if (isSpace(d) || isWordChar(d) || d >= 0x80 || kCloseBrackets.contains(QChar(d)) || d == ';'
         || (d == '=' && j + 1 < s.n && (s.line[j + 1] == QLatin1Char('>') || s.line[j + 1] == QLatin1Char('=')))
@@ -448,7 +469,7 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         return false;
     if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
         return false;
-    if (r.afterOperator && !operandMayStart(s))
+    if (r.afterOperator && (r.kind == TSynRule::HereDoc ? afterValue(s) : !operandMayStart(s)))
         return false;
     if (!matchAt(line, s.i, r.open, m_def->caseless))
         return false;

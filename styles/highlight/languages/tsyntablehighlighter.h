@@ -52,6 +52,7 @@ private:
     TSynLineState endState(const Scan &s) const;
     TSynLineState restoreState(Scan &s, TSynLineState previous) const;
     bool operandMayStart(const Scan &s) const;
+    bool afterValue(const Scan &s) const;
     void continueDirective(Scan &s, int ruleIndex) const;
     bool commentOpensAt(const Scan &s, qsizetype at) const;
     bool scanNumber(Scan &s) const;
