@@ -31,3 +31,11 @@ int CompareTextAZ(QStringView a, QStringView b)
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+QString UpperAZ(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = QChar(upperAZ(text[i].unicode()));
+    return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // Comparison of names (file names, ini sections and keys, list texts) the way the system's own
@@ -12,3 +13,7 @@ bool SameTextAZ(QStringView a, QStringView b);
 // Order with the case of A-Z ignored; a text that begins another comes first.
 // Negative, zero or positive.
 int CompareTextAZ(QStringView a, QStringView b);
+
+// The text with a-z turned into A-Z: two texts are SameTextAZ exactly when these are equal, so
+// it serves as a hash key for such names.
+QString UpperAZ(QStringView text);

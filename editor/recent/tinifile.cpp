@@ -1,24 +1,14 @@
 #include "editor/recent/tinifile.h"
 
+#include "styles/ansicodepage.h"
 #include "styles/etarnelerror.h"
 #include "styles/filesaver.h"
+#include "styles/markedtext.h"
 #include "styles/namecompare.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        return d(bytes.mid(2));
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    return QString::fromLocal8Bit(bytes);
-}
 
 QString unquote(QString value)
 {
@@ -36,7 +26,7 @@ TIniFile::TIniFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString text = decode(file.readAll());
+    const QString text = DecodeMarkedText(file.readAll(), &m_encoding);
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
@@ -95,11 +85,19 @@ QString TIniFile::readString(const QString &section, const QString &key, const Q
     return unquote(line.mid(line.indexOf(u'=') + 1));
 }
 
-int TIniFile::readInteger(const QString &section, const QString &key, int def) const
+bool TIniFile::toInteger(const QString &value, int *result)
 {
     bool ok = false;
-    const int value = readString(section, key).toInt(&ok, 10);
-    return ok ? value : def;
+    const int v = value.toInt(&ok, 10);
+    if (ok)
+        *result = v;
+    return ok;
+}
+
+int TIniFile::readInteger(const QString &section, const QString &key, int def) const
+{
+    int value = def;
+    return toInteger(readString(section, key), &value) ? value : def;
 }
 
 bool TIniFile::readBool(const QString &section, const QString &key, bool def) const
@@ -122,6 +120,26 @@ QStringList TIniFile::readSection(const QString &section) const
         if (line.contains(u'=') && !keyOf(line).isEmpty())
             keys << keyOf(line);
     return keys;
+}
+
+QHash<QString, QString> TIniFile::sectionValues(const QString &section) const
+{
+    QHash<QString, QString> values;
+    const int s = indexOfSection(section);
+    if (s < 0)
+        return values;
+    for (const QString &line : m_sections.at(s).lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = keyOf(line);
+        if (key.isEmpty())
+            continue;
+        const QString upper = UpperAZ(key);
+        if (!values.contains(upper))
+            values.insert(upper, unquote(line.mid(eq + 1)));
+    }
+    return values;
 }
 
 void TIniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -167,7 +185,14 @@ void TIniFile::updateFile() const
         for (const QString &line : s.lines)
             text += line + QLatin1String("\r\n");
     }
+    QByteArray bytes;
+    if (m_encoding != TTextEncoding::Ansi)
+        bytes = TTextEncoding(m_encoding).preamble() + TTextEncoding(m_encoding).encode(text);
+    else if (TAnsiCodePage::canEncode(text))
+        bytes = TAnsiCodePage::encode(text);
+    else
+        bytes = TTextEncoding(TTextEncoding::Utf8Bom).preamble() + text.toUtf8();
     QString reason;
-    if (!FileSaver::save(m_fileName, text.toLocal8Bit(), &reason))
+    if (!FileSaver::save(m_fileName, bytes, &reason))
         throw ETarnelError(QStringLiteral("Unable to write to %1. %2").arg(m_fileName, reason));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "styles/textencoding.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,7 +10,10 @@
 // A small INI file in the manner of the system's profile functions: sections and keys found
 // without regard to letter case, values trimmed and cut at 2047 characters, lines of other
 // sections kept as they were. Read at construction (a missing or unreadable file reads as empty),
-// written back by updateFile().
+// written back by updateFile() in the encoding it was read in: a byte-order mark chooses UTF-8 or
+// UTF-16 and is written again; a new file or one without a mark is in the ANSI code page, unless
+// its text holds characters that code page lacks, which turns it into UTF-8 with a mark so that
+// no path is spoilt.
 class TIniFile
 {
 public:
@@ -20,6 +26,12 @@ public:
     bool readBool(const QString &section, const QString &key, bool def) const;
     bool sectionExists(const QString &section) const;
     QStringList readSection(const QString &section) const;
+    // Every key of the section with its value as readString gives it, in one pass; keys are in
+    // UpperAZ form, and of a key written twice the first stands.
+    QHash<QString, QString> sectionValues(const QString &section) const;
+    // The text of a value as readInteger reads it.
+    static bool toInteger(const QString &value, int *result);
+    TTextEncoding::Kind encoding() const { return m_encoding; }
 
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
@@ -41,6 +53,7 @@ private:
     static QString keyOf(const QString &line);
 
     QString m_fileName;
+    TTextEncoding::Kind m_encoding = TTextEncoding::Ansi;
     QStringList m_prelude; // lines before the first section
     QList<Section> m_sections;
 };

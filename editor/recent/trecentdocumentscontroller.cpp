@@ -4,10 +4,12 @@
 #include "styles/etarnelerror.h"
 #include "styles/namecompare.h"
 
-#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,21 @@ bool isPathDelimiter(QChar c)
 bool isDelimiter(QChar c)
 {
     return isPathDelimiter(c) || c == u':';
+}
+
+// The number of a key that names an entry ("0", "17"), written as the profile functions look it up:
+// decimal, no sign, no leading zero. -1 for any other key.
+int entryKeyIndex(const QString &key)
+{
+    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key.front() == u'0'))
+        return -1;
+    qint64 n = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n <= std::numeric_limits<int>::max() ? int(n) : -1;
 }
 
 qsizetype lastDelimiter(const QString &path)
@@ -73,10 +90,25 @@ QString TRecentDocumentsController::CaptionOf(const QString &path)
 
 QString TRecentDocumentsController::DescriptionOf(const QString &path)
 {
-    QString d = path;
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    d.replace(separators, QStringLiteral(" \u00BB "));
+    QString d;
+    d.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        if (isPathDelimiter(c))
+            d += QStringLiteral(" \u00BB ");
+        else
+            d += c;
+    }
     return d;
+}
+
+TRecentEntry TRecentDocumentsController::makeEntry(List list, const QString &path)
+{
+    TRecentEntry e;
+    e.Hint = path;
+    e.Caption = CaptionOf(path);
+    e.Description = DescriptionOf(path);
+    e.ImageIndex = list == RecentDocuments ? 0 : 1;
+    return e;
 }
 
 int TRecentDocumentsController::FindItem(List list, const QString &path) const
@@ -93,12 +125,7 @@ int TRecentDocumentsController::AddItem(List list, const QString &path)
     QList<TRecentEntry> &l = m_lists[list];
     const int found = FindItem(list, path);
     if (found < 0) {
-        TRecentEntry e;
-        e.Hint = path;
-        e.Caption = CaptionOf(path);
-        e.Description = DescriptionOf(path);
-        e.ImageIndex = list == RecentDocuments ? 0 : 1;
-        l.prepend(e);
+        l.prepend(makeEntry(list, path));
     } else {
         l.move(found, 0);
     }
@@ -160,23 +187,35 @@ void TRecentDocumentsController::SaveToIni(TIniFile &AIniFile)
 void TRecentDocumentsController::LoadGroup(List list, const TIniFile &AIniFile, const QString &section)
 {
     m_lists[list].clear();
-    const int n = AIniFile.readInteger(section, QStringLiteral("Count"), 0);
-    // Keys above the highest numbered key all read as the same empty entry: one of them stands
-    // for all, so a huge count does not mean a huge loop.
-    int highest = -1;
-    static const QRegularExpression numbered(QStringLiteral("^(\\d{1,9})(Pinned)?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QString &key : AIniFile.readSection(section)) {
-        const QRegularExpressionMatch m = numbered.match(key);
-        if (m.hasMatch())
-            highest = std::max(highest, m.captured(1).toInt());
+    const QHash<QString, QString> values = AIniFile.sectionValues(section);
+    int count = 0;
+    TIniFile::toInteger(values.value(QStringLiteral("COUNT")), &count);
+
+    // Keys Count - 1 down to 0, each added on top. A number without a key reads as an empty path,
+    // and a run of them adds that one entry again and again, so each run is added once, with the
+    // pin flag of its lowest number: the work follows the keys that exist, whatever Count says.
+    std::vector<int> keys;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int index = entryKeyIndex(it.key());
+        if (index >= 0 && index < count)
+            keys.push_back(index);
     }
-    const int start = std::min(n - 1, highest + 1);
-    for (int i = start; i >= 0; --i) {
-        const QString key = QString::number(i);
-        const int at = AddItem(list, AIniFile.readString(section, key));
-        m_lists[list][at].Pinned = AIniFile.readBool(section, key + QLatin1String("Pinned"), false);
+    std::sort(keys.begin(), keys.end(), std::greater<int>());
+    auto add = [&](int index, const QString &path) {
+        const int at = AddItem(list, path);
+        int pinned = 0;
+        m_lists[list][at].Pinned =
+            TIniFile::toInteger(values.value(QString::number(index) + QStringLiteral("PINNED")), &pinned) && pinned != 0;
+    };
+    int above = count; // the numbers from here up are done
+    for (const int index : keys) {
+        if (index + 1 < above)
+            add(index + 1, QString());
+        add(index, values.value(QString::number(index)));
+        above = index;
     }
+    if (above > 0)
+        add(0, QString());
     emit changed(list);
 }
 

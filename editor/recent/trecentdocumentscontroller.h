@@ -65,6 +65,7 @@ protected:
     virtual void SaveToIni(TIniFile &AIniFile);
 
 private:
+    static TRecentEntry makeEntry(List list, const QString &path);
     int FindItem(List list, const QString &path) const;
     int AddItem(List list, const QString &path);
     void LoadGroup(List list, const TIniFile &AIniFile, const QString &section);

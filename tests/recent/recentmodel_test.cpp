@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,12 @@ void writeAll(const QString &file, const QByteArray &bytes)
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
 } // namespace
@@ -250,6 +257,92 @@ private slots:
         QCOMPARE(pins(c, TRecentDocumentsController::RecentDocuments), pinned);
         QVERIFY(c.entries(TRecentDocumentsController::RecentPaths).isEmpty());
     }
+
+    // The file as the profile functions keep it: a new one in the ANSI code page, an existing one
+    // in its own encoding, mark included; a path the code page lacks turns it into UTF-8 with a mark.
+    void encodingOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("written");
+        const QString cafe = QStringLiteral("/d/caf\u00E9.txt");
+        const QString text = QStringLiteral("[RecentDocuments]\r\nCount=1\r\n0=%1\r\n0Pinned=0\r\n"
+                                            "[RecentPaths]\r\nCount=1\r\n0=%2\r\n0Pinned=0\r\n");
+        const QByteArray ansi("[RecentDocuments]\r\nCount=1\r\n0=/d/caf\xE9.txt\r\n0Pinned=0\r\n"
+                              "[RecentPaths]\r\nCount=1\r\n0=/d\r\n0Pinned=0\r\n");
+        QTest::newRow("new file in the ANSI code page") << QByteArray() << cafe << ansi;
+        // Read as anything but é, the path would come in a second time.
+        QTest::newRow("ANSI byte E9 kept") << ansi << cafe << ansi;
+        QTest::newRow("UTF-16 LE with mark kept")
+            << utf16(QStringLiteral("[RecentDocuments]\r\nCount=0\r\n"), QStringConverter::Utf16LE) << cafe
+            << utf16(text.arg(cafe, QStringLiteral("/d")), QStringConverter::Utf16LE);
+        QTest::newRow("UTF-16 BE with mark kept")
+            << utf16(QStringLiteral("[RecentDocuments]\r\nCount=0\r\n"), QStringConverter::Utf16BE) << cafe
+            << utf16(text.arg(cafe, QStringLiteral("/d")), QStringConverter::Utf16BE);
+        QTest::newRow("UTF-8 with mark kept")
+            << QByteArray("\xEF\xBB\xBF[RecentDocuments]\r\nCount=0\r\n") << cafe
+            << "\xEF\xBB\xBF" + text.arg(cafe, QStringLiteral("/d")).toUtf8();
+        const QString greek = QStringLiteral("/\u03B1/\u03B2.txt");
+        QTest::newRow("path the code page lacks survives")
+            << QByteArray() << greek << "\xEF\xBB\xBF" + text.arg(greek, QStringLiteral("/\u03B1")).toUtf8();
+    }
+    void encodingOfTheFile()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("RecentDocuments.ini"));
+        if (!existing.isNull())
+            writeAll(file, existing);
+        {
+            TRecentDocumentsController c;
+            c.LoadFromIniFile(file);
+            c.Add(path);
+            c.SaveToIniFile(file);
+        }
+        QCOMPARE(readAll(file), written);
+        TRecentDocumentsController again;
+        again.LoadFromIniFile(file);
+        QCOMPARE(hints(again, TRecentDocumentsController::RecentDocuments), QStringList{path});
+    }
+
+    // Files whose Count or key numbers are far beyond the keys they hold: loading follows the keys
+    // that exist (the test would run for hours otherwise).
+    void loadingFollowsTheKeys_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QList<bool>>("pinned");
+        QTest::newRow("60 bytes, key 99999999")
+            << QByteArray("[RecentDocuments]\r\nCount=2000000000\r\n99999999=/b\r\n") << QStringList{"", "/b"}
+            << QList<bool>{false, false};
+        QTest::newRow("key just below a huge count")
+            << QByteArray("[RecentDocuments]\nCount=2147483647\n2147483646=/z\n0Pinned=1\n2147483646Pinned=1\n")
+            << QStringList{"", "/z"} << QList<bool>{true, true};
+        QTest::newRow("key at the count is no entry")
+            << QByteArray("[RecentDocuments]\nCount=3\n3=/no\n1=/b\n") << QStringList{"", "/b"}
+            << QList<bool>{false, false};
+        QTest::newRow("numbers with a leading zero or sign are other keys")
+            << QByteArray("[RecentDocuments]\nCount=2\n00=/x\n+1=/y\n0=/a\n1=/b\n") << QStringList{"/a", "/b"}
+            << QList<bool>{false, false};
+        QByteArray many("[RecentDocuments]\r\nCount=20000\r\n");
+        QStringList ten;
+        for (int i = 0; i < 20000; ++i) {
+            many += QByteArray::number(i) + "=/folder/file" + QByteArray::number(i) + ".txt\r\n" + QByteArray::number(i)
+                + "Pinned=" + QByteArray::number(i % 2) + "\r\n";
+            if (i < 10)
+                ten << QStringLiteral("/folder/file%1.txt").arg(i);
+        }
+        QTest::newRow("20,000 entries") << many << ten
+                                        << QList<bool>{false, true, false, true, false, true, false, true, false, true};
+        // Read from the top down, a path seen again within ten others keeps the text it first had.
+        QTest::newRow("duplicate far apart gets the text of its lowest key")
+            << QByteArray("[RecentDocuments]\nCount=13\n0=/Q\n1=/1\n2=/2\n3=/3\n4=/4\n5=/5\n6=/6\n7=/7\n8=/8\n9=/9\n"
+                          "10=/10\n11=/11\n12=/q\n")
+            << QStringList{"/Q", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"} << QList<bool>(10, false);
+    }
+    void loadingFollowsTheKeys() { loading(); }
 
     void missingFileGivesEmptyLists()
     {
