@@ -162,15 +162,21 @@ void TMForm::buildBackstage()
     ol->addWidget(chkBlank);
     ol->addStretch();
 
+    // The labels stand at the left of the update link that may appear below them (left 42, top 140).
     auto *vl = new QVBoxLayout(version);
+    vl->setContentsMargins(42, 12, 42, 12);
     auto *product = new QLabel(ApplicationTitle(), version);
+    product->setObjectName(QStringLiteral("lbProduct"));
     QFont big = product->font();
     big.setPointSize(big.pointSize() * 2);
     product->setFont(big);
     lbVer = new QLabel(QStringLiteral("Version 0.0.0.0"), version);
     lbVer->setObjectName(QStringLiteral("lbVer"));
+    auto *copyright = new QLabel(QStringLiteral("Copyright \u00A9 Kavrel. All rights reserved."), version);
+    copyright->setObjectName(QStringLiteral("lbCopyright"));
     vl->addWidget(product);
     vl->addWidget(lbVer);
+    vl->addWidget(copyright);
     vl->addStretch();
 
     m_backstage->setCurrentIndex(0);

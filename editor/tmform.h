@@ -65,6 +65,13 @@ public:
 
     // The open dialog's filter in the "Description|masks|" form, set at show.
     QString openDialogFilter() const { return m_openFilter; }
+    // The open dialog's own starting folder; empty by default.
+    QString openDialogFolder() const { return m_openDialogFolder; }
+    void setOpenDialogFolder(const QString &folder) { m_openDialogFolder = folder; }
+    // Where the open dialog starts: its own starting folder, or else the folder of the last file
+    // confirmed in it, or else the current folder. Always given to the dialog, so that no folder
+    // a dialog merely visited decides where the next one starts.
+    QString openDialogStartFolder() const;
     // The zoom position in per cent (50..250) that new documents take.
     int zoomPosition() const { return m_zoomPosition; }
     void setZoomPosition(int position) { m_zoomPosition = position; }
@@ -127,6 +134,8 @@ private:
     QHash<QString, TRibbonGroup *> m_groups;
     QHash<int, std::function<void()>> m_showSteps;
     QString m_openFilter;
+    QString m_openDialogFolder;
+    QString m_lastOpenedFolder;
     QStringList m_commandLine;
     int m_zoomPosition = 100;
     bool m_printColors = true;

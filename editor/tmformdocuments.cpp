@@ -73,11 +73,22 @@ bool TMForm::OpenFile()
     req.filter = DialogSeam::openFilter(m_openFilter);
     req.overwritePrompt = false;
     req.mustExist = false; // a new name gives an empty document that saving creates
+    req.directory = openDialogStartFolder();
     const QString chosen = DialogSeam::getOpenFileName(this, req);
     if (chosen.isEmpty())
         return false;
+    m_lastOpenedFolder = QFileInfo(chosen).absolutePath();
     OpenFile(chosen);
     return true;
+}
+
+QString TMForm::openDialogStartFolder() const
+{
+    if (!m_openDialogFolder.isEmpty())
+        return m_openDialogFolder;
+    if (!m_lastOpenedFolder.isEmpty())
+        return m_lastOpenedFolder;
+    return QDir::currentPath();
 }
 
 TChildForm *TMForm::OpenFile(const QString &AFileName)

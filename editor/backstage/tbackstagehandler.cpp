@@ -126,21 +126,6 @@ void TBackstageHandler::bvgcRecentDocumentsItemClick(const QString &path)
         m_backstage->hideView();
 }
 
-bool TBackstageHandler::OpenFromFolder(TMForm *form, const QString &folder)
-{
-    DialogSeam::FileRequest req;
-    req.caption = QStringLiteral("Open");
-    req.directory = folder;
-    req.defaultSuffix = QStringLiteral("txt");
-    req.overwritePrompt = false;
-    req.filter = DialogSeam::openFilter(form->openDialogFilter());
-    const QString chosen = DialogSeam::getOpenFileName(form, req);
-    if (chosen.isEmpty())
-        return false;
-    form->OpenFile(chosen);
-    return true;
-}
-
 void TBackstageHandler::bvgcRecentPathsItemClick(const QString &path)
 {
     bool success = false;
@@ -153,7 +138,9 @@ void TBackstageHandler::bvgcRecentPathsItemClick(const QString &path)
                              [child](const QString &f) { child->setSaveDialogFolder(f); }, path);
             success = child->SaveFile(true);
         } else {
-            success = OpenFromFolder(m_form, path);
+            TRestorer folder([this] { return m_form->openDialogFolder(); },
+                             [this](const QString &f) { m_form->setOpenDialogFolder(f); }, path);
+            success = m_form->OpenFile();
         }
     });
     if (ran && success && m_backstage)

@@ -29,10 +29,6 @@ public:
     void bvgcRecentPathsItemClick(const QString &path);
     void btnBrowsePathClick();
 
-    // The main window's open dialog started in folder (its own starting folder when empty); the
-    // chosen file is opened. False when the dialog was cancelled.
-    static bool OpenFromFolder(TMForm *form, const QString &folder);
-
 private:
     int tabIndex(const char *objectName) const;
     bool saveAsTabActive() const;

@@ -58,8 +58,26 @@ TBackstageLocations::TBackstageLocations(TRecentDocumentsController *controller,
     recent->setData(Qt::UserRole, QStringLiteral("bvgcLocationsRecentDocumentsItem"));
     auto *computer = new QListWidgetItem(TRecentGallery::imageOf(3), QStringLiteral("Computer"), bvgcLocations);
     computer->setData(Qt::UserRole, QStringLiteral("bvgcLocationsComputerItem"));
+    bvgcLocations->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(bvgcLocations, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         setCheckedLocation(Location(bvgcLocations->row(item)));
+    });
+    // The highlight is the check mark: moving it by the keys checks the location it reaches, and
+    // a location stays checked until another is (Ctrl+click does not clear it).
+    connect(bvgcLocations, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !bvgcLocations->item(row)->isHidden()) {
+            setCheckedLocation(Location(row));
+        } else if (m_checked != NoLocation) {
+            // Home and End reach a hidden location too; it stays out of reach.
+            const QSignalBlocker block(bvgcLocations);
+            bvgcLocations->setCurrentRow(int(m_checked), QItemSelectionModel::ClearAndSelect);
+        }
+    });
+    connect(bvgcLocations, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_checked != NoLocation && bvgcLocations->selectedItems().isEmpty()) {
+            const QSignalBlocker block(bvgcLocations);
+            bvgcLocations->setCurrentRow(int(m_checked), QItemSelectionModel::ClearAndSelect);
+        }
     });
     layout->addWidget(bvgcLocations);
     auto *line = new QFrame(this);

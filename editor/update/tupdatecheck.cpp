@@ -56,6 +56,9 @@ TUpdateCheck::TUpdateCheck(QWidget *window, TFormStorage *storage, QWidget *vers
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     lbUpd->setFont(tahoma);
+    // Black on the light yellow whatever the skin: a dark skin's light text would vanish on it.
+    // A style sheet of its own, since the skin's application style sheet outranks a palette.
+    lbUpd->setStyleSheet(QStringLiteral("QLabel#lbUpd { color: #000000; background: transparent; }"));
     lbUpd->move(42, 140);
     lbUpd->setTextFormat(Qt::RichText);
     lbUpd->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -125,7 +128,8 @@ void TUpdateCheck::AnnounceUpdate(const QString &cver)
     if (m_storage)
         m_storage->setStoredValue(LastCheckUpd, toDateTimeValue(QDateTime::currentDateTime()));
     if (cver != GetAppFileVersion() && cver != QLatin1String("0.0.0.0")) {
-        lbUpd->setText(QStringLiteral("A new version (%1) is available, you can <a href=\"%2\">download it here</a>...")
+        lbUpd->setText(QStringLiteral("A new version (%1) is available, you can <a href=\"%2\" style=\"color: #0645AD;\">"
+                                      "download it here</a>...")
                            .arg(cver.toHtmlEscaped(), QLatin1String(DownloadPage)));
         lbUpd->adjustSize();
         lbUpd->show();

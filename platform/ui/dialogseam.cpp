@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 
 namespace DialogSeam {
@@ -27,7 +28,10 @@ QFileDialog *makeFileDialog(QWidget *parent, const FileRequest &request)
 {
     auto *dialog = new QFileDialog(parent, request.caption);
     const QFileInfo info(request.directory);
-    if (!request.directory.isEmpty() && info.isDir()) {
+    if (request.directory.isEmpty()) {
+        // Left alone, the toolkit would start in the last folder any dialog of the process showed.
+        dialog->setDirectory(QDir::currentPath());
+    } else if (info.isDir()) {
         dialog->setDirectory(request.directory);
     } else if (!request.directory.isEmpty()) {
         dialog->setDirectory(info.absolutePath());

@@ -25,7 +25,7 @@ struct Message
 struct FileRequest
 {
     QString caption;
-    QString directory;   // starting folder or file name
+    QString directory;   // starting folder or file name; empty: the current folder
     QString filter;      // "Desc (*.x)|*.x|..." is converted by the caller to Qt's ";;" form
     QString defaultSuffix;
     int filterIndex = 0; // 0-based

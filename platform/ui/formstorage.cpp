@@ -121,6 +121,9 @@ TFormStorage::TFormStorage(QWidget *form, const QString &key)
 {
     if (form)
         form->installEventFilter(this);
+    static const bool converterRegistered = QMetaType::registerConverter<TUnreadableStoredValue, QString>(
+        [](const TUnreadableStoredValue &v) { return v.text; });
+    Q_UNUSED(converterRegistered);
 }
 
 TFormStorage::~TFormStorage()
@@ -372,8 +375,10 @@ void TFormStorage::restore()
         if (!stored.isValid())
             continue;
         QString text = stored.toString();
-        if (v.scrambled && !scrambler.unscramble(text, &text))
+        if (v.scrambled && !scrambler.unscramble(text, &text)) {
+            v.value = QVariant::fromValue(TUnreadableStoredValue{text});
             continue;
+        }
         QVariant typed;
         // A text that does not fit the design type is handed on as text; the user decides.
         v.value = fromStoredText(text, v.design, &typed) ? typed : QVariant(text);
@@ -397,6 +402,10 @@ void TFormStorage::save()
     const TStoredValueScrambler scrambler;
     for (const QString &name : std::as_const(m_valueOrder)) {
         const StoredValue &v = m_values[name];
+        if (v.value.metaType() == QMetaType::fromType<TUnreadableStoredValue>()) {
+            settings->setValue(name, v.value.value<TUnreadableStoredValue>().text);
+            continue;
+        }
         const QString text = toStoredText(v.value);
         settings->setValue(name, v.scrambled ? scrambler.scramble(text) : text);
     }

@@ -13,6 +13,15 @@
 
 class QWidget;
 
+// What a scrambled stored value holds when its stored text was not scrambled with the storage's
+// key: no number nor any other type, so reading it as one fails the way a scrambled text that is
+// not a number does; it converts only to its text, and is written back as it was found.
+struct TUnreadableStoredValue
+{
+    QString text;
+};
+Q_DECLARE_METATYPE(TUnreadableStoredValue)
+
 // Keeps a form's placement and a list of named stored properties ("chkReopen.Checked",
 // "barZoom.Position", ...) in the settings under a key named after the form ("MForm").
 // Automatic mode: the values are restored the first time the form is shown in a run unless

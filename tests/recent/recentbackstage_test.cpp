@@ -5,14 +5,17 @@
 #include "editor/recent/trecentinstaller.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
+#include "editor/update/tupdatecheck.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/backstageview.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/skins.h"
 #include "styles/datafolders.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -195,12 +198,64 @@ private slots:
         QCOMPARE(m_saveRequests, QList<bool>{false});
         QCOMPARE(m_backstage->isShown(), !confirm);
         QCOMPARE(m_form->ActiveChild() != nullptr, confirm);
-        // The window's own open dialog still starts where it did.
-        m_backstage->hideView();
+        QVERIFY(m_form->openDialogFolder().isEmpty());
+        // The window's own open dialog, and Browse, start where they did before the click; a
+        // confirmed open moves them on to the folder of the file opened. Each is given its folder,
+        // so that the toolkit's memory of the last folder shown has no say.
+        const QString expected = confirm ? m_dir.filePath(QStringLiteral("f")) : QDir::currentPath();
         m_requests.clear();
         m_answer.clear();
+        m_loc->btnBrowsePath->click();
+        m_backstage->hideView();
         QVERIFY(!m_form->OpenFile());
-        QCOMPARE(m_requests, QStringList{QString()});
+        QCOMPARE(m_requests, (QStringList{expected, expected}));
+    }
+
+    // The pane follows the checked location however it was checked: by a click, by the tab
+    // handling, or by moving the highlight with the keys; and it still does after reopening.
+    void locationKeysSwitchThePane_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("Open, Down") << 0 << QList<int>{Qt::Key_Down} << int(TBackstageLocations::ComputerLocation);
+        QTest::newRow("Open, Down, Up") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Up}
+                                        << int(TBackstageLocations::RecentDocumentsLocation);
+        QTest::newRow("Open, End, Home") << 0 << QList<int>{Qt::Key_End, Qt::Key_Home}
+                                         << int(TBackstageLocations::RecentDocumentsLocation);
+        QTest::newRow("Save As, Up stays on Computer") << 1 << QList<int>{Qt::Key_Up, Qt::Key_Home}
+                                                       << int(TBackstageLocations::ComputerLocation);
+    }
+    void locationKeysSwitchThePane()
+    {
+        QFETCH(int, tab);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, checked);
+        m_form->show();
+        m_backstage->setCurrentIndex(tab);
+        m_backstage->showView();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        for (int key : keys)
+            QTest::keyClick(m_loc->bvgcLocations, Qt::Key(key));
+        auto agree = [this](int location) {
+            QCOMPARE(int(m_loc->checkedLocation()), location);
+            QCOMPARE(m_loc->bvgcLocations->currentRow(), location);
+            QVERIFY(m_loc->bvgcLocations->item(location)->isSelected());
+            QCOMPARE(!m_loc->gbRecentDocumentsPane->isHidden(), location == TBackstageLocations::RecentDocumentsLocation);
+            QCOMPARE(!m_loc->gbRecentPathsPane->isHidden(), location == TBackstageLocations::ComputerLocation);
+        };
+        agree(checked);
+        if (QTest::currentTestFailed())
+            return;
+        m_backstage->hideView();
+        m_backstage->showView();
+        agree(checked);
+        if (QTest::currentTestFailed())
+            return;
+        // Ctrl+click on the checked location leaves it checked and highlighted.
+        const QRect r = m_loc->bvgcLocations->visualItemRect(m_loc->bvgcLocations->item(checked));
+        QTest::mouseClick(m_loc->bvgcLocations->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+        agree(checked);
     }
 
     void recentFolderOnSaveAsTabWritesThere()
@@ -276,6 +331,58 @@ private slots:
         QCOMPARE(m_form->Editor()->EditorFont().pointSize(), font);
         QCOMPARE(m_form->Editor()->GutterFont().pointSize(), gutter);
         QCOMPARE(m_form->SplitEditor()->EditorFont().pointSize(), 30);
+    }
+
+    // The Version tab: product, version and one more line, all at the left of the update link,
+    // which is Tahoma 11 px in black on its highlight under either skin.
+    void versionTab_data()
+    {
+        QTest::addColumn<QString>("skin");
+        for (const QString &skin : SkinNames())
+            QTest::newRow(qPrintable(skin)) << skin;
+    }
+    void versionTab()
+    {
+        QFETCH(QString, skin);
+        const QString before = CurrentSkin();
+        QVERIFY(ApplySkin(skin));
+        m_form->show();
+        QWidget *tab = m_form->findChild<QWidget *>(QStringLiteral("dxRibbonBackstageViewTabSheet2"));
+        QVERIFY(tab);
+        m_backstage->setCurrentIndex(4);
+        m_backstage->showView();
+        auto *check = new TUpdateCheck(m_form.get(), m_form->formStorage(), tab);
+        check->AnnounceUpdate(QStringLiteral("9.9.9.9"));
+        QLabel *link = check->updateLink();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(link->isVisible());
+
+        const QList<QLabel *> labels = tab->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        QStringList lines;
+        for (QLabel *label : labels) {
+            if (label == link)
+                continue;
+            lines << label->text();
+            QCOMPARE(label->x(), link->x());
+            QVERIFY2(label->geometry().bottom() < link->y(), qPrintable(label->objectName()));
+        }
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QStringLiteral("Kavrel Tarnel!"));
+        QCOMPARE(lines.at(1), m_form->lbVer->text());
+        QVERIFY(!lines.at(2).trimmed().isEmpty());
+
+        QCOMPARE(link->pos(), QPoint(42, 140));
+        QCOMPARE(link->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(link->font().pixelSize(), 11);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // As drawn: the plain part of the text is black on the yellow highlight.
+        const QImage shot = link->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width() / 2; ++x)
+                dark += qGray(shot.pixel(x, y)) < 64;
+        QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+        ApplySkin(before);
     }
 
 private:

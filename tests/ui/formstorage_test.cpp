@@ -86,7 +86,7 @@ private slots:
     void placementRoundTrip();
     void maximisedStateRoundTrip();
     void scrambledValueRoundTrip();
-    void scrambledGarbageKeepsDesign();
+    void unscrambledTextIsUnreadable();
     void scramblerRoundTrip_data();
     void scramblerRoundTrip();
     void scramblerRejectsForeignText_data();
@@ -334,12 +334,19 @@ void FormStorageTest::scrambledValueRoundTrip()
     delete f.widget;
 }
 
-void FormStorageTest::scrambledGarbageKeepsDesign()
+void FormStorageTest::unscrambledTextIsUnreadable()
 {
+    // Not scrambled with the storage's key: even a text that looks like a number is none.
     store(QStringLiteral("MForm/LastCheckUpd"), QStringLiteral("45000.5"));
     Form f;
     f.storage->restore();
-    QCOMPARE(f.storage->storedValue(QStringLiteral("LastCheckUpd")).toDouble(), 0.0);
+    const QVariant value = f.storage->storedValue(QStringLiteral("LastCheckUpd"));
+    bool ok = true;
+    QCOMPARE(value.toDouble(&ok), 0.0);
+    QVERIFY(!ok);
+    QCOMPARE(value.toString(), QStringLiteral("45000.5"));
+    f.storage->save();
+    QCOMPARE(stored(QStringLiteral("MForm/LastCheckUpd")), QStringLiteral("45000.5"));
     delete f.widget;
 }
 

@@ -4,6 +4,7 @@
 #include "editor/update/tupdatecheck.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/storedvaluescrambler.h"
 #include "platform/ui/ribbonstatusbar.h"
 #include "styles/appversion.h"
 
@@ -76,6 +77,8 @@ private slots:
     void announcement();
     void notDueStartsNothing();
     void unreadableStoredTimeReported();
+    void storedTimeNotANumber_data();
+    void storedTimeNotANumber();
     void makerLinks_data();
     void makerLinks();
 
@@ -266,6 +269,40 @@ void UpdateTest::unreadableStoredTimeReported()
     TUpdateCheck check(nullptr, storage, &window);
     QVERIFY(!check.ShowTimerTimer());
     QCOMPARE(m_messages, QStringList{"'yesterday' is not a valid floating point value"});
+}
+
+// Whatever the stored text of "LastCheckUpd", the storage cannot make a number of it: the
+// conversion error is reported and no check runs in that run.
+void UpdateTest::storedTimeNotANumber_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("scrambled, not a number") << TStoredValueScrambler().scramble(QStringLiteral("soon")) << "soon";
+    QTest::newRow("not scrambled") << "garbage" << "garbage";
+    QTest::newRow("not scrambled, looks like a number") << "45000.5" << "45000.5";
+    QTest::newRow("prefix without hex digits") << "~zz" << "~zz";
+}
+
+void UpdateTest::storedTimeNotANumber()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    {
+        auto settings = TFormStorage::openSettings();
+        settings->setValue(QStringLiteral("MForm/LastCheckUpd"), stored);
+    }
+    qputenv("TARNEL_UPDATE_URL", "http://127.0.0.1:9/rovq10.dll/LM10");
+    QWidget window;
+    auto *storage = new TFormStorage(&window, QStringLiteral("MForm"));
+    storage->addStoredValue(QStringLiteral("LastCheckUpd"), 0.0, true);
+    storage->restore();
+    TUpdateCheck check(nullptr, storage, &window);
+    const bool started = check.ShowTimerTimer();
+    qunsetenv("TARNEL_UPDATE_URL");
+    QVERIFY(!started);
+    QVERIFY(!check.isQueryRunning());
+    QCOMPARE(m_messages, QStringList{"'" + shown + "' is not a valid floating point value"});
+    TFormStorage::openSettings()->remove(QStringLiteral("MForm"));
 }
 
 void UpdateTest::makerLinks_data()
