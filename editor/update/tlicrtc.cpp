@@ -1,5 +1,7 @@
 #include "editor/update/tlicrtc.h"
 
+#include "editor/update/tcallcipher.h"
+
 #include "styles/ansicodepage.h"
 
 #include <QDeadlineTimer>
@@ -66,8 +68,13 @@ QString TLicRTC::answerString(const QByteArray &text)
 QString TLicRTC::GetLatestVer() const
 {
     try {
-        QByteArray answer, text;
-        if (!post(encodeBody(callText(QStringLiteral("GetLatestVer"))), answer) || !decodeBody(answer, text))
+        // Compressed, then encrypted; an answer that does not open under our key for this very
+        // call is no answer, as if the server could not be reached.
+        const TCallCipher cipher;
+        QByteArray nonce, answer, opened, text;
+        const QByteArray call = cipher.sealCall(encodeBody(callText(QStringLiteral("GetLatestVer"))), &nonce);
+        if (call.isEmpty() || !post(call, answer) || !cipher.openAnswer(answer, nonce, &opened)
+            || !decodeBody(opened, text))
             return QString::fromLatin1(NoVersion);
         return answerString(text);
     } catch (const std::exception &) {

@@ -5,8 +5,9 @@
 #include <QUrl>
 
 // The client of the update server's module "/rovq10.dll/LM10": one remote call, GetLatestVer.
-// A call is a compressed request posted over HTTP; its answer is a typed value, and only a
-// string counts. Blocking: run it on a background thread.
+// A call is a compressed, then encrypted request (TCallCipher) posted over HTTP; its answer comes
+// back the same way and is a typed value, of which only a string counts. Blocking: run it on a
+// background thread.
 class TLicRTC
 {
 public:
@@ -19,8 +20,8 @@ public:
     // The latest version's text, or "0.0.0.0" for no usable answer. Never throws.
     QString GetLatestVer() const;
 
-    // The wire form: a body is a 4-byte big-endian length followed by the zlib stream of the
-    // text. A call's text is "call:<name>"; an answer's is "<type>:<value>".
+    // The compressed form, before encryption: a 4-byte big-endian length followed by the zlib
+    // stream of the text. A call's text is "call:<name>"; an answer's is "<type>:<value>".
     static QByteArray encodeBody(const QByteArray &text);
     static bool decodeBody(const QByteArray &body, QByteArray &text);
     static QByteArray callText(const QString &function);

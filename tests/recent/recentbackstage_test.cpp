@@ -95,6 +95,21 @@ private slots:
         QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("c"))});
     }
 
+    // A relative name on the command line enters the lists as the full path, so the folders list
+    // gets the file's real folder rather than an empty entry.
+    void relativeCommandLineNameEntersAsFullPath()
+    {
+        const QString file = makeFile(QStringLiteral("cmd/rel.txt"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.filePath(QStringLiteral("cmd"))));
+        m_form->setCommandLine({QStringLiteral("rel.txt")});
+        m_form->show();
+        QDir::setCurrent(before);
+        QCOMPARE(hints(Controller::RecentDocuments), QStringList{file});
+        QCOMPARE(hints(Controller::RecentPaths), QStringList{m_dir.filePath(QStringLiteral("cmd"))});
+        QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("cmd"))});
+    }
+
     void listsComeBackInTheNextRun()
     {
         m_form->OpenFile(makeFile(QStringLiteral("p/x.txt")));

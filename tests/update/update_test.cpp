@@ -1,4 +1,5 @@
 #include "editor/findfiles/shellopen.h"
+#include "editor/update/tcallcipher.h"
 #include "editor/update/tlicrtc.h"
 #include "editor/update/tmakerlinks.h"
 #include "editor/update/tupdatecheck.h"
@@ -22,13 +23,17 @@
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
-// A stand-in for the update server on 127.0.0.1: it answers each request with a fixed reply and
-// keeps what it was asked.
+#include <functional>
+
+// A stand-in for the update server on 127.0.0.1: it answers each request with the reply made
+// from the request's body, and keeps what it was asked.
 class FakeServer : public QObject
 {
     Q_OBJECT
 public:
-    explicit FakeServer(QByteArray reply) : m_reply(std::move(reply))
+    using Reply = std::function<QByteArray(const QByteArray &body)>;
+    explicit FakeServer(QByteArray reply) : FakeServer([reply](const QByteArray &) { return reply; }) {}
+    explicit FakeServer(Reply reply) : m_reply(std::move(reply))
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -43,7 +48,7 @@ public:
                     if (m_request.size() - head - 4 < length)
                         return;
                     m_body = m_request.mid(head + 4);
-                    s->write(m_reply);
+                    s->write(m_reply(m_body));
                     s->disconnectFromHost();
                 });
             }
@@ -54,11 +59,23 @@ public:
     {
         return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
+    // A server that speaks the format: it opens the call with the shared key and seals the answer
+    // text for that call.
+    static Reply answering(const QByteArray &text)
+    {
+        return [text](const QByteArray &body) {
+            const TCallCipher cipher;
+            QByteArray call, nonce;
+            if (!cipher.openCall(body, &call, &nonce))
+                return QByteArray("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+            return ok(cipher.sealAnswer(TLicRTC::encodeBody(text), nonce));
+        };
+    }
     QByteArray m_request, m_body;
 
 private:
     QTcpServer m_server;
-    QByteArray m_reply;
+    Reply m_reply;
 };
 
 class UpdateTest : public QObject
@@ -72,6 +89,7 @@ private slots:
     void dateTimeValue();
     void remoteCall_data();
     void remoteCall();
+    void freshNoncePerCall();
     void unreachableServerFailsSilently();
     void announcement_data();
     void announcement();
@@ -149,32 +167,91 @@ QString UpdateTest::query(const QUrl &url)
     return watcher.result();
 }
 
+// How the server answers, and what the call makes of it. Only an answer sealed with the shared
+// key for this very call counts; anything else is an unreachable server.
 void UpdateTest::remoteCall_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("version");
-    QTest::newRow("string answer") << FakeServer::ok(TLicRTC::encodeBody("string:1.2.3.4")) << "1.2.3.4";
-    QTest::newRow("number answer") << FakeServer::ok(TLicRTC::encodeBody("integer:5")) << "0.0.0.0";
-    QTest::newRow("error answer") << FakeServer::ok(TLicRTC::encodeBody("exception:no such function")) << "0.0.0.0";
-    QTest::newRow("uncompressed body") << FakeServer::ok("string:1.2.3.4") << "0.0.0.0";
-    QTest::newRow("length lies") << FakeServer::ok(QByteArray::fromHex("7fffffff") + TLicRTC::encodeBody("string:1").mid(4))
-                                 << "0.0.0.0";
-    QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n") << "0.0.0.0";
-    QTest::newRow("closed without answer") << QByteArray() << "0.0.0.0";
-    QTest::newRow("answer up to the close") << "HTTP/1.1 200 OK\r\n\r\n" + TLicRTC::encodeBody("string:2.0.0.1")
-                                            << "2.0.0.1";
+    QTest::newRow("string answer") << "sealed string:1.2.3.4" << "1.2.3.4";
+    QTest::newRow("number answer") << "sealed integer:5" << "0.0.0.0";
+    QTest::newRow("error answer") << "sealed exception:no such function" << "0.0.0.0";
+    QTest::newRow("answer up to the close") << "sealed, no length string:2.0.0.1" << "2.0.0.1";
+    QTest::newRow("not encrypted") << "compressed string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("other key") << "other key string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("longer key") << "AES-256 string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("one bit changed") << "flipped string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("tag cut off") << "cut string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("answer of another call") << "replayed string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("the call sent back") << "echo" << "0.0.0.0";
+    QTest::newRow("uncompressed inside") << "sealed raw string:1.2.3.4" << "0.0.0.0";
+    QTest::newRow("length lies inside") << "sealed lying length" << "0.0.0.0";
+    QTest::newRow("server error") << "500" << "0.0.0.0";
+    QTest::newRow("closed without answer") << "nothing" << "0.0.0.0";
 }
 
 void UpdateTest::remoteCall()
 {
-    QFETCH(QByteArray, reply);
+    QFETCH(QString, answer);
     QFETCH(QString, version);
-    FakeServer server(reply);
+    const QByteArray how = answer.toUtf8();
+    const QByteArray text = how.mid(how.lastIndexOf(' ') + 1);
+    const TCallCipher cipher;
+    FakeServer server([&](const QByteArray &body) -> QByteArray {
+        QByteArray call, nonce;
+        if (!cipher.openCall(body, &call, &nonce))
+            return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+        const QByteArray compressed = TLicRTC::encodeBody(text);
+        if (how.startsWith("sealed, no length"))
+            return "HTTP/1.1 200 OK\r\n\r\n" + cipher.sealAnswer(compressed, nonce);
+        if (how.startsWith("sealed raw"))
+            return FakeServer::ok(cipher.sealAnswer(text, nonce));
+        if (how.startsWith("sealed lying length"))
+            return FakeServer::ok(cipher.sealAnswer(QByteArray::fromHex("7fffffff") + TLicRTC::encodeBody("string:1").mid(4), nonce));
+        if (how.startsWith("sealed"))
+            return FakeServer::ok(cipher.sealAnswer(compressed, nonce));
+        if (how.startsWith("compressed"))
+            return FakeServer::ok(compressed);
+        if (how.startsWith("other key"))
+            return FakeServer::ok(TCallCipher("qmw8zr6").sealAnswer(compressed, nonce));
+        if (how.startsWith("AES-256"))
+            return FakeServer::ok(TCallCipher(TCallCipher::SecureKey, 32).sealAnswer(compressed, nonce));
+        if (how.startsWith("flipped")) {
+            QByteArray sealed = cipher.sealAnswer(compressed, nonce);
+            sealed[TCallCipher::NonceSize + 2] = char(sealed[TCallCipher::NonceSize + 2] ^ 0x01);
+            return FakeServer::ok(sealed);
+        }
+        if (how.startsWith("cut"))
+            return FakeServer::ok(cipher.sealAnswer(compressed, nonce).chopped(TCallCipher::TagSize));
+        if (how.startsWith("replayed"))
+            return FakeServer::ok(cipher.sealAnswer(compressed, QByteArray(TCallCipher::NonceSize, 'n')));
+        if (how == "echo")
+            return FakeServer::ok(body);
+        if (how == "500")
+            return "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n";
+        return QByteArray();
+    });
     QCOMPARE(query(QUrl(server.url())), version);
     QVERIFY(server.m_request.startsWith("POST /rovq10.dll/LM10 HTTP/1.1\r\n"));
-    QByteArray call;
-    QVERIFY(TLicRTC::decodeBody(server.m_body, call));
+    // The call itself: encrypted for the server, compressed inside.
+    QVERIFY(!server.m_body.contains("GetLatestVer"));
+    QByteArray sealed, call;
+    QVERIFY(cipher.openCall(server.m_body, &sealed, nullptr));
+    QVERIFY(TLicRTC::decodeBody(sealed, call));
     QCOMPARE(call, QByteArray("call:GetLatestVer"));
+}
+
+// Every call has a nonce of its own, so no two calls look alike on the wire.
+void UpdateTest::freshNoncePerCall()
+{
+    FakeServer server(FakeServer::answering("string:1.0"));
+    QCOMPARE(query(QUrl(server.url())), QStringLiteral("1.0"));
+    const QByteArray first = server.m_body;
+    server.m_request.clear();
+    QCOMPARE(query(QUrl(server.url())), QStringLiteral("1.0"));
+    QCOMPARE(server.m_body.size(), first.size());
+    QVERIFY(server.m_body.left(TCallCipher::NonceSize) != first.left(TCallCipher::NonceSize));
+    QVERIFY(server.m_body != first);
 }
 
 void UpdateTest::unreachableServerFailsSilently()
@@ -208,7 +285,7 @@ void UpdateTest::announcement()
     QFETCH(int, button);
     QFETCH(bool, announced);
     QFETCH(bool, downloaded);
-    FakeServer server(FakeServer::ok(TLicRTC::encodeBody("string:" + answer.toUtf8())));
+    FakeServer server(FakeServer::answering("string:" + answer.toUtf8()));
     qputenv("TARNEL_UPDATE_URL", server.url().toUtf8());
     QWidget window;
     QWidget tab(&window);
