@@ -1,6 +1,10 @@
 #include "platform/ui/dialogseam.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class DialogSeamTest : public QObject
@@ -18,6 +22,7 @@ private slots:
     void beepIsCounted();
     void openFilter_data();
     void openFilter();
+    void realDialogStartsWhereAsked();
 };
 
 void DialogSeamTest::cleanup()
@@ -172,6 +177,33 @@ void DialogSeamTest::openFilter()
     QFETCH(QString, pairs);
     QFETCH(QString, filter);
     QCOMPARE(DialogSeam::openFilter(pairs), filter);
+}
+
+// The real file dialog starts in the folder asked for, and without one in the current folder: the
+// folder an earlier dialog of the process showed has no say.
+void DialogSeamTest::realDialogStartsWhereAsked()
+{
+    QTemporaryDir elsewhere;
+    QStringList shown;
+    auto answer = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                shown << QFileInfo(dialog->directory().path()).canonicalFilePath();
+                dialog->reject();
+            }
+        });
+    };
+    DialogSeam::FileRequest request;
+    request.directory = elsewhere.path();
+    answer();
+    QVERIFY(DialogSeam::getOpenFileName(nullptr, request).isEmpty());
+    request.directory.clear();
+    answer();
+    QVERIFY(DialogSeam::getOpenFileName(nullptr, request).isEmpty());
+    answer();
+    QVERIFY(DialogSeam::getSaveFileName(nullptr, request).isEmpty());
+    const QString current = QFileInfo(QDir::currentPath()).canonicalFilePath();
+    QCOMPARE(shown, (QStringList{QFileInfo(elsewhere.path()).canonicalFilePath(), current, current}));
 }
 
 QTEST_MAIN(DialogSeamTest)
