@@ -1,5 +1,7 @@
 #include "editor/options/editorconffile.h"
 #include "editor/options/editoroptionscommand.h"
+#include "editor/options/keycaptureedit.h"
+#include "editor/options/synoptionnames.h"
 #include "editor/options/synshortcut.h"
 #include "editor/options/teditoroptionsdialog.h"
 #include "editor/options/tsyneditoroptionscontainer.h"
@@ -13,7 +15,11 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 
 class OptionsTest : public QObject
@@ -32,23 +38,76 @@ private slots:
     void assignCopiesEditorSettings();
     void okAppliesToEveryEditorAndWritesFile();
     void cancelWritesNothing();
+    void optionsShowReadableNames_data();
+    void optionsShowReadableNames();
+    void commandsShowNamesAndKeys();
+    void pressedKeyIsAppliedAndStored();
+    void takenKeyMovesOnlyWhenAgreed_data();
+    void takenKeyMovesOnlyWhenAgreed();
+    void unusableKeyKeepsBinding_data();
+    void unusableKeyKeepsBinding();
+    void clearRemovesOneBinding();
+    void untouchedBindingsKeepStoredValues();
 
 private:
     static QByteArray golden();
     std::function<int(QDialog *)> m_answer;
+    QMessageBox::StandardButton m_reply = QMessageBox::Ok;
+    QStringList m_messages;
 };
+
+namespace {
+
+int rowOfCommand(const QTableWidget *table, int command)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->data(Qt::UserRole).toInt() == command)
+            return row;
+    }
+    return -1;
+}
+
+// A dialog showing the bindings of a fresh editor, with the row of command current.
+struct KeysFixture
+{
+    explicit KeysFixture(int command)
+    {
+        TSynEdit editor;
+        container.Assign(&editor);
+        dialog.loadFrom(container);
+        table = dialog.findChild<QTableWidget *>(QStringLiteral("tblKeystrokes"));
+        table->setCurrentCell(rowOfCommand(table, command), 0);
+    }
+    KeyCaptureEdit *edit(const char *name) { return dialog.findChild<KeyCaptureEdit *>(QLatin1String(name)); }
+    TSynEditKeyStroke *stored(int command)
+    {
+        dialog.storeTo(container);
+        return container.Keystrokes()->findCommand(command);
+    }
+
+    TSynEditorOptionsContainer container;
+    TEditorOptionsDialog dialog;
+    QTableWidget *table = nullptr;
+};
+
+} // namespace
 
 void OptionsTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     DialogSeam::setExecHandler([this](QDialog *d) { return m_answer ? m_answer(d) : int(QDialog::Rejected); });
-    DialogSeam::setMessageHandler([](const DialogSeam::Message &) { return QMessageBox::Ok; });
+    DialogSeam::setMessageHandler([this](const DialogSeam::Message &m) {
+        m_messages << m.text;
+        return m_reply;
+    });
 }
 
 void OptionsTest::init()
 {
     QFile::remove(EditorConfFile::path());
     m_answer = nullptr;
+    m_reply = QMessageBox::Ok;
+    m_messages.clear();
 }
 
 void OptionsTest::zoom_data()
@@ -214,6 +273,162 @@ void OptionsTest::cancelWritesNothing()
     QVERIFY(!ExecEditorOptions(nullptr, &source, {&source}));
     QVERIFY(!QFile::exists(EditorConfFile::path()));
     QCOMPARE(source.TabWidth(), 6);
+}
+
+void OptionsTest::optionsShowReadableNames_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("first bit") << int(eoAltSetsColumnMode) << QStringLiteral("Alt sets column mode");
+    QTest::newRow("middle bit") << int(eoShowSpecialChars) << QStringLiteral("Show special characters");
+    QTest::newRow("last bit") << int(eoNonBlinkingCaret) << QStringLiteral("Non-blinking caret");
+}
+
+void OptionsTest::optionsShowReadableNames()
+{
+    QFETCH(int, option);
+    QFETCH(QString, caption);
+    TEditorOptionsDialog dialog;
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lbOptions"));
+    QCOMPARE(list->count(), SynEditorOptionNames().size());
+    QSet<QString> seen;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        QVERIFY2(!text.isEmpty() && !text.startsWith(QLatin1String("eo")) && !SynEditorOptionNames().contains(text),
+                 qPrintable(text));
+        QVERIFY(!list->item(i)->toolTip().isEmpty());
+        seen.insert(text);
+    }
+    QCOMPARE(seen.size(), list->count());
+
+    TSynEditorOptionsContainer c;
+    c.setOptions(option);
+    dialog.loadFrom(c);
+    QStringList checked;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            checked << list->item(i)->text();
+    }
+    QCOMPARE(checked, QStringList{caption});
+    c.setOptions(0);
+    dialog.storeTo(c);
+    QCOMPARE(c.Options(), option);
+}
+
+void OptionsTest::commandsShowNamesAndKeys()
+{
+    KeysFixture f(QsciCommand::LineDown);
+    QVERIFY(f.table->rowCount() > 50);
+    QSet<QString> names;
+    for (int row = 0; row < f.table->rowCount(); ++row) {
+        const QString name = f.table->item(row, 0)->text();
+        bool number = false;
+        name.toInt(&number);
+        QVERIFY2(!name.isEmpty() && !number, qPrintable(name));
+        names.insert(name);
+        const TSynEditKeyStroke *k = f.container.Keystrokes()->item(row);
+        for (int slot : {1, 2}) {
+            const int value = slot == 1 ? k->ShortCut() : k->ShortCut2();
+            const QString keyText = value ? QKeySequence(ShortCutToQtKey(value)).toString(QKeySequence::NativeText) : QString();
+            QCOMPARE(f.table->item(row, slot)->text(), keyText);
+        }
+    }
+    QCOMPARE(names.size(), f.table->rowCount());
+    const int row = rowOfCommand(f.table, QsciCommand::LineDown);
+    QCOMPARE(f.table->item(row, 0)->text(), QStringLiteral("Move down one line"));
+    QCOMPARE(f.table->item(row, 1)->text(), QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText));
+    QCOMPARE(f.edit("edShortCut")->text(), f.table->item(row, 1)->text());
+}
+
+void OptionsTest::pressedKeyIsAppliedAndStored()
+{
+    TSynEdit source, split;
+    m_answer = [](QDialog *d) {
+        auto *table = d->findChild<QTableWidget *>(QStringLiteral("tblKeystrokes"));
+        table->setCurrentCell(rowOfCommand(table, QsciCommand::LineDown), 0);
+        QTest::keyClick(d->findChild<KeyCaptureEdit *>(QStringLiteral("edShortCut2")), Qt::Key_J, Qt::ControlModifier);
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(ExecEditorOptions(nullptr, &source, {&source, &split}));
+    for (TSynEdit *e : {&source, &split}) {
+        const QsciCommand *c = e->standardCommands()->find(QsciCommand::LineDown);
+        QCOMPARE(c->key(), int(Qt::Key_Down));
+        QCOMPARE(c->alternateKey(), (Qt::CTRL | Qt::Key_J).toCombined());
+    }
+    TSynEditorOptionsContainer stored;
+    QVERIFY(EditorConfFile::load(stored));
+    QCOMPARE(stored.Keystrokes()->findCommand(QsciCommand::LineDown)->ShortCut2(), 0x404A);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void OptionsTest::takenKeyMovesOnlyWhenAgreed_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<int>("lineDownKey");
+    QTest::addColumn<int>("copyKey");
+    QTest::newRow("yes: Ctrl+C moves") << int(QMessageBox::Yes) << 0x4043 << 0;
+    QTest::newRow("no: Ctrl+C stays") << int(QMessageBox::No) << 0x28 << 0x4043;
+}
+
+void OptionsTest::takenKeyMovesOnlyWhenAgreed()
+{
+    QFETCH(int, reply);
+    QFETCH(int, lineDownKey);
+    QFETCH(int, copyKey);
+    m_reply = QMessageBox::StandardButton(reply);
+    KeysFixture f(QsciCommand::LineDown);
+    QTest::keyClick(f.edit("edShortCut"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("Copy selection")), qPrintable(m_messages.first()));
+    QCOMPARE(f.stored(QsciCommand::LineDown)->ShortCut(), lineDownKey);
+    QCOMPARE(f.stored(QsciCommand::SelectionCopy)->ShortCut(), copyKey);
+    QCOMPARE(f.stored(QsciCommand::SelectionCopy)->ShortCut2(), 0x402D);
+    QCOMPARE(f.edit("edShortCut")->text(), SynShortCutText(lineDownKey));
+}
+
+void OptionsTest::unusableKeyKeepsBinding_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("A types a letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::newRow("Shift+A types a letter") << int(Qt::Key_A) << int(Qt::ShiftModifier);
+    QTest::newRow("Meta+X cannot be stored") << int(Qt::Key_X) << int(Qt::MetaModifier);
+    QTest::newRow("media key has no stored form") << int(Qt::Key_VolumeUp) << int(Qt::ControlModifier);
+}
+
+void OptionsTest::unusableKeyKeepsBinding()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    KeysFixture f(QsciCommand::LineDown);
+    QTest::keyClick(f.edit("edShortCut"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.stored(QsciCommand::LineDown)->ShortCut(), 0x28);
+    QVERIFY(!f.dialog.findChild<QLabel *>(QStringLiteral("lblKeyNote"))->text().isEmpty());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void OptionsTest::clearRemovesOneBinding()
+{
+    KeysFixture f(QsciCommand::Undo);
+    f.dialog.findChild<QPushButton *>(QStringLiteral("btnClearShortCut"))->click();
+    QCOMPARE(f.stored(QsciCommand::Undo)->ShortCut(), 0);
+    QCOMPARE(f.stored(QsciCommand::Undo)->ShortCut2(), 0x8008);
+    QVERIFY(f.edit("edShortCut")->text().isEmpty());
+}
+
+void OptionsTest::untouchedBindingsKeepStoredValues()
+{
+    // Values written by other versions, with bits that no key here stands for.
+    TSynEditorOptionsContainer c;
+    TSynEditKeyStroke *k = c.Keystrokes()->add();
+    k->setCommand(QsciCommand::LineDown);
+    k->setShortCut(0x1128);
+    k->setShortCut2(0x00FF);
+    const QByteArray before = SaveToXMLBytes(&c);
+    TEditorOptionsDialog dialog;
+    dialog.loadFrom(c);
+    dialog.storeTo(c);
+    QCOMPARE(SaveToXMLBytes(&c), before);
 }
 
 QTEST_MAIN(OptionsTest)
