@@ -2,10 +2,12 @@
 // and printing of the same text as a plain rich-text document.
 #include "editor/print/tprintlayout.h"
 #include "editor/print/tsyneditprint.h"
+#include "editor/print/tsyneditprintpreview.h"
 #include "styles/highlight/tgendm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -92,8 +94,42 @@ int main(int argc, char *argv[])
         p->setOutputFileName(dir.filePath(QLatin1String(name)));
         return p;
     };
+    // Painting alone: every page of a layout made beforehand, to a PDF.
+    TPrintLayout laidOut;
+    laidOut.configure(print, paper);
+    const double paint = seconds([&] {
+        auto p = printer("c.pdf");
+        p->setFullPage(true);
+        QPainter painter(p.get());
+        for (int page = 1; page <= laidOut.pageCount(); ++page) {
+            if (page > 1)
+                p->newPage();
+            laidOut.paintPage(painter, page);
+        }
+    });
+    const double refPaint = seconds([&] { reference.print(printer("d.pdf").get()); });
+    report("painting 20000 highlighted lines to PDF (layout made)", paint, "QTextDocument::print", refPaint);
     const double pdf = seconds([&] { print.Print(*printer("a.pdf")); });
     const double refPdf = seconds([&] { reference.print(printer("b.pdf").get()); });
-    report("print 20000 highlighted lines to PDF", pdf, "QTextDocument::print", refPdf);
+    report("print 20000 highlighted lines to PDF (layout and painting)", pdf, "QTextDocument::print", refPdf);
+
+    // The preview: from the click on a page far into a long document to that page on screen.
+    TSynEditPrint longPrint;
+    longPrint.setFont(font);
+    longPrint.setHighlighter(dm.SynCpp);
+    longPrint.setLines(cppText(31000));
+    TSynEditPrintPreview preview;
+    preview.setSynEditPrint(&longPrint);
+    preview.resize(800, 1000);
+    preview.UpdatePreview();
+    std::printf("preview pages: %d\n", preview.PageCount());
+    const double shown = seconds([&] {
+        preview.FirstPage();
+        preview.viewport()->grab();
+        while (preview.PageNumber() < qMin(500, preview.PageCount()))
+            preview.NextPage();
+        preview.viewport()->grab();
+    });
+    std::printf("preview of page %d shown: %.3f s (target 0.200 s)\n", qMin(500, preview.PageCount()), shown);
     return 0;
 }

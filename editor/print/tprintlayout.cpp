@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +64,7 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
     m_now = print.fixedDateTime().isValid() ? print.fixedDateTime() : QDateTime::currentDateTime();
     m_font = paperFont(print.Font());
     m_styleFonts.clear();
+    m_rawFonts.clear();
     m_styleMetrics.clear();
     for (int style = 0; style < 16; ++style) {
         QFont f = m_font;
@@ -68,6 +73,7 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
         f.setUnderline(style & fsUnderline);
         f.setStrikeOut(style & fsStrikeOut);
         m_styleFonts.append(f);
+        m_rawFonts.append(QRawFont::fromFont(f));
         m_styleMetrics.append(QFontMetricsF(f, device));
     }
     const QFontMetricsF fm(m_font, device);
@@ -131,8 +137,37 @@ void TPrintLayout::buildLines(const TSynEditPrint &print)
             if (covered < source.size())
                 line.runs.append(Run{map[covered], int(line.text.size()) - map[covered], plain, QColor(), 0});
         }
+        mergeRuns(line);
         m_lines.append(line);
     }
+}
+
+void TPrintLayout::mergeRuns(Line &line)
+{
+    // Fewer, longer runs make fewer text items on the page: neighbours that look alike become
+    // one, and blanks take the colour of the run before them when their font style is the same.
+    QList<Run> merged;
+    merged.reserve(line.runs.size());
+    for (Run run : std::as_const(line.runs)) {
+        if (run.length <= 0)
+            continue;
+        const QStringView text = QStringView(line.text).mid(run.start, run.length);
+        run.blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+        if (!merged.isEmpty()) {
+            Run &last = merged.last();
+            const bool contiguous = last.start + last.length == run.start;
+            const bool sameLook = last.style == run.style && last.background == run.background;
+            if (contiguous && sameLook && (last.foreground == run.foreground || run.blank || last.blank)) {
+                if (last.blank && !run.blank)
+                    last.foreground = run.foreground;
+                last.length += run.length;
+                last.blank = last.blank && run.blank;
+                continue;
+            }
+        }
+        merged.append(run);
+    }
+    line.runs = merged;
 }
 
 void TPrintLayout::breakRows(double width)
@@ -210,7 +245,8 @@ const QFontMetricsF &TPrintLayout::styledMetrics(quint8 style) const
     return m_styleMetrics.at(style & 15);
 }
 
-void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const
+void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double baseline, double right,
+                            PaintState &state) const
 {
     const Line &line = m_lines.at(row.line);
     const int rowEnd = row.start + row.length;
@@ -226,13 +262,76 @@ void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double 
         const double narrowest = qMax(1.0, fm.averageCharWidth() / 4);
         const int visible = int((right - x) / narrowest) + 2;
         const QString piece = line.text.mid(from, qMin(to - from, visible));
-        const double w = fm.horizontalAdvance(piece);
+        // Glyphs are looked up and placed here once; the painter draws them without shaping the
+        // text again, which is what makes a long print slow.
+        const QRawFont &raw = m_rawFonts.at(run.style & 15);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(piece);
+        const QColor pen = run.foreground.isValid() ? run.foreground : QColor(Qt::black);
+        if (glyphs.contains(0u) || glyphs.size() != piece.size()) {
+            // Characters the font lacks are drawn by the painter, which finds another font for them.
+            const double w = fm.horizontalAdvance(piece);
+            if (run.background.isValid())
+                painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
+            painter.setFont(styledFont(run.style));
+            painter.setPen(pen);
+            painter.drawText(QPointF(x, baseline), piece);
+            x += w;
+            continue;
+        }
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        QList<QPointF> positions(glyphs.size());
+        double w = 0;
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            positions[g] = QPointF(w, 0);
+            w += advances.at(g).x();
+        }
         if (run.background.isValid())
             painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
-        painter.setFont(styledFont(run.style));
-        painter.setPen(run.foreground.isValid() ? run.foreground : QColor(Qt::black));
-        painter.drawText(QPointF(x, baseline), piece);
+        // Blanks leave no ink unless a line runs through them; the printer is spared the text item.
+        if (run.blank && !(run.style & (fsUnderline | fsStrikeOut))) {
+            x += w;
+            continue;
+        }
+        if (run.style & (fsUnderline | fsStrikeOut)) {
+            // A line through or under the text belongs to this piece alone.
+            QGlyphRun glyphRun;
+            glyphRun.setRawFont(raw);
+            glyphRun.setGlyphIndexes(glyphs);
+            glyphRun.setPositions(positions);
+            glyphRun.setUnderline(run.style & fsUnderline);
+            glyphRun.setStrikeOut(run.style & fsStrikeOut);
+            painter.setPen(pen);
+            painter.drawGlyphRun(QPointF(x, baseline), glyphRun);
+        } else {
+            GlyphBatch &batch = state.batch(run.style & 15, pen);
+            batch.glyphs += glyphs;
+            for (const QPointF &p : std::as_const(positions))
+                batch.positions.append(QPointF(x + p.x(), baseline));
+        }
         x += w;
+    }
+}
+
+TPrintLayout::GlyphBatch &TPrintLayout::PaintState::batch(int style, const QColor &pen)
+{
+    for (GlyphBatch &b : batches)
+        if (b.style == style && b.pen == pen)
+            return b;
+    batches.append(GlyphBatch{style, pen, {}, {}});
+    return batches.last();
+}
+
+void TPrintLayout::drawBatches(QPainter &painter, const PaintState &state) const
+{
+    for (const GlyphBatch &b : state.batches) {
+        if (b.glyphs.isEmpty())
+            continue;
+        QGlyphRun run;
+        run.setRawFont(m_rawFonts.at(b.style));
+        run.setGlyphIndexes(b.glyphs);
+        run.setPositions(b.positions);
+        painter.setPen(b.pen);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
 }
 
@@ -322,26 +421,40 @@ void TPrintLayout::paintPage(QPainter &painter, int page) const
     double baseline = body.top() + m_ascent;
     painter.save();
     painter.setClipRect(QRectF(body.left(), body.top(), body.width(), body.height()));
+    // The page's text goes out as one glyph run per font style and colour, over the backgrounds.
+    PaintState state;
     for (const Row &row : pageRows(page)) {
-        paintRow(painter, row, body.left(), baseline, body.right());
+        paintRow(painter, row, body.left(), baseline, body.right(), state);
         baseline += m_rowHeight;
     }
+    drawBatches(painter, state);
     painter.restore();
     if (m_print->LineNumbers()) {
-        painter.setFont(m_font);
-        painter.setPen(Qt::black);
         const QFontMetricsF fm(m_font, m_device);
         const double numberRight = m_print->LineNumbersInMargin()
                 ? area.left() - fm.horizontalAdvance(QLatin1Char(' '))
                 : area.left() + m_numberWidth - fm.horizontalAdvance(QLatin1Char(' '));
+        const QRawFont &raw = m_rawFonts.at(0);
+        PaintState numbers;
+        GlyphBatch &batch = numbers.batch(0, QColor(Qt::black));
         baseline = body.top() + m_ascent;
         for (const Row &row : pageRows(page)) {
             if (row.first) {
-                const QString n = QString::number(row.line + 1);
-                painter.drawText(QPointF(numberRight - fm.horizontalAdvance(n), baseline), n);
+                const QList<quint32> glyphs = raw.glyphIndexesForString(QString::number(row.line + 1));
+                const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+                double w = 0;
+                for (const QPointF &a : advances)
+                    w += a.x();
+                double x = numberRight - w;
+                for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                    batch.glyphs.append(glyphs.at(g));
+                    batch.positions.append(QPointF(x, baseline));
+                    x += advances.at(g).x();
+                }
             }
             baseline += m_rowHeight;
         }
+        drawBatches(painter, numbers);
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -62,6 +63,7 @@ private:
         QColor foreground;
         QColor background;
         quint8 style = 0;
+        bool blank = false; // only spaces
     };
     struct Line
     {
@@ -74,7 +76,23 @@ private:
     QRectF textArea(int page) const;
     double headerHeight(const THeaderFooter &hf) const;
     void paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const;
-    void paintRow(QPainter &painter, const Row &row, double x, double baseline, double right) const;
+    // Glyphs of one font style and colour gathered over a page, placed on the page.
+    struct GlyphBatch
+    {
+        int style = 0;
+        QColor pen;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    struct PaintState
+    {
+        QList<GlyphBatch> batches;
+        GlyphBatch &batch(int style, const QColor &pen);
+    };
+    void drawBatches(QPainter &painter, const PaintState &state) const;
+    static void mergeRuns(Line &line);
+    void paintRow(QPainter &painter, const Row &row, double x, double baseline, double right,
+                  PaintState &state) const;
     QFont styledFont(quint8 style) const;
     const QFontMetricsF &styledMetrics(quint8 style) const;
 
@@ -92,6 +110,7 @@ private:
     // Fonts and their metrics by font style bits, measured once.
     QList<QFont> m_styleFonts;
     QList<QFontMetricsF> m_styleMetrics;
+    QList<QRawFont> m_rawFonts;
     QList<Row> m_rows;
     QList<int> m_pageStart;
     QDateTime m_now;
