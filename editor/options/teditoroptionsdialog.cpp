@@ -178,6 +178,8 @@ QWidget *TEditorOptionsDialog::createKeystrokesPage()
     lblKeyNote = new QLabel;
     lblKeyNote->setObjectName(QStringLiteral("lblKeyNote"));
     lblKeyNote->setWordWrap(true);
+    // A line kept free for the note, so that the table does not jump when one appears.
+    lblKeyNote->setMinimumHeight(lblKeyNote->fontMetrics().height());
     layout->addWidget(lblKeyNote);
 
     connect(tblKeystrokes, &QTableWidget::currentCellChanged, this, [this] {
