@@ -1,13 +1,17 @@
-// A tree of 200 folders with 100 files of 4 KiB each, 1 in 100 holding the phrase: a name search
-// and a content search through the search engine, against find and grep over the same tree.
+// Find in files against grep and find over a tree of real text from this machine: headers,
+// documentation, scripts and Python's library, copied twice to pass 50,000 files, with some
+// files turned into UTF-16, and one file of 1 GiB. The engine alone is timed (no window), each
+// figure the best of three warm runs, and the files found are checked against the reference's.
 
 #include "editor/findfiles/tfilesearchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,61 +19,144 @@
 
 namespace {
 
-void makeTree(const QString &root)
+QElapsedTimer sinceStart;
+const QStringList Sources = {"/usr/include", "/usr/share/doc", "/usr/share/perl5", "/usr/share/perl",
+                             "/usr/lib/python3", "/usr/share/man"};
+
+bool sh(const QString &script)
 {
-    QByteArray filler;
-    while (filler.size() < 4096)
-        filler += "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod\n";
-    filler.truncate(4096);
-    for (int d = 0; d < 200; ++d) {
-        const QString dir = root + QStringLiteral("/d%1/e%2").arg(d / 20).arg(d);
-        QDir().mkpath(dir);
-        for (int f = 0; f < 100; ++f) {
-            QFile file(dir + QStringLiteral("/f%1.%2").arg(f).arg(f % 2 ? "txt" : "log"));
-            file.open(QIODevice::WriteOnly);
-            QByteArray body = filler;
-            if (f == 37)
-                body.replace(2000, 8, " needle ");
-            file.write(body);
-        }
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    p.waitForFinished(-1);
+    return p.exitCode() == 0;
+}
+
+QString quoted(const QString &s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+// Two copies of the sources without links or hidden entries (grep does not follow links and the
+// engine skips hidden files by default), scripts from /usr/bin, and 1,000 files in UTF-16.
+int makeTree(const QString &root)
+{
+    QString script = QStringLiteral("set -e; mkdir -p %1/scripts; ").arg(quoted(root));
+    for (int copy = 1; copy <= 2; ++copy)
+        for (const QString &src : Sources)
+            if (QFileInfo(src).isDir())
+                script += QStringLiteral("mkdir -p %1/c%2; cp -r %3 %1/c%2/ 2>/dev/null || true; ")
+                              .arg(quoted(root))
+                              .arg(copy)
+                              .arg(quoted(src));
+    script += QStringLiteral("for f in /usr/bin/*; do [ -f \"$f\" ] && head -c 2 \"$f\" | grep -q '#!' && cp \"$f\" %1/scripts/; done; "
+                             "find %1 -type l -delete; find %1 -name '.*' -prune -exec rm -rf {} +; "
+                             "chmod -R u+rw %1; ")
+                  .arg(quoted(root));
+    sh(script);
+    // UTF-16 LE with its mark, made from real text.
+    int utf16 = 0;
+    QDirIterator it(root + QStringLiteral("/c2/perl"), {QStringLiteral("*.pm")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext() && utf16 < 1000) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        QFile out(path + QStringLiteral(".u16"));
+        if (!out.open(QIODevice::WriteOnly))
+            continue;
+        out.write("\xff\xfe");
+        out.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        ++utf16;
     }
+    int files = 0;
+    QDirIterator all(root, QDir::Files, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        all.next();
+        ++files;
+    }
+    return files;
+}
+
+void makeBigFile(const QString &path)
+{
+    QByteArray text;
+    QDirIterator it(QStringLiteral("/usr/include"), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext() && text.size() < (64 << 20)) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            text += f.readAll();
+    }
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    for (qint64 written = 0; written < (qint64(1) << 30); written += text.size())
+        out.write(text.left(qMin<qint64>(text.size(), (qint64(1) << 30) - written)));
 }
 
 struct Run
 {
-    double seconds;
-    int matches;
+    double seconds = 1e9;
+    QStringList files;
 };
 
-Run ours(const QString &root, const QString &masks, const QString &phrase)
+Run ours(const QString &location, const QString &masks, const QString &phrase, int options)
 {
-    TFindCriteria c;
-    c.files.FileName = masks;
-    c.files.Location = root;
-    c.content.Phrase = phrase;
-    std::atomic_bool abort = false;
-    int matches = 0;
-    QElapsedTimer t;
-    t.start();
-    TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &) { ++matches; }}).run();
-    return {t.nsecsElapsed() / 1e9, matches};
+    Run best;
+    for (int i = 0; i < 3; ++i) {
+        TFindCriteria c;
+        c.files.FileName = masks;
+        c.files.Location = location;
+        c.content.Phrase = phrase;
+        c.content.Options = options;
+        std::atomic_bool abort = false;
+        Run r;
+        QElapsedTimer t;
+        t.start();
+        TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) {
+                                         r.files << QDir::fromNativeSeparators(d.Location) + d.Name;
+                                     }})
+            .run();
+        r.seconds = t.nsecsElapsed() / 1e9;
+        if (r.seconds < best.seconds)
+            best = r;
+    }
+    return best;
 }
 
 Run tool(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    QElapsedTimer t;
-    t.start();
-    p.start(program, args);
-    p.waitForFinished(-1);
-    const double s = t.nsecsElapsed() / 1e9;
-    return {s, int(p.readAllStandardOutput().count('\n'))};
+    Run best;
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QElapsedTimer t;
+        t.start();
+        p.start(program, args);
+        p.waitForFinished(-1);
+        Run r;
+        r.seconds = t.nsecsElapsed() / 1e9;
+        r.files = QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (r.seconds < best.seconds)
+            best = r;
+    }
+    return best;
 }
 
-void report(const char *figure, const Run &a, const char *refName, const Run &b)
+void report(const QString &figure, const Run &a, const QString &ref, const Run &b, bool compareSets)
 {
-    std::printf("%s: %.3f s (ratio %.2f x reference \"%s\": %.3f s) [%d vs %d matches]\n", figure, a.seconds,
-                a.seconds / b.seconds, refName, b.seconds, a.matches, b.matches);
+    QStringList x = a.files, y = b.files;
+    x.sort();
+    y.sort();
+    QString same;
+    if (compareSets)
+        same = x == y ? QStringLiteral(", same %1 files").arg(x.size())
+                      : QStringLiteral(", DIFFERENT files: %1 vs %2").arg(x.size()).arg(y.size());
+    else
+        same = QStringLiteral(", %1 vs %2 files").arg(x.size()).arg(y.size());
+    std::printf("[%.1f s] %s: %.3f s (ratio %.2f x reference \"%s\": %.3f s%s)\n", sinceStart.nsecsElapsed() / 1e9,
+                qPrintable(figure), a.seconds,
+                a.seconds / b.seconds, qPrintable(ref), b.seconds, qPrintable(same));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -77,31 +164,41 @@ void report(const char *figure, const Run &a, const char *refName, const Run &b)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    sinceStart.start();
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/tree");
-    makeTree(root);
+    QElapsedTimer made;
+    made.start();
+    const int files = makeTree(root);
+    std::printf("tree: %d files made in %.1f s\n", files, made.nsecsElapsed() / 1e9);
     const QString find = QStandardPaths::findExecutable(QStringLiteral("find"));
     const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
-    // Warm the file cache once so both sides read from memory.
-    ours(root, QStringLiteral("*"), QStringLiteral("needle"));
+    const int cs = TFindCriteria::csoCaseSensitive, ww = TFindCriteria::csoWholeWord;
+    const QString phrase = QStringLiteral("getaddrinfo_a");
+    const QString word = QStringLiteral("getaddrinfo");
+    // Warm the file cache once so every side reads from memory.
+    tool(grep, {QStringLiteral("-rlF"), QStringLiteral("no such phrase at all"), root});
 
-    report("name search *.txt over 20,000 files", ours(root, QStringLiteral("*.txt"), QString()), "find -name",
-           tool(find, {root, QStringLiteral("-name"), QStringLiteral("*.txt")}));
-    report("content search over 20,000 files", ours(root, QStringLiteral("*"), QStringLiteral("needle")), "grep -ril",
-           tool(grep, {QStringLiteral("-ril"), QStringLiteral("needle"), root}));
-    report("whole-word content search over 20,000 files",
-           [&] {
-               TFindCriteria c;
-               c.files.Location = root;
-               c.content.Phrase = QStringLiteral("needle");
-               c.content.Options = TFindCriteria::csoWholeWord | TFindCriteria::csoCaseSensitive;
-               std::atomic_bool abort = false;
-               int m = 0;
-               QElapsedTimer t;
-               t.start();
-               TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &) { ++m; }}).run();
-               return Run{t.nsecsElapsed() / 1e9, m};
-           }(),
-           "grep -rlw", tool(grep, {QStringLiteral("-rlw"), QStringLiteral("needle"), root}));
+    report(QStringLiteral("names *.h over %1 files").arg(files), ours(root, QStringLiteral("*.h"), {}, 0),
+           QStringLiteral("find -iname"), tool(find, {root, QStringLiteral("-iname"), QStringLiteral("*.h")}), true);
+    report(QStringLiteral("phrase \"%1\", case sensitive").arg(phrase), ours(root, QStringLiteral("*"), phrase, cs),
+           QStringLiteral("grep -rlF"), tool(grep, {QStringLiteral("-rlF"), phrase, root}), true);
+    report(QStringLiteral("phrase \"%1\", case ignored").arg(phrase), ours(root, QStringLiteral("*"), phrase, 0),
+           QStringLiteral("grep -rliF"), tool(grep, {QStringLiteral("-rliF"), phrase, root}), true);
+    report(QStringLiteral("whole word \"%1\", case sensitive").arg(word), ours(root, QStringLiteral("*"), word, cs | ww),
+           QStringLiteral("grep -rlwF"), tool(grep, {QStringLiteral("-rlwF"), word, root}), true);
+    dir.remove();
+
+    QTemporaryDir bigDir;
+    const QString big = bigDir.path() + QStringLiteral("/big.txt");
+    makeBigFile(big);
+    tool(grep, {QStringLiteral("-lF"), QStringLiteral("no such phrase at all"), big});
+    const QString rare = QStringLiteral("no such phrase in the big file");
+    report(QStringLiteral("1 GiB file, case sensitive"), ours(bigDir.path(), QStringLiteral("*"), rare, cs),
+           QStringLiteral("grep -lF"), tool(grep, {QStringLiteral("-lF"), rare, big}), false);
+    report(QStringLiteral("1 GiB file, case ignored"), ours(bigDir.path(), QStringLiteral("*"), rare, 0),
+           QStringLiteral("grep -liF"), tool(grep, {QStringLiteral("-liF"), rare, big}), false);
+    report(QStringLiteral("1 GiB file, whole word"), ours(bigDir.path(), QStringLiteral("*"), rare, cs | ww),
+           QStringLiteral("grep -lwF"), tool(grep, {QStringLiteral("-lwF"), rare, big}), false);
     return 0;
 }

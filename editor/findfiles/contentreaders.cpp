@@ -22,6 +22,7 @@ struct ContentReaders::Shared
     std::condition_variable finished;
     std::deque<JobPtr> queue;
     bool closing = false;
+    int waiting = 0; // the walk waits for a result
     std::atomic_bool cancel = false;
 };
 
@@ -45,13 +46,30 @@ ContentReaders::JobPtr ContentReaders::submit(const QString &path)
 {
     auto job = std::make_shared<Job>();
     job->path = path;
+    m_batch.push_back(job);
+    if (m_batch.size() >= 64)
+        flush();
+    return job;
+}
+
+void ContentReaders::flush()
+{
+    if (m_batch.empty())
+        return;
+    // Handed over together: waking a thread costs more than reading a small file.
+    const size_t count = m_batch.size();
     {
         std::lock_guard lock(m_shared->mutex);
-        m_shared->queue.push_back(job);
+        for (JobPtr &job : m_batch)
+            m_shared->queue.push_back(std::move(job));
     }
-    m_shared->work.notify_one();
+    m_batch.clear();
+    if (count > 1)
+        m_shared->work.notify_all();
+    else
+        m_shared->work.notify_one();
     // Threads start with the first files, so that a search by name alone starts none.
-    if (m_started < m_threads) {
+    while (m_started < m_threads) {
         ++m_started;
         std::thread([shared = m_shared] {
             for (;;) {
@@ -65,15 +83,17 @@ ContentReaders::JobPtr ContentReaders::submit(const QString &path)
                     shared->queue.pop_front();
                 }
                 next->result = shared->search.searchFile(next->path, &shared->cancel);
+                bool wake;
                 {
                     std::lock_guard lock(shared->mutex);
                     next->done = true;
+                    wake = shared->waiting > 0;
                 }
-                shared->finished.notify_all();
+                if (wake)
+                    shared->finished.notify_all();
             }
         }).detach();
     }
-    return job;
 }
 
 bool ContentReaders::isDone(const JobPtr &job)
@@ -83,12 +103,15 @@ bool ContentReaders::isDone(const JobPtr &job)
 
 bool ContentReaders::wait(const JobPtr &job, const std::atomic_bool &abort)
 {
+    flush();
     std::unique_lock lock(m_shared->mutex);
     while (!job->done) {
         // The abort flag is a plain flag without a signal: look at it often.
         if (abort)
             return false;
+        ++m_shared->waiting;
         m_shared->finished.wait_for(lock, std::chrono::milliseconds(10));
+        --m_shared->waiting;
     }
     return true;
 }

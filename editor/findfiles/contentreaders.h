@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // Threads that look for the phrase in the files one search hands them, several files at once.
 // They own what they use: a thread held by a read that does not return (a stalled network
@@ -19,7 +20,9 @@ public:
 
     struct Job;
     using JobPtr = std::shared_ptr<Job>;
+    // Jobs are handed to the threads in batches: at the latest by flush or wait.
     JobPtr submit(const QString &path);
+    void flush();
     static bool isDone(const JobPtr &job);
     // Waits until the job is done; false when abort was set first.
     bool wait(const JobPtr &job, const std::atomic_bool &abort);
@@ -28,6 +31,7 @@ public:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
+    std::vector<JobPtr> m_batch;
     int m_threads;
     int m_started = 0;
 };

@@ -22,7 +22,7 @@ quint32 FileAttributesOf(const QFileInfo &info)
         bits |= faDirectory;
     if (info.fileName().startsWith(QLatin1Char('.')))
         bits |= faHidden;
-    if (!info.isDir() && !(info.permissions() & QFileDevice::WriteOwner))
+    if (!info.isDir() && !info.permission(QFileDevice::WriteOwner))
         bits |= faReadOnly;
     if (info.isSymLink())
         bits |= faReparsePoint;

@@ -27,9 +27,11 @@ void sortByName(QList<FolderEntry> &entries)
 
 #ifdef Q_OS_WIN
 
-QList<FolderEntry> ListFolder(const QString &folder)
+QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
 {
     QList<FolderEntry> out;
+    if (identity)
+        *identity = FolderIdentity(folder);
     const QFileInfoList infos =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     out.reserve(infos.size());
@@ -47,13 +49,18 @@ QByteArray FolderIdentity(const QString &folder)
 
 #else
 
-QList<FolderEntry> ListFolder(const QString &folder)
+QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
 {
     QList<FolderEntry> out;
+    if (identity)
+        identity->clear();
     DIR *dir = opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return out;
     const int fd = dirfd(dir);
+    struct stat self;
+    if (identity && fstat(fd, &self) == 0)
+        *identity = QByteArray::number(quint64(self.st_dev)) + ':' + QByteArray::number(quint64(self.st_ino));
     while (const dirent *e = readdir(dir)) {
         const char *n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))

@@ -16,7 +16,8 @@ struct FolderEntry
 // The entries of a folder (without "." and ".."), names compared without regard to case; empty
 // when it cannot be listed. Elsewhere than on Windows only links and file systems that do not
 // tell an entry's kind cost a look at the entry itself.
-QList<FolderEntry> ListFolder(const QString &folder);
+// identity, when given, receives FolderIdentity of the folder (empty when it cannot be listed).
+QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity = nullptr);
 
 // What tells a folder apart from every other, whatever path leads to it; empty when unknown.
 QByteArray FolderIdentity(const QString &folder);

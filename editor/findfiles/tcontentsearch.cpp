@@ -46,7 +46,7 @@ private:
     const QByteArray &m_bytes;
 };
 
-TextEncoding detect(const char *head, qint64 size, qint64 &skip)
+TextEncoding detect(const char *head, qint64 size, qint64 &skip, bool utf8Test)
 {
     const auto *b = reinterpret_cast<const uchar *>(head);
     skip = 0;
@@ -57,6 +57,10 @@ TextEncoding detect(const char *head, qint64 size, qint64 &skip)
     if (size >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
         skip = 2;
         return TextEncoding::Utf16BE;
+    }
+    if (!utf8Test) {
+        skip = size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+        return skip ? TextEncoding::Utf8 : TextEncoding::Ansi;
     }
     bool bom = false;
     if (IsUtf8Text(QByteArrayView(head, size), &bom)) {
@@ -111,6 +115,12 @@ TContentSearch::TContentSearch(const QString &phrase, bool caseSensitive, bool w
       m_utf8(BytePhrase::forUtf8(phrase, caseSensitive, wholeWord)),
       m_ansi(BytePhrase::forAnsi(phrase, caseSensitive, wholeWord))
 {
+    // An ASCII phrase is the same bytes in UTF-8 and in a code page of one byte a character; only
+    // the characters around a whole word tell the two apart.
+    bool ascii = true;
+    for (QChar c : phrase)
+        ascii = ascii && c.unicode() < 0x80;
+    m_utf8Test = wholeWord || !ascii || !m_ansi.usable();
 }
 
 bool TContentSearch::isWordChar(QChar c)
@@ -144,17 +154,32 @@ TContentSearch::Result TContentSearch::search(const Source &src, qint64 size, qi
 {
     if (m_phrase.isEmpty())
         return Result::Found;
-    char head[HeadSize];
-    const qint64 headSize = src.readAt(head, HeadSize, 0);
-    if (headSize < 0)
+    // Most files are small: the first read takes all of them, and the search stays in it.
+    thread_local std::vector<char> first;
+    const qint64 want = piece >= PieceSize ? PieceSize : HeadSize;
+    if (qint64(first.size()) < want)
+        first.resize(size_t(want));
+    const qint64 got = src.readAt(first.data(), want, 0);
+    if (got < 0)
         return Result::Unreadable;
     qint64 skip = 0;
-    const TextEncoding encoding = detect(head, headSize, skip);
+    const TextEncoding encoding = detect(first.data(), qMin(got, HeadSize), skip, m_utf8Test);
     const BytePhrase *bytes = encoding == TextEncoding::Utf8 ? &m_utf8 : encoding == TextEncoding::Ansi ? &m_ansi : nullptr;
     if (bytes && bytes->impossible())
         return Result::NotFound;
     if (!bytes || !bytes->usable())
         return searchText(src, encoding, skip, piece, cancel);
+    if (got < want && piece >= PieceSize) {
+        const auto *data = reinterpret_cast<const uchar *>(first.data());
+        for (qint64 at = skip;;) {
+            const qint64 p = bytes->find(data, at, got);
+            if (p < 0)
+                return Result::NotFound;
+            if (!bytes->wholeWord() || bytes->standsAlone(data, p, skip, got))
+                return Result::Found;
+            at = p + 1;
+        }
+    }
 
     const unsigned threads = qBound(1u, std::thread::hardware_concurrency(), 8u);
     if (size < SplitSize || threads < 2)

@@ -46,4 +46,5 @@ private:
     bool m_wholeWord;
     BytePhrase m_utf8;
     BytePhrase m_ansi;
+    bool m_utf8Test = true; // whether the encoding of a file without mark matters
 };

@@ -55,6 +55,10 @@ TFileSearchEngine::TFileSearchEngine(const TFindCriteria &criteria, const std::a
       m_content(criteria.content.Phrase, criteria.content.Options & TFindCriteria::csoCaseSensitive,
                 criteria.content.Options & TFindCriteria::csoWholeWord)
 {
+    const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
+    m_needStamps = m_criteria.size.Min > 0 || m_criteria.size.Max > 0 || ts.CreatedBefore.isSet()
+        || ts.CreatedAfter.isSet() || ts.ModifiedBefore.isSet() || ts.ModifiedAfter.isSet()
+        || ts.AccessedBefore.isSet() || ts.AccessedAfter.isSet();
 #ifndef Q_OS_WIN
     // Elsewhere the listing tells all attribute bits but read-only, and normal, which depends on it.
     m_statForAttributes = m_criteria.attribute(faReadOnly) != TFileAttributeStatus::fsIgnore
@@ -187,6 +191,42 @@ quint32 TFileSearchEngine::attributesOf(const QString &folder, const FolderEntry
     return bits;
 }
 
+bool TFileSearchEngine::passesSizeAndTimes(const QFileInfo &info, bool isDir) const
+{
+    const qint64 size = isDir ? 0 : info.size();
+    if (m_criteria.size.Min > 0 && size < m_criteria.size.Min)
+        return false;
+    if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
+        return false;
+    const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
+    if (ts.ModifiedBefore.isSet() || ts.ModifiedAfter.isSet()) {
+        const QDateTime modified = info.lastModified();
+        if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
+            return false;
+    }
+    if (ts.CreatedBefore.isSet() || ts.CreatedAfter.isSet()) {
+        const QDateTime created = createdTime(info);
+        if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
+            return false;
+    }
+    if (ts.AccessedBefore.isSet() || ts.AccessedAfter.isSet()) {
+        const QDateTime accessed = info.lastRead();
+        if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
+            return false;
+    }
+    return true;
+}
+
+void TFileSearchEngine::fillDetails(const QFileInfo &info, quint32 attributes, TFileDetails &details) const
+{
+    const bool isDir = attributes & faDirectory;
+    details.Attributes = m_statForAttributes ? attributes : FileAttributesOf(info);
+    details.Size = isDir ? 0 : info.size();
+    details.CreatedTime = createdTime(info).toLocalTime();
+    details.ModifiedTime = info.lastModified().toLocalTime();
+    details.AccessedTime = info.lastRead().toLocalTime();
+}
+
 TFileSearchEngine::Verdict TFileSearchEngine::matches(const QString &folder, const FolderEntry &entry,
                                                       quint32 attributes, TFileDetails &details) const
 {
@@ -206,29 +246,13 @@ TFileSearchEngine::Verdict TFileSearchEngine::matches(const QString &folder, con
             return Verdict::No;
     }
 
-    const QFileInfo info(folder + entry.name);
-    const qint64 size = isDir ? 0 : info.size();
-    if (m_criteria.size.Min > 0 && size < m_criteria.size.Min)
-        return Verdict::No;
-    if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
-        return Verdict::No;
-
-    const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
-    const QDateTime modified = info.lastModified();
-    if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
-        return Verdict::No;
-    const QDateTime created = createdTime(info);
-    if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
-        return Verdict::No;
-    const QDateTime accessed = info.lastRead();
-    if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
-        return Verdict::No;
-
-    details.Attributes = m_statForAttributes ? attributes : FileAttributesOf(info);
-    details.Size = size;
-    details.CreatedTime = created.toLocalTime();
-    details.ModifiedTime = modified.toLocalTime();
-    details.AccessedTime = accessed.toLocalTime();
+    // Without size or time limits the file itself is looked at only once it is reported.
+    if (m_needStamps) {
+        const QFileInfo info(folder + entry.name);
+        if (!passesSizeAndTimes(info, isDir))
+            return Verdict::No;
+        fillDetails(info, attributes, details);
+    }
     return byContent ? Verdict::ByContent : Verdict::Yes;
 }
 
@@ -249,6 +273,13 @@ void TFileSearchEngine::run()
     m_readers.reset();
 }
 
+void TFileSearchEngine::report(Pending &pending)
+{
+    if (!pending.path.isEmpty())
+        fillDetails(QFileInfo(pending.path), pending.attributes, pending.details);
+    m_callbacks.fileMatched(pending.details);
+}
+
 void TFileSearchEngine::queue(Pending &&pending)
 {
     if (m_pending.empty() && !pending.job) {
@@ -260,7 +291,7 @@ void TFileSearchEngine::queue(Pending &&pending)
             if (m_callbacks.folderChanged)
                 m_callbacks.folderChanged(pending.folder);
         } else if (m_callbacks.fileMatched) {
-            m_callbacks.fileMatched(pending.details);
+            report(pending);
         }
         return;
     }
@@ -289,13 +320,13 @@ bool TFileSearchEngine::deliver(size_t keep)
             if (m_callbacks.folderChanged)
                 m_callbacks.folderChanged(head.folder);
         } else {
-            bool report = true;
+            bool wanted = true;
             if (head.job) {
                 const TContentSearch::Result r = ContentReaders::result(head.job);
-                report = r != TContentSearch::Result::Unreadable && (r == TContentSearch::Result::Found) != negate;
+                wanted = r != TContentSearch::Result::Unreadable && (r == TContentSearch::Result::Found) != negate;
             }
-            if (report && m_callbacks.fileMatched)
-                m_callbacks.fileMatched(head.details);
+            if (wanted && m_callbacks.fileMatched)
+                report(head);
         }
         m_pending.pop_front();
     }
@@ -306,14 +337,14 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
 {
     if (m_abort || m_stopped)
         return;
+    QByteArray identity;
+    const QList<FolderEntry> entries = ListFolder(folder, &identity);
     // A linked folder that leads back up its own walk is not entered again below itself.
-    const QByteArray identity = FolderIdentity(folder);
     if (!identity.isEmpty() && m_ancestors.contains(identity))
         return;
     const QString native = QDir::toNativeSeparators(folder);
     queue({native, {}, {}});
 
-    const QList<FolderEntry> entries = ListFolder(folder);
     QList<quint32> attributes(entries.size(), 0);
     QList<bool> known(entries.size(), false);
     auto attributesAt = [&](qsizetype i) {
@@ -340,6 +371,10 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
                 if (v == Verdict::No)
                     continue;
                 reported[i] = true;
+                if (!m_needStamps) {
+                    p.path = folder + entries[i].name;
+                    p.attributes = attributesAt(i);
+                }
                 if (v == Verdict::ByContent)
                     p.job = m_readers->submit(folder + entries[i].name);
                 queue(std::move(p));
@@ -347,6 +382,8 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
         }
     }
 
+    if (m_readers)
+        m_readers->flush();
     if (location.maxDepth != 0 && depth >= location.maxDepth)
         return;
     if (!identity.isEmpty())

@@ -13,6 +13,7 @@
 #include <functional>
 
 struct FolderEntry;
+class QFileInfo;
 
 // The walk of one file search, free of windows: it goes through the locations and their
 // subfolders, tests every entry against the criteria and calls back, on the calling thread, for
@@ -53,6 +54,8 @@ private:
         QString folder;        // a folder report when details.Name is empty
         TFileDetails details;
         ContentReaders::JobPtr job;
+        QString path;          // set when the details are still to be read from the file
+        quint32 attributes = 0;
     };
 
     void searchFolder(const QString &folder, int depth, const Location &location);
@@ -60,6 +63,9 @@ private:
     Verdict matches(const QString &folder, const FolderEntry &entry, quint32 attributes, TFileDetails &details) const;
     quint32 attributesOf(const QString &folder, const FolderEntry &entry) const;
     bool enterSubfolder(quint32 attributes) const;
+    bool passesSizeAndTimes(const QFileInfo &info, bool isDir) const;
+    void fillDetails(const QFileInfo &info, quint32 attributes, TFileDetails &details) const;
+    void report(Pending &pending);
     void queue(Pending &&pending);
     // Hands on the reports at the head whose contents are known, and waits for more until no
     // more than keep are left.
@@ -71,6 +77,7 @@ private:
     QStringList m_masks;
     TContentSearch m_content;
     bool m_statForAttributes = true;
+    bool m_needStamps = false;
     QList<QByteArray> m_ancestors; // the folders of the walk from its location down to here
     std::unique_ptr<ContentReaders> m_readers;
     std::deque<Pending> m_pending;

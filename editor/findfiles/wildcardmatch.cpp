@@ -131,7 +131,12 @@ bool NameMaskMatch(QStringView mask, QStringView name)
 {
     if (mask == u"*" || mask == u"*.*")
         return true;
-    if (dosMatch(mask, name))
+    // The usual "*.ext": a star before plain text means the name ends with that text, however
+    // the star reads.
+    const QStringView tail = mask.mid(1);
+    const bool starThenText = mask.startsWith(QLatin1Char('*')) && !tail.contains(QLatin1Char('*'))
+        && !tail.contains(QLatin1Char('?'));
+    if (starThenText ? name.endsWith(tail, Qt::CaseInsensitive) : dosMatch(mask, name))
         return true;
     // "name." finds "name"; "*." finds every name without a dot.
     if (mask.endsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('.')))
