@@ -378,8 +378,17 @@ void TSynEdit::onUpdateUi(int updated)
 {
     if (m_map && m_mapVisible && (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_CONTENT)))
         m_map->syncView();
-    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT))
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) {
+        // Each blink draws the caret's line again, and laying out a line costs what the whole line
+        // costs: on a very long line a blinking caret would keep a core busy while nothing happens.
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+        const bool steady = SendScintilla(SCI_LINELENGTH, line) > SteadyCaretLineBytes;
+        if (steady != m_steadyCaret) {
+            m_steadyCaret = steady;
+            applyCaretPeriod();
+        }
         emit statusChanged();
+    }
 }
 
 void TSynEdit::setReadOnly(bool readOnly)

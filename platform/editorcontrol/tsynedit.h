@@ -244,6 +244,7 @@ private:
     void flushLineMarks() const;
     void applyOptions(TSynEditorOptions changed);
     void applyCaretShape();
+    void applyCaretPeriod();
     void applyStyleBase();
     void updateGutter();
     qreal pointSizeOf(const QFont &font, qreal fallback) const;
@@ -300,6 +301,7 @@ private:
 
     QPointer<TSynCustomHighlighter> m_highlighter;
     QsciLexer *m_lexer = nullptr;
+    bool m_steadyCaret = false; // the caret's line is too long to draw again at every blink
     TSynDocumentMap *m_map = nullptr;
     bool m_mapVisible = false;
 };

@@ -14,6 +14,8 @@ constexpr int MarginChanges = 2;
 constexpr int ChangeMarginWidth = 4;
 constexpr int BookmarkMarginWidth = 16;
 constexpr unsigned BookmarkMask = 0x3FF;
+// A caret on a line longer than this does not blink.
+constexpr long SteadyCaretLineBytes = 64 * 1024;
 
 inline long sciColor(const QColor &c)
 {

@@ -43,7 +43,7 @@ void TSynEdit::applyOptions(TSynEditorOptions changed)
     if (changed & (eoNoCaret))
         applyCaretShape();
     if (changed & eoNonBlinkingCaret)
-        SendScintilla(SCI_SETCARETPERIOD, (o & eoNonBlinkingCaret) ? 0L : long(QApplication::cursorFlashTime() / 2));
+        applyCaretPeriod();
     if (changed & eoEnhanceHomeKey) {
         const bool smart = o & eoEnhanceHomeKey;
         SendScintilla(SCI_ASSIGNCMDKEY, long(SCK_HOME), smart ? long(SCI_VCHOME) : long(SCI_HOME));
@@ -112,6 +112,12 @@ void TSynEdit::applyCaretShape()
     const TSynEditCaretType type = overwriteMode() ? m_overwriteCaret : m_insertCaret;
     SendScintilla(SCI_SETCARETSTYLE, type == ctBlock ? long(CARETSTYLE_BLOCK) : long(CARETSTYLE_LINE));
     SendScintilla(SCI_SETCARETWIDTH, type == ctHalfBlock ? 3L : 1L);
+}
+
+void TSynEdit::applyCaretPeriod()
+{
+    const bool blink = !(m_options & eoNonBlinkingCaret) && !m_steadyCaret;
+    SendScintilla(SCI_SETCARETPERIOD, blink ? long(QApplication::cursorFlashTime() / 2) : 0L);
 }
 
 void TSynEdit::setHideSelection(bool hide)

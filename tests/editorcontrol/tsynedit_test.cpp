@@ -40,6 +40,7 @@ private slots:
     void caretCountsFromOne();
     void updateBlocksNest();
     void focusIsReported();
+    void caretStaysSteadyOnVeryLongLine();
 };
 
 void TSynEditTest::lineModel_data()
@@ -400,6 +401,26 @@ void TSynEditTest::focusIsReported()
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(&e, &in);
     QCOMPARE(focus.count(), 1);
+}
+
+void TSynEditTest::caretStaysSteadyOnVeryLongLine()
+{
+    // Every blink lays out the caret's line again: on a line of megabytes that is a busy core
+    // while nothing happens.
+    TSynEdit e;
+    e.setText(QStringLiteral("short\n") + QString(200 * 1024, u'x') + QStringLiteral("\nshort"));
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    const auto periodAtLine = [&](int line) {
+        e.setCursorPosition(line, 0);
+        e.viewport()->repaint();
+        return e.SendScintilla(QsciScintillaBase::SCI_GETCARETPERIOD);
+    };
+    QVERIFY(periodAtLine(0) > 0);
+    QCOMPARE(periodAtLine(1), 0L);
+    QVERIFY(periodAtLine(2) > 0);
+    e.setOptions(e.Options() | eoNonBlinkingCaret);
+    QCOMPARE(periodAtLine(2), 0L);
 }
 
 QTEST_MAIN(TSynEditTest)
