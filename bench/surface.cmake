@@ -10,3 +10,9 @@ if(TARGET tarnel_editor)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/surface/style_bench.cpp
     LIBS tarnel_editor Qt6::Widgets)
 endif()
+
+if(TARGET tarnel_editctl)
+  tarnel_add_bench(bench_surface_findnext
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/surface/findnext_bench.cpp
+    LIBS tarnel_editctl Qt6::Widgets)
+endif()

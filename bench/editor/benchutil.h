@@ -39,3 +39,24 @@ inline bool writeSampleText(const QString &path, qint64 bytes)
     }
     return true;
 }
+
+// Writes a C++ source of about `bytes` bytes: functions with comments, strings and numbers.
+inline bool writeSampleCpp(const QString &path, qint64 bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray block;
+    for (int i = 0; block.size() < (1 << 20); ++i)
+        block += "/* function " + QByteArray::number(i) + " */\nstatic int f" + QByteArray::number(i)
+                 + "(int x) { const char *s = \"text\"; return x * " + QByteArray::number(i) + " + 0x1F; } // done\n";
+    qint64 written = 0;
+    while (written < bytes) {
+        const qint64 n = qMin<qint64>(block.size(), bytes - written);
+        const qint64 cut = n < block.size() ? block.lastIndexOf('\n', n - 1) + 1 : n;
+        if (cut <= 0 || f.write(block.constData(), cut) != cut)
+            break;
+        written += cut;
+    }
+    return true;
+}

@@ -1,11 +1,13 @@
-// Opening a 100 MB UTF-8 file until its document is shown, against a bare QScintilla program that
-// reads the file into one QString and calls setText. Each side runs in a process of its own so that
-// its peak memory is its own.
+// Opening a file until its document is shown, with the program's highlighters present: a 100 MB
+// C++ file (highlighted) and a 100 MB UTF-8 text, against a bare QScintilla program without a
+// highlighter that reads the file into one QString and calls setText. Each side runs in a process
+// of its own so that its peak memory is its own.
 #include "benchutil.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/formstorage.h"
+#include "styles/highlight/tgendm.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -23,6 +25,7 @@ int runSide(const QString &side, const QString &path)
     qint64 ns = 0;
     if (side == QLatin1String("ours")) {
         TMForm form;
+        TGenDM highlighters;
         form.setCommandLine({});
         form.chkBlank->setChecked(false);
         form.chkReopen->setChecked(false);
@@ -35,6 +38,9 @@ int runSide(const QString &side, const QString &path)
         ns = timer.nsecsElapsed();
         if (doc->Editor->lineCount() < 2)
             return 2;
+        // A C++ file is shown highlighted.
+        if (path.endsWith(QLatin1String(".cpp")) && !doc->Editor->Highlighter())
+            return 3;
     } else {
         QsciScintilla editor;
         editor.setUtf8(true);
@@ -70,13 +76,14 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("big.txt"));
     const qint64 size = 100ll << 20;
-    if (!writeSampleText(file, size)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    const QString text = dir.filePath(QStringLiteral("big.txt"));
+    const QString cpp = dir.filePath(QStringLiteral("big.cpp"));
+    if (!writeSampleText(text, size) || !writeSampleCpp(cpp, size)) {
+        std::fprintf(stderr, "cannot write the sample files in %s\n", qPrintable(dir.path()));
         return 1;
     }
-    auto run = [&](const char *side, double &seconds, long &kib) {
+    auto run = [&](const char *side, const QString &file, double &seconds, long &kib) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), QLatin1String(side), file});
@@ -87,16 +94,18 @@ int main(int argc, char *argv[])
         kib = parts.value(1).toLong();
         return true;
     };
-    double refS = 0, ourS = 0;
-    long refK = 0, ourK = 0;
-    if (!run("reference", refS, refK) || !run("ours", ourS, ourK)) {
-        std::fprintf(stderr, "a side failed\n");
-        return 1;
-    }
     const double mb = size / double(1 << 20);
-    std::printf("open 100 MB UTF-8 until shown: %.2f s (ratio %.2f x reference \"QString + setText\": %.2f s)\n",
-                ourS, ourS / refS, refS);
-    std::printf("open 100 MB UTF-8 peak memory: %.0f MB (%.2f x file size; reference \"QString + setText\": %.0f MB)\n",
-                ourK / 1024.0, ourK / 1024.0 / mb, refK / 1024.0);
+    for (const auto &[file, kind] : {std::pair{cpp, "C++ (highlighted)"}, std::pair{text, "UTF-8 text"}}) {
+        double refS = 0, ourS = 0;
+        long refK = 0, ourK = 0;
+        if (!run("ours", file, ourS, ourK) || !run("reference", file, refS, refK)) {
+            std::fprintf(stderr, "a side failed for %s\n", kind);
+            return 1;
+        }
+        std::printf("open 100 MB %s until shown: %.3f s (ratio %.2f x reference \"bare QScintilla, no highlighter\": %.3f s)\n",
+                    kind, ourS, ourS / refS, refS);
+        std::printf("open 100 MB %s peak memory: %.0f MB (ratio %.2f x reference \"file size\": %.0f MB; bare QScintilla: %.0f MB)\n",
+                    kind, ourK / 1024.0, ourK / 1024.0 / mb, mb, refK / 1024.0);
+    }
     return 0;
 }

@@ -78,7 +78,7 @@ double tokenizeOnly(const TSynCustomHighlighter &h, const QByteArray &text)
 void report(const char *figure, double secs, const char *reference, double refSecs)
 {
     std::printf("%s: %.6f s (ratio %.2f x reference \"%s\": %.6f s)\n", figure, secs,
-                secs > 0 ? refSecs / secs : 0.0, reference, refSecs);
+                refSecs > 0 ? secs / refSecs : 0.0, reference, refSecs);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// GetFileHash of a 1 GiB file against the fastest command-line digest of the machine, in the same run.
+// GetFileHash of a 256 MiB file against the fastest command-line digest of the machine, in the same run.
 #include "styles/hashes.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kFileSize = qint64(1) << 30;
+constexpr qint64 kFileSize = qint64(256) << 20;
 
 bool makeFile(const QString &path)
 {
@@ -99,15 +99,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir(QStringLiteral("/tmp/bench_styles_hashes-XXXXXX"));
-    const QString path = dir.filePath(QStringLiteral("1GiB.bin"));
+    const QString path = dir.filePath(QStringLiteral("256MiB.bin"));
     if (!dir.isValid() || !makeFile(path)) {
-        std::fprintf(stderr, "cannot write the 1 GiB test file in /tmp\n");
+        std::fprintf(stderr, "cannot write the 256 MiB test file in /tmp\n");
         return 1;
     }
-    compare("GetFileHash SHA-256, 1 GiB", path, hkSHA256,
+    compare("GetFileHash SHA-256, 256 MiB", path, hkSHA256,
             {{QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-sha256"), path}},
              {QStringLiteral("sha256sum"), {path}}});
-    compare("GetFileHash MD5, 1 GiB", path, hkMD5,
+    compare("GetFileHash MD5, 256 MiB", path, hkMD5,
             {{QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-md5"), path}},
              {QStringLiteral("md5sum"), {path}}});
     QFile::remove(path);

@@ -16,10 +16,12 @@
 
 namespace {
 
-QByteArray makeDocument(int lines)
+QByteArray makeDocument(int lines, bool utf8 = false)
 {
-    // 50 bytes per line, one match per line.
-    static const QByteArray line = "the quick brown needle jumps over a lazy dog 0123\n";
+    // About 50 bytes per line, one match per line; the UTF-8 text has accented letters around the match.
+    static const QByteArray ascii = "the quick brown needle jumps over a lazy dog 0123\n";
+    static const QByteArray accented = "the qu\xC3\xAF" "ck br\xC3\xB6wn needle j\xC3\xBCmps over a l\xC3\xA4zy 01\n";
+    const QByteArray &line = utf8 ? accented : ascii;
     QByteArray text;
     text.reserve(qsizetype(line.size()) * lines);
     for (int i = 0; i < lines; ++i)
@@ -94,5 +96,15 @@ int main(int argc, char **argv)
     measure("replace all, regular expression with a group, Yes to all", doc, QStringLiteral("n(e+)dle"),
             QStringLiteral("thr\\1ad"), true, sed, docFile, dir.filePath(QStringLiteral("out2.txt")),
             QStringLiteral("s/n\\(e\\+\\)dle/thr\\1ad/g"));
+
+    const QByteArray utf8 = makeDocument(lines > 0 ? lines : 1000000, true);
+    const QString utf8File = dir.filePath(QStringLiteral("utf8.txt"));
+    QFile u(utf8File);
+    u.open(QIODevice::WriteOnly);
+    u.write(utf8);
+    u.close();
+    measure("replace all, plain text in UTF-8 text, Yes to all", utf8, QStringLiteral("needle"),
+            QStringLiteral("thread"), false, sed, utf8File, dir.filePath(QStringLiteral("out3.txt")),
+            QStringLiteral("s/needle/thread/g"));
     return 0;
 }

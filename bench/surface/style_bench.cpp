@@ -1,9 +1,9 @@
-// Applying a style with 30 documents open (each with its main and split editor showing a
-// highlighted C++ text), against applying it with one document open in the same run.
+// Applying a style and moving the zoom with ten highlighted C++ documents of 10 MB open (each with
+// its main and split editor, the first document shown), against the same with ten documents of
+// 10 KB in the same run: the cost must not grow with the documents' sizes.
 
 #include "editor/gallery/tstyleapplier.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "styles/datafolders.h"
 #include "styles/highlight/tgendm.h"
 
 #include <QApplication>
@@ -17,14 +17,48 @@
 
 namespace {
 
-double applyTo(TStyleApplier &applier, const QString &style, const QList<TSynEdit *> &editors, int rounds)
+struct Documents
+{
+    std::vector<std::unique_ptr<TSynEdit>> owned;
+    QList<TSynEdit *> editors;
+
+    Documents(TGenDM &dm, qint64 bytesEach)
+    {
+        QByteArray text;
+        for (int i = 0; text.size() < bytesEach; ++i)
+            text += "int f" + QByteArray::number(i) + "(int x) { /* note */ return x * " + QByteArray::number(i)
+                    + " + 0x1F; } // line\n";
+        for (int d = 0; d < 10; ++d) {
+            auto main = std::make_unique<TSynEdit>();
+            auto split = std::make_unique<TSynEdit>();
+            main->beginLoad(text.size());
+            main->appendTextPiece(text);
+            main->endLoad();
+            split->shareDocumentWith(main.get());
+            main->setHighlighter(dm.SynCpp);
+            split->setHighlighter(dm.SynCpp);
+            main->resize(800, 600);
+            split->resize(800, 600);
+            editors << main.get() << split.get();
+            owned.push_back(std::move(main));
+            owned.push_back(std::move(split));
+        }
+        editors.first()->show();
+        // Scrolled to the middle: what is shown lies far from the start.
+        editors.first()->SendScintilla(QsciScintillaBase::SCI_GOTOLINE,
+                                       editors.first()->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) / 2);
+        QApplication::processEvents();
+    }
+};
+
+template<class F>
+double timed(F f)
 {
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < rounds; ++i)
-        applier.apply(style, QStringLiteral("Dark"), editors, 125);
+    f();
     QApplication::processEvents();
-    return t.nsecsElapsed() / 1e9 / rounds;
+    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -36,40 +70,36 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     qputenv("TARNEL_USER_DATA_DIR", dir.path().toLocal8Bit());
     QApplication app(argc, argv);
-    const QString style = QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles/Dark.ustyle");
-    if (!QFile::exists(style)) {
-        std::printf("%s missing; nothing measured\n", qPrintable(style));
+    const QString dark = QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles/Dark.ustyle");
+    const QString light = QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles/Default.ustyle");
+    const QString other = QFile::exists(light) ? light : dark;
+    if (!QFile::exists(dark)) {
+        std::printf("%s missing; nothing measured\n", qPrintable(dark));
         return 1;
     }
     TGenDM dm;
-    QString text;
-    for (int i = 0; i < 200; ++i)
-        text += QStringLiteral("int f%1(int x) { /* note */ return x * %1 + 0x1F; } // line\n").arg(i);
-
-    std::vector<std::unique_ptr<TSynEdit>> owned;
-    QList<TSynEdit *> editors;
-    for (int d = 0; d < 30; ++d) {
-        auto main = std::make_unique<TSynEdit>();
-        auto split = std::make_unique<TSynEdit>();
-        main->setText(text);
-        split->shareDocumentWith(main.get());
-        main->setHighlighter(dm.SynCpp);
-        split->setHighlighter(dm.SynCpp);
-        main->resize(800, 600);
-        split->resize(800, 600);
-        editors << main.get() << split.get();
-        owned.push_back(std::move(main));
-        owned.push_back(std::move(split));
-    }
     TStyleApplier applier;
     applier.currentSkin = [] { return QStringLiteral("Office2013DarkGray"); };
     applier.switchSkin = [](const QString &, const QString &) {};
-    applyTo(applier, style, editors, 1); // warm-up
-    const int rounds = 20;
-    const double one = applyTo(applier, style, editors.mid(0, 2), rounds);
-    const double thirty = applyTo(applier, style, editors, rounds);
-    std::printf("apply a style with 30 documents open (60 editors): %.4f s (ratio %.2f x reference "
-                "\"the same style with 1 document open\": %.4f s)\n",
-                thirty, thirty / one, one);
+
+    Documents small(dm, 10 * 1024);
+    Documents large(dm, 10 * 1024 * 1024);
+    int zoom = 100;
+    const auto apply = [&](Documents &docs, const QString &style) {
+        return timed([&] { applier.apply(style, QStringLiteral("Style"), docs.editors, zoom); });
+    };
+    const auto zoomTo = [&](Documents &docs, int position) {
+        return timed([&] { applier.zoom(docs.editors, position); });
+    };
+    apply(small, dark); // warm-up
+    apply(large, dark);
+    const double styleLarge = apply(large, other);
+    const double styleSmall = apply(small, other);
+    const double zoomLarge = zoomTo(large, 150);
+    const double zoomSmall = zoomTo(small, 150);
+    std::printf("apply a style, ten 10 MB C++ documents: %.2f ms (ratio %.2f x reference \"ten 10 KB documents\": %.2f ms)\n",
+                styleLarge, styleLarge / styleSmall, styleSmall);
+    std::printf("zoom, ten 10 MB C++ documents: %.2f ms (ratio %.2f x reference \"ten 10 KB documents\": %.2f ms)\n",
+                zoomLarge, zoomLarge / zoomSmall, zoomSmall);
     return 0;
 }

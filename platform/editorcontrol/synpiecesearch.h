@@ -43,5 +43,5 @@ private:
     const TSynSearchEngine &m_engine;
     qsizetype m_length;
     Reader m_read;
-    qsizetype m_firstPiece = 64 * 1024;
+    qsizetype m_firstPiece = 4 * 1024;
 };

@@ -1,0 +1,77 @@
+// Find next (F3) through the document's search in a UTF-8 document of growing size, against the
+// control's own search from the caret on the same document in the same run.
+
+#include "platform/editorcontrol/synsearchreplace.h"
+#include "platform/editorcontrol/tsynedit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray makeDocument(qint64 bytes)
+{
+    // A match every 40 lines or so, in text with accented letters.
+    QByteArray text;
+    text.reserve(bytes + 100);
+    for (int i = 0; text.size() < bytes; ++i) {
+        text += "caf\xC3\xA9 na\xC3\xAFve r\xC3\xA9sum\xC3\xA9 line " + QByteArray::number(i);
+        text += i % 40 == 7 ? " needle here\n" : " hay only\n";
+    }
+    return text;
+}
+
+// Presses F3 from the top until the press count is reached; microseconds per press.
+double oursPerPress(TSynEdit &editor, int presses)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < presses; ++i) {
+        if (SearchReplace(&editor, QStringLiteral("needle"), QString(), 0, false).count != 1)
+            return -1;
+    }
+    return t.nsecsElapsed() / 1e3 / presses;
+}
+
+double controlPerPress(TSynEdit &editor, int presses)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
+    const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < presses; ++i) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,
+                             editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), length);
+        editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0UL);
+        const long at = editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, 6UL, "needle");
+        if (at < 0)
+            return -1;
+        editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, at, at + 6);
+    }
+    return t.nsecsElapsed() / 1e3 / presses;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const int mb : {1, 100}) {
+        TSynEdit editor;
+        const QByteArray doc = makeDocument(qint64(mb) << 20);
+        editor.beginLoad(doc.size());
+        editor.appendTextPiece(doc);
+        editor.endLoad();
+        const int presses = 200;
+        const double ours = oursPerPress(editor, presses);
+        const double ref = controlPerPress(editor, presses);
+        std::printf("find next, %d MB UTF-8: %.2f us (ratio %.2f x reference \"control's search from the caret\": %.2f us)\n",
+                    mb, ours, ours / ref, ref);
+    }
+    return 0;
+}
