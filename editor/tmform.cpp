@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTabBar>
@@ -71,6 +72,9 @@ TMForm::TMForm(QWidget *parent)
     buildStatusBar();
     buildStorage();
     resize(869, 638 + menuWidget()->sizeHint().height() + statusBar()->sizeHint().height());
+    // A screen smaller than the design size gets a window that fits it, frame included.
+    if (const QScreen *s = screen())
+        resize(size().boundedTo(s->availableGeometry().size() - QSize(16, 40)));
 
     // Ctrl+Q closes the active document wherever the focus is in the window.
     auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);

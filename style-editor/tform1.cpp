@@ -18,6 +18,7 @@
 #include "styles/xmlproperties.h"
 
 #include <QCheckBox>
+#include <climits>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -190,7 +191,52 @@ void TForm1::createControls()
                 m_styleBoxes[i]->setChecked(checked);
     });
 
+    widenToFit(box);
     setTabOrder();
+}
+
+void TForm1::widenToFit(QWidget *box)
+{
+    // The design widths are for Tahoma; with a wider font a caption would be cut. A widget that
+    // needs more room grows, and what stands to its right on the same row moves along.
+    const QList<QWidget *> children = box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // Captions in front of a row of buttons: the buttons from the first one overlapped on move
+    // right, all rows alike, so that the column stays straight.
+    int shift = 0;
+    int from = INT_MAX;
+    for (QWidget *label : children) {
+        if (!qobject_cast<QLabel *>(label))
+            continue;
+        for (QWidget *w : children) {
+            const bool sameRow = w->y() < label->geometry().bottom() && label->y() < w->geometry().bottom();
+            if (w == label || qobject_cast<QLabel *>(w) || !sameRow || w->x() <= label->x())
+                continue;
+            const int overlap = label->geometry().right() + 4 - w->x();
+            if (overlap > 0) {
+                shift = qMax(shift, overlap);
+                from = qMin(from, w->x());
+            }
+        }
+    }
+    for (QWidget *w : children) {
+        if (shift > 0 && w->x() >= from)
+            w->move(w->x() + shift, w->y());
+    }
+    for (QWidget *w : children) {
+        int need = w->width();
+        if (auto *check = qobject_cast<QCheckBox *>(w))
+            need = check->sizeHint().width();
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            need = button->fontMetrics().horizontalAdvance(button->text()) + 14;
+        const int grow = need - w->width();
+        if (grow <= 0)
+            continue;
+        for (QWidget *other : children) {
+            if (other != w && other->y() == w->y() && other->x() > w->x())
+                other->move(other->x() + grow, other->y());
+        }
+        w->resize(need, w->height());
+    }
 }
 
 void TForm1::setTabOrder()

@@ -67,6 +67,7 @@ protected:
 private:
     void createControls();
     void setTabOrder();
+    void widenToFit(QWidget *box);
     void editColor(int target);
     void editElementColor(bool background);
     void editFont(bool gutter);

@@ -30,6 +30,10 @@ QScrollArea *makePane(const QString &name, QWidget *parent, QVBoxLayout *&conten
     pane->setFrameShape(QFrame::NoFrame);
     pane->setWidgetResizable(true);
     auto *content = new QWidget(pane);
+    // The backstage's own colour from the first showing on, as the location list has it.
+    pane->viewport()->setBackgroundRole(QPalette::Base);
+    content->setBackgroundRole(QPalette::Base);
+    content->setAutoFillBackground(true);
     contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(24, 0, 24, 0);
     pane->setWidget(content);

@@ -29,7 +29,12 @@ QIcon TRecentGallery::imageOf(int imageIndex)
 {
     const QStyle::StandardPixmap kinds[] = {QStyle::SP_FileIcon, QStyle::SP_DirIcon, QStyle::SP_FileDialogDetailedView,
                                             QStyle::SP_ComputerIcon};
-    return QApplication::style()->standardIcon(kinds[qBound(0, imageIndex, 3)]);
+    // Some of the style's pictures come at 16 px only; every row shows them at 32.
+    const QIcon icon = QApplication::style()->standardIcon(kinds[qBound(0, imageIndex, 3)]);
+    QPixmap picture = icon.pixmap(32);
+    if (picture.width() < 32)
+        picture = picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QIcon(picture);
 }
 
 int TRecentGallery::itemCount() const

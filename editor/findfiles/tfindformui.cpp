@@ -176,7 +176,8 @@ void TFindForm::buildSizePage(QWidget *page)
         auto *box = checkBox(attrBox, a.name, QLatin1String(a.caption), a.state);
         box->setTristate(true);
         m_attributeBoxes << box;
-        ag->addWidget(box, i % 4, i / 4);
+        // Five rows of three: four columns leave "Not Content Indexed" no room.
+        ag->addWidget(box, i % 5, i / 5);
         ++i;
     }
     l->addWidget(attrBox);
@@ -191,9 +192,13 @@ void TFindForm::buildFilterPage(QWidget *page)
     Filters->setLineWrapMode(QPlainTextEdit::NoWrap);
     Filters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l->addWidget(Filters);
-    l->addWidget(new QLabel(QStringLiteral("As default, all file masks will be considered as exclusion filter. "), page));
-    l->addWidget(new QLabel(
-        QStringLiteral("Insert a greater than sign (>) in front of a file mask to mark it as inclusion filter."), page));
+    for (const QString &text : {QStringLiteral("As default, all file masks will be considered as exclusion filter. "),
+                                QStringLiteral("Insert a greater than sign (>) in front of a file mask to mark it as "
+                                               "inclusion filter.")}) {
+        auto *label = new QLabel(text, page);
+        label->setWordWrap(true);
+        l->addWidget(label);
+    }
 }
 
 void TFindForm::buildResults()

@@ -32,14 +32,15 @@ void TMarginsPicture::paintEvent(QPaintEvent *)
         p.setPen(text);
         for (int y = body.top() + 6; y < body.bottom() - 2; y += 7)
             p.drawLine(body.left() + 3, y, body.right() - 3 - (y % 3) * 6, y);
-        p.setPen(guide);
+        // Captions outside the sheets stand on the dialog's own colour, light or dark.
+        p.setPen(palette().color(QPalette::WindowText));
         p.drawText(QRect(page.left(), page.bottom() + 2, page.width(), 12), Qt::AlignCenter,
                    side == 0 ? QStringLiteral("Even page") : QStringLiteral("Odd page"));
         const int gutterX = side == 0 ? page.right() - 8 : page.left() + 8;
         p.setPen(QPen(QColor(0xC0, 0x40, 0x40), 1, Qt::DotLine));
         p.drawLine(gutterX, page.top() + 2, gutterX, page.bottom() - 2);
     }
-    p.setPen(text);
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(QRect(0, 168, width(), 12), Qt::AlignCenter, QStringLiteral("Gutter at the spine, mirrored"));
 
     // The header sketch: its top, internal margin, text indent and the text below.

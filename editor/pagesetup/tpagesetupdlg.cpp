@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QScrollArea>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -43,7 +44,12 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     PageControl = named(new QTabWidget(this), "PageControl");
     PageControl->addTab(buildMarginsPage(), QStringLiteral("Margins && Options"));
-    PageControl->addTab(buildHeaderFooterPage(), QStringLiteral("Header && Footer"));
+    // Two header and footer groups are taller than the dialog: the page scrolls.
+    auto *headerFooter = new QScrollArea(PageControl);
+    headerFooter->setFrameShape(QFrame::NoFrame);
+    headerFooter->setWidgetResizable(true);
+    headerFooter->setWidget(buildHeaderFooterPage());
+    PageControl->addTab(headerFooter, QStringLiteral("Header && Footer"));
     layout->addWidget(PageControl);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
@@ -81,9 +87,11 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     CBUnits->setCurrentIndex(-1);
     connect(CBUnits, &QComboBox::activated, this, &TPageSetupDlg::CBUnitsChange);
     form->addRow(QStringLiteral("Units:"), CBUnits);
+    // The units list is wide: it gets a row of its own over the two columns of distances.
+    auto *form1 = new QFormLayout;
     auto edit = [&](QLineEdit *&e, const char *name, const char *label) {
         e = named(new QLineEdit(page), name);
-        form->addRow(QLatin1String(label), e);
+        form1->addRow(QLatin1String(label), e);
     };
     edit(EditLeft, "EditLeft", "Left:");
     edit(EditRight, "EditRight", "Right:");
@@ -102,19 +110,23 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     edit2(EditHFInternalMargin, "EditHFInternalMargin", "HFInternalMargin:");
     edit2(EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
     edit2(EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
-    grid->addLayout(form, 0, 0);
-    grid->addLayout(form2, 0, 1);
-    grid->addWidget(new TMarginsPicture(page), 0, 2, 4, 1, Qt::AlignTop);
+    grid->addLayout(form, 0, 0, 1, 2);
+    grid->addLayout(form1, 1, 0);
+    grid->addLayout(form2, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    grid->addWidget(new TMarginsPicture(page), 0, 2, 5, 1, Qt::AlignTop);
     auto box = [&](QCheckBox *&b, const char *name, const char *caption, int row, int column) {
         b = named(new QCheckBox(QLatin1String(caption), page), name);
         grid->addWidget(b, row, column);
     };
-    box(CBMirrorMargins, "CBMirrorMargins", "Mirror margins", 1, 0);
-    box(CBLineNumbers, "CBLineNumbers", "Line numbers", 2, 0);
-    box(CBLineNumbersInMargin, "CBLineNumbersInMargin", "Print line numbers in margin", 3, 0);
-    box(CBHighlight, "CBHighlight", "Syntax print", 1, 1);
-    box(CBColors, "CBColors", "Use colors", 2, 1);
-    box(CBWrap, "CBWrap", "Wrap lines", 3, 1);
+    box(CBMirrorMargins, "CBMirrorMargins", "Mirror margins", 2, 0);
+    box(CBLineNumbers, "CBLineNumbers", "Line numbers", 3, 0);
+    box(CBLineNumbersInMargin, "CBLineNumbersInMargin", "Print line numbers in margin", 4, 0);
+    box(CBHighlight, "CBHighlight", "Syntax print", 2, 1);
+    box(CBColors, "CBColors", "Use colors", 3, 1);
+    box(CBWrap, "CBWrap", "Wrap lines", 4, 1);
     return page;
 }
 

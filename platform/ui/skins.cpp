@@ -1,6 +1,9 @@
 #include "platform/ui/skins.h"
 
+#include "platform/ui/skinstyle.h"
+
 #include <QApplication>
+#include <QFont>
 
 namespace {
 
@@ -112,9 +115,11 @@ QString SkinStyleSheet(const QString &name, bool touchMode)
     s += QStringLiteral("QToolButton#ribbonApplicationButton:hover { background: %1; }\n").arg(css(c.accent.lighter(115)));
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"] { background: transparent; border: 1px solid transparent;"
                         " border-bottom: none; padding: %1px 12px; color: %2; }\n").arg(tabPad).arg(css(c.text));
-    s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:hover { color: %1; }\n").arg(css(c.accent.lighter(name == kDark ? 170 : 100)));
+    // The accent's light tint reads on the dark ribbon.
+    const QColor tabAccent = name == kDark ? QColor(0x9c, 0xc2, 0xf5) : c.accent;
+    s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:hover { color: %1; }\n").arg(css(tabAccent));
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:checked { background: %1; border-color: %2; color: %3; }\n")
-             .arg(css(c.ribbon), css(c.border), css(c.accent.lighter(name == kDark ? 170 : 100)));
+             .arg(css(c.ribbon), css(c.border), css(tabAccent));
     s += QStringLiteral("TBackstageView QListWidget#backstageTabs { background: %1; color: %2; border: none;"
                         " font-size: %3px; outline: 0; }\n").arg(css(c.accent), css(c.accentText)).arg(touchMode ? 18 : 15);
     const int itemPad = touchMode ? 12 : 8;
@@ -155,6 +160,16 @@ bool ApplySkin(const QString &name)
         return false;
     state().current = name;
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        static bool styled = false;
+        if (!styled) {
+            QApplication::setStyle(new TSkinStyle);
+            // The forms are laid out for Tahoma; where it is missing a face of about its width
+            // stands in, so that captions fit the design sizes.
+            QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                       {QStringLiteral("Verdana"), QStringLiteral("Liberation Sans"),
+                                        QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed")});
+            styled = true;
+        }
         app->setPalette(SkinPalette(name));
         app->setStyleSheet(SkinStyleSheet(name, state().touch));
     }

@@ -1,0 +1,75 @@
+#include "platform/ui/skinstyle.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+QColor mixed(const QColor &a, const QColor &b, qreal share)
+{
+    return QColor::fromRgbF(a.redF() * share + b.redF() * (1 - share), a.greenF() * share + b.greenF() * (1 - share),
+                            a.blueF() * share + b.blueF() * (1 - share));
+}
+
+} // namespace
+
+TSkinStyle::TSkinStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    // The gap between a box and its caption as the forms were designed with.
+    if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+        return 4;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette &pal = option->palette;
+    const bool enabled = option->state & State_Enabled;
+    const QColor text = pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const QColor base = pal.color(enabled ? QPalette::Base : QPalette::Window);
+    // Fusion derives the outline from the window colour, which all but vanishes on dark surfaces.
+    const QColor outline = mixed(text, base, enabled ? 0.8 : 0.45);
+    const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(base);
+    if (element == PE_IndicatorRadioButton) {
+        painter->drawEllipse(box);
+        if (option->state & State_On) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(text);
+            const qreal inset = box.width() * 0.28;
+            painter->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        }
+    } else {
+        painter->drawRoundedRect(box, 1.5, 1.5);
+        if (option->state & State_On) {
+            QPen mark(text, qMax<qreal>(1.5, box.width() / 7));
+            mark.setCapStyle(Qt::RoundCap);
+            mark.setJoinStyle(Qt::RoundJoin);
+            painter->setPen(mark);
+            painter->setBrush(Qt::NoBrush);
+            const QPointF points[] = {box.topLeft() + QPointF(box.width() * 0.22, box.height() * 0.52),
+                                      box.topLeft() + QPointF(box.width() * 0.42, box.height() * 0.72),
+                                      box.topLeft() + QPointF(box.width() * 0.78, box.height() * 0.30)};
+            painter->drawPolyline(points, 3);
+        } else if (option->state & State_NoChange) {
+            painter->setPen(QPen(text, 2));
+            painter->drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
+                              QPointF(box.right() - box.width() * 0.25, box.center().y()));
+        }
+    }
+    painter->restore();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The widget style under both skins: the platform's Fusion look, with check boxes and radio
+// buttons drawn with an outline that stands out from light and dark surfaces alike.
+class TSkinStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    TSkinStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};

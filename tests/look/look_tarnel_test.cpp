@@ -1,0 +1,185 @@
+// Every window and dialog of the editor, as it first shows, in the light and in the dark skin:
+// no text cut, every text readable on its background, each window where its form places it.
+#include "editor/print/tprintpage.h"
+#include "editor/programextensions.h"
+#include "editor/search/tconfirmreplacedialog.h"
+#include "editor/update/tupdatecheck.h"
+#include "platform/ui/backstageview.h"
+#include "platform/ui/dialogseam.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/skins.h"
+#include "tests/common/windowtestfixture.h"
+#include "tests/look/lookcheck.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+class LookTarnelTest : public QObject, public WindowTestFixture
+{
+    Q_OBJECT
+
+private:
+    QString m_skin;
+    QStringList m_faults;
+
+    QString skinTag() const { return SkinIsDark(m_skin) ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+    void inspect(QWidget *window, const QString &scene, bool centred = false, bool placed = true)
+    {
+        QCoreApplication::processEvents();
+        const QString prefix = scene + QLatin1Char('/') + skinTag() + QStringLiteral(": ");
+        QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window);
+        if (placed)
+            found += LookCheck::misplaced(window, centred);
+        for (const QString &f : std::as_const(found))
+            m_faults << prefix + f;
+        LookCheck::keepShot(window, QStringLiteral("tarnel-%1-%2").arg(scene, skinTag()));
+    }
+
+    // Each page of the dialog's page controls in turn.
+    void inspectPages(QDialog *dialog, const QString &scene, bool centred)
+    {
+        QTabWidget *pages = dialog->findChild<QTabWidget *>();
+        if (!pages) {
+            inspect(dialog, scene, centred);
+            return;
+        }
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            inspect(dialog, QStringLiteral("%1-%2").arg(scene).arg(i + 1), centred);
+        }
+    }
+
+    // Runs the command; the dialog it opens is looked at instead of waiting for a user.
+    void throughDialog(const std::function<void()> &open, const QString &scene, const QString &caption, bool centred)
+    {
+        bool seen = false;
+        DialogSeam::setExecHandler([&](QDialog *dialog) {
+            seen = true;
+            dialog->show();
+            QCoreApplication::processEvents();
+            if (dialog->windowTitle() != caption)
+                m_faults << QStringLiteral("%1: caption \"%2\", not \"%3\"").arg(scene, dialog->windowTitle(), caption);
+            inspectPages(dialog, scene, centred);
+            dialog->hide();
+            return int(QDialog::Rejected);
+        });
+        open();
+        DialogSeam::setExecHandler({});
+        if (!seen)
+            m_faults << scene + QStringLiteral(": no dialog opened");
+    }
+
+    void trigger(const char *name)
+    {
+        QAction *a = m_form->action(QLatin1String(name));
+        QVERIFY2(a, name);
+        a->setEnabled(true);
+        a->trigger();
+    }
+
+    void report()
+    {
+        for (const QString &f : std::as_const(m_faults))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(m_faults.isEmpty(), "faults listed above");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        startCase();
+        InstallProgramExtensions();
+    }
+
+    void init()
+    {
+        QFETCH(QString, skin);
+        m_skin = skin;
+        m_faults.clear();
+        QVERIFY(ApplySkin(skin));
+        startTest();
+        const QString file = writeFile(QStringLiteral("sample.cpp"),
+                                       "// sample\nint main()\n{\n    return 0;\n}\n\n\nint  other()  \n{\n}\n");
+        m_form->OpenFile(file);
+        QCoreApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        DialogSeam::setExecHandler({});
+        endTest();
+        ApplySkin(QStringLiteral("Office2013LightGray"));
+    }
+
+    void mainWindow_data() { skins(); }
+    void mainWindow()
+    {
+        TRibbon *ribbon = m_form->ribbon();
+        for (int i = 0; i < ribbon->tabCount(); ++i) {
+            ribbon->setCurrentTab(i);
+            inspect(m_form.get(), QStringLiteral("main-%1").arg(ribbon->tabCaption(i).toLower()));
+        }
+        report();
+    }
+
+    void backstage_data() { skins(); }
+    void backstage()
+    {
+        TBackstageView *view = m_form->backstage();
+        view->showView();
+        for (int i = 0; i < view->count(); ++i) {
+            view->setCurrentIndex(i);
+            inspect(view, QStringLiteral("backstage-%1").arg(view->tabCaption(i).toLower().remove(QLatin1Char(' '))),
+                    false, false);
+        }
+        view->hideView();
+        report();
+    }
+
+    void dialogs_data() { skins(); }
+    void dialogs()
+    {
+        throughDialog([this] { trigger("actFind"); }, QStringLiteral("search"), QStringLiteral("Search Text"), false);
+        throughDialog([this] { trigger("actReplace"); }, QStringLiteral("replace"), QStringLiteral("Replace text"), false);
+        throughDialog([this] { trigger("actEditOpt"); }, QStringLiteral("editoroptions"), QStringLiteral("Editor Options"), false);
+        throughDialog([this] { trigger("actFindFiles"); }, QStringLiteral("findinfiles"), QStringLiteral("Find in Files"), true);
+        throughDialog([this] { trigger("actHash"); }, QStringLiteral("hash"), QStringLiteral("Hash Code"), true);
+        TPrintPage *print = m_form->findChild<TPrintPage *>();
+        QVERIFY(print);
+        throughDialog([print] { print->cxButton1Click(); }, QStringLiteral("pagesetup"), QStringLiteral("Page Setup"), true);
+        report();
+    }
+
+    void prompts_data() { skins(); }
+    void prompts()
+    {
+        TConfirmReplaceDialog confirm(m_form.get());
+        confirm.show();
+        inspect(&confirm, QStringLiteral("confirmreplace"), false);
+        confirm.hide();
+
+        auto *update = new TUpdateCheck(m_form.get(), nullptr, nullptr);
+        if (auto *timer = update->findChild<QTimer *>(QStringLiteral("ShowTimer")))
+            timer->stop();
+        throughDialog([update] { update->AnnounceUpdate(QStringLiteral("9.9.9.9")); }, QStringLiteral("update"),
+                      QStringLiteral("Update available!"), false);
+        delete update;
+        report();
+    }
+
+private:
+    void skins()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("light") << QStringLiteral("Office2013LightGray");
+        QTest::newRow("dark") << QStringLiteral("Office2013DarkGray");
+    }
+};
+
+QTEST_MAIN(LookTarnelTest)
+#include "look_tarnel_test.moc"

@@ -1,0 +1,373 @@
+#include "tests/look/lookcheck.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace LookCheck {
+
+namespace {
+
+double channel(int c)
+{
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char(' ') + w->objectName();
+    return name;
+}
+
+// The text as drawn: mnemonic ampersands gone, rich text as plain, the widest line.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int textWidth(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : shownText(text).split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+QRect inWindow(const QWidget *w, const QRect &r, const QWidget *window)
+{
+    return QRect(w->mapTo(window, r.topLeft()), r.size());
+}
+
+// The part of the widget that its parents let show, in window coordinates; a parent that
+// scrolls in that direction shows every part in turn.
+QRect shownPart(const QWidget *w, const QWidget *window, bool *scrolls)
+{
+    QRect part = inWindow(w, w->rect(), window);
+    *scrolls = false;
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget())) {
+            if (area->viewport() == p && (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                                          || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)) {
+                *scrolls = true;
+                break;
+            }
+        }
+        part &= inWindow(p, p->rect(), window);
+        if (p->isWindow())
+            break;
+    }
+    return part & window->rect();
+}
+
+bool shown(const QWidget *w, const QWidget *window)
+{
+    return w->isVisibleTo(window) && w->window() == window->window() && w->width() > 0 && w->height() > 0;
+}
+
+void checkFit(QWidget *w, QWidget *window, QStringList &faults)
+{
+    const QFontMetrics fm(w->font());
+    QString text;
+    int needW = 0;
+    int needH = 0;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        text = label->text();
+        if (text.isEmpty() || !label->pixmap().isNull())
+            return;
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            needW = 0;
+            needH = label->heightForWidth(label->width());
+        } else {
+            needW = label->sizeHint().width();
+            needH = Qt::mightBeRichText(text) ? 0 : fm.height() * int(text.count(QLatin1Char('\n')) + 1);
+        }
+        if (text.contains(QChar(0x2026)))
+            faults << QStringLiteral("%1 \"%2\": elided").arg(nameOf(w), text);
+        Q_UNUSED(box)
+    } else if (auto *tool = qobject_cast<QToolButton *>(w)) {
+        text = tool->text();
+        if (text.isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        needW = tool->sizeHint().width();
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        text = check->text();
+        needW = check->sizeHint().width();
+    } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        text = radio->text();
+        needW = radio->sizeHint().width();
+    } else if (auto *push = qobject_cast<QPushButton *>(w)) {
+        text = push->text();
+        // The style's least width of a button is no need of its text.
+        needW = textWidth(fm, text) + (push->icon().isNull() ? 0 : push->iconSize().width() + 4) + 8;
+    } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+        text = group->title();
+        needW = textWidth(fm, text) + (group->isCheckable() ? 20 : 0) + 12;
+    } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            const QRect r = tabs->tabRect(i);
+            const int need = textWidth(fm, tabs->tabText(i)) + 8;
+            if (r.width() < need || !tabs->rect().contains(r))
+                faults << QStringLiteral("%1 tab \"%2\": %3 px of %4").arg(nameOf(w), tabs->tabText(i)).arg(r.width()).arg(need);
+        }
+        return;
+    } else if (auto *header = qobject_cast<QHeaderView *>(w)) {
+        if (!header->model() || header->orientation() != Qt::Horizontal)
+            return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical))
+                continue;
+            const QString caption = header->model()->headerData(logical, Qt::Horizontal).toString();
+            const int need = textWidth(fm, caption) + 2 * margin;
+            const int pos = header->sectionViewportPosition(logical);
+            if (pos < 0 || pos >= header->viewport()->width())
+                continue;
+            if (header->sectionSize(logical) < need)
+                faults << QStringLiteral("%1 column \"%2\": %3 px of %4")
+                              .arg(nameOf(w), caption).arg(header->sectionSize(logical)).arg(need);
+        }
+        return;
+    } else {
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    if (needW > w->width() || needH > w->height()) {
+        faults << QStringLiteral("%1 \"%2\": %3 x %4 px for %5 x %6")
+                      .arg(nameOf(w), shownText(text))
+                      .arg(w->width()).arg(w->height()).arg(needW).arg(needH);
+        return;
+    }
+    // A sibling laid over the text hides part of it.
+    if (auto *label = qobject_cast<QLabel *>(w); label && w->parentWidget() && !label->wordWrap()) {
+        QRect textRect = w->geometry();
+        if (label->alignment() & Qt::AlignLeft)
+            textRect.setWidth(qMin(w->width(), label->sizeHint().width()));
+        const QList<QWidget *> siblings = w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            QWidget *s = siblings.at(i);
+            if (!s->isWindow() && s->isVisibleTo(window) && s->geometry().intersects(textRect)) {
+                faults << QStringLiteral("%1 \"%2\": covered by %3").arg(nameOf(w), shownText(text), nameOf(s));
+                return;
+            }
+        }
+    }
+    bool scrolls = false;
+    const QRect part = shownPart(w, window, &scrolls);
+    if (!scrolls && part != inWindow(w, w->rect(), window))
+        faults << QStringLiteral("%1 \"%2\": cut by its parent (%3 x %4 px shown of %5 x %6)")
+                      .arg(nameOf(w), shownText(text))
+                      .arg(qMax(0, part.width())).arg(qMax(0, part.height())).arg(w->width()).arg(w->height());
+}
+
+// Contrast of the text in an area of the rendered window: background = the most common colour,
+// text = the colour farthest from it.
+double areaContrast(const QImage &image, const QRect &area)
+{
+    const QRect r = area & image.rect();
+    if (r.isEmpty())
+        return 21;
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[line[x] | 0xff000000];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrastRatio(QColor(background), QColor(it.key())));
+    return best;
+}
+
+// Where a widget draws its text, in its own coordinates.
+QRect textArea(QWidget *w)
+{
+    if (auto *tool = qobject_cast<QToolButton *>(w)) {
+        const QSize icon = tool->iconSize();
+        switch (tool->toolButtonStyle()) {
+        case Qt::ToolButtonTextUnderIcon:
+            return w->rect().adjusted(0, icon.height() + 2, 0, 0);
+        case Qt::ToolButtonTextBesideIcon:
+            return w->rect().adjusted(icon.width() + 2, 0, 0, 0);
+        default:
+            return w->rect();
+        }
+    }
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        const bool radio = qobject_cast<QRadioButton *>(w);
+        return w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, w);
+    }
+    if (auto *push = qobject_cast<QPushButton *>(w)) {
+        if (!push->icon().isNull())
+            return w->rect().adjusted(push->iconSize().width() + 6, 3, -3, -3);
+        return w->rect().adjusted(3, 3, -3, -3);
+    }
+    return w->contentsRect();
+}
+
+bool hasText(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return !label->text().isEmpty() && label->pixmap().isNull();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        auto *tool = qobject_cast<QToolButton *>(w);
+        return !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    }
+    return false;
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (shown(w, window))
+            checkFit(w, window, faults);
+    }
+    return faults;
+}
+
+QStringList poorContrast(QWidget *window)
+{
+    QStringList faults;
+    const QImage image = render(window);
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!shown(w, window) || !w->isEnabled())
+            continue;
+        bool scrolls = false;
+        const QRect part = shownPart(w, window, &scrolls);
+        if (part.isEmpty())
+            continue;
+        if (hasText(w)) {
+            const double ratio = areaContrast(image, inWindow(w, textArea(w), window) & part);
+            if (ratio < 3)
+                faults << QStringLiteral("%1 \"%2\": contrast %3").arg(nameOf(w), shownText(qobject_cast<QLabel *>(w)
+                    ? qobject_cast<QLabel *>(w)->text() : qobject_cast<QAbstractButton *>(w)->text())).arg(ratio, 0, 'f', 2);
+        }
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            // The box or circle itself must show, checked or not.
+            QStyleOptionButton option;
+            option.initFrom(w);
+            const bool radio = qobject_cast<QRadioButton *>(w);
+            const QRect mark = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                                : QStyle::SE_CheckBoxIndicator, &option, w);
+            const double ratio = areaContrast(image, inWindow(w, mark.adjusted(-2, -2, 2, 2), window) & part);
+            if (ratio < 3)
+                faults << QStringLiteral("%1: indicator contrast %2").arg(nameOf(w)).arg(ratio, 0, 'f', 2);
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            QAbstractItemModel *model = view->model();
+            if (!model)
+                continue;
+            const int rows = qMin(model->rowCount(view->rootIndex()), 40);
+            const int columns = model->columnCount(view->rootIndex());
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const QModelIndex index = model->index(row, column, view->rootIndex());
+                    if (model->data(index).toString().isEmpty())
+                        continue;
+                    const QRect cell = view->visualRect(index) & view->viewport()->rect();
+                    if (cell.isEmpty())
+                        continue;
+                    const QRect area = inWindow(view->viewport(), cell.adjusted(1, 1, -1, -1), window) & part;
+                    const double ratio = areaContrast(image, area);
+                    if (ratio < 3)
+                        faults << QStringLiteral("%1 cell \"%2\": contrast %3")
+                                      .arg(nameOf(w), model->data(index).toString()).arg(ratio, 0, 'f', 2);
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList misplaced(QWidget *window, bool centred)
+{
+    QStringList faults;
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return {QStringLiteral("%1: on no screen").arg(nameOf(window))};
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!area.contains(frame))
+        faults << QStringLiteral("%1: frame %2,%3 %4 x %5 outside the screen's %6 x %7")
+                      .arg(nameOf(window)).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                      .arg(area.width()).arg(area.height());
+    if (centred) {
+        const QPoint off = frame.center() - area.center();
+        if (qAbs(off.x()) > 2 || qAbs(off.y()) > 2)
+            faults << QStringLiteral("%1: at %2,%3 (%4 x %5), not in the screen centre")
+                          .arg(nameOf(window)).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    }
+    return faults;
+}
+
+QImage render(QWidget *window)
+{
+    QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.width() != window->width())
+        image = image.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void keepShot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARNEL_LOOK_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    render(window).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace LookCheck

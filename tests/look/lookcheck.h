@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a person sees wrong in a window, measured on the widgets as shown: text that does not fit
+// its widget, text that does not stand out from its background, a window out of place.
+namespace LookCheck {
+
+// WCAG 2 contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// Labels, buttons, check boxes, radio buttons, group titles, tabs and column headers of the
+// window whose text is wider or taller than its widget (measured with the widget's own font),
+// shown elided, or cut by a parent that does not scroll. One line per fault.
+QStringList cutTexts(QWidget *window);
+
+// Texts of the window, item view cells included, whose colour and background differ by less than
+// 3:1, measured on the rendered image: the background is the most common colour of the text's
+// area, the text the colour farthest from it. Disabled widgets are left out.
+QStringList poorContrast(QWidget *window);
+
+// The window's frame lies on a screen; with centred, its centre is the screen's centre.
+QStringList misplaced(QWidget *window, bool centred);
+
+// The window rendered as it shows, for the screenshot folder and for poorContrast.
+QImage render(QWidget *window);
+// Writes the picture as <name>.png into the folder given by TARNEL_LOOK_SHOTS, when set.
+void keepShot(QWidget *window, const QString &name);
+
+} // namespace LookCheck
