@@ -29,13 +29,27 @@ int main()
 }
 CPP
 
-unset QT_QPA_PLATFORM
-TARNEL_SCREENSHOT="$build/screenshot-tarnel.png" timeout 60 xvfb-run -a -s "-screen 0 1280x900x24" \
-  "$build/editor/Tarnel" "$sample"
-echo "wrote $build/screenshot-tarnel.png"
+# One picture per window and skin, as the look check opens them (the check's faults, if any,
+# are printed but do not stop the pictures).
+shots="$build/shots"
+mkdir -p "$shots"
+for test in look_tarnel_test look_palvane_test; do
+  if [ -x "$build/tests/look/$test" ]; then
+    QT_QPA_PLATFORM="offscreen:configfile=$src/tests/look/screen.json" TARNEL_LOOK_SHOTS="$shots" \
+      timeout 120 "$build/tests/look/$test" > "$work/$test.log" 2>&1 || grep -E "FAIL|QWARN" "$work/$test.log" | grep -v propagateSizeHints || true
+  fi
+done
 
-if [ -x "$build/style-editor/Palvane" ]; then
-  TARNEL_SCREENSHOT="$build/screenshot-palvane.png" timeout 60 xvfb-run -a -s "-screen 0 1280x900x24" \
-    "$build/style-editor/Palvane" || true
-  [ -f "$build/screenshot-palvane.png" ] && echo "wrote $build/screenshot-palvane.png"
-fi
+unset QT_QPA_PLATFORM
+# The main window on a real X server, as a user first sees it and wide, in both skins.
+user="$TARNEL_USER_DATA_DIR/kavrel/Tarnel!"
+mkdir -p "$user"
+for skin in Default Dark; do
+  for width in 905 1600; do
+    rm -f "$HOME/.config/Kavrel/Tarnel.conf" "$XDG_CONFIG_HOME/Kavrel/Tarnel.conf"
+    printf '%s' "$skin" > "$user/LastUsed.style"
+    TARNEL_SCREENSHOT="$shots/xvfb-main-$width-$(echo "$skin" | tr 'A-Z' 'a-z').png" TARNEL_SCREENSHOT_WIDTH="$width" \
+      timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/editor/Tarnel" "$sample" || true
+  done
+done
+echo "wrote $(ls "$shots" | wc -l) pictures into $shots"
