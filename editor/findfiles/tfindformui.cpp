@@ -60,7 +60,18 @@ void TFindForm::buildNamePage(QWidget *page)
     QAction *browse = Location->addAction(QIcon(), QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("LocationButton"));
     browse->setText(QStringLiteral("..."));
-    browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    // The button shows an ellipsis, drawn in the edit's text colour: a line edit shows pictures only.
+    QPixmap dots(16, 16);
+    dots.fill(Qt::transparent);
+    {
+        QPainter painter(&dots);
+        painter.setPen(Location->palette().color(QPalette::Text));
+        QFont bold = Location->font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.drawText(dots.rect(), Qt::AlignCenter, QStringLiteral("..."));
+    }
+    browse->setIcon(QIcon(dots));
     connect(browse, &QAction::triggered, this, &TFindForm::LocationPropertiesButtonClick);
     l->addWidget(Location);
     Subfolders = checkBox(page, "Subfolders", QStringLiteral("Include subfolders"), Qt::Checked);

@@ -133,8 +133,9 @@ TMForm *THashForm::mainForm() const
 
 QString THashForm::openDialogFilter()
 {
-    // "*" rather than "*.*", so that files without an extension are listed everywhere.
-    return QStringLiteral("All Files (*.*) (*)");
+    // "*" rather than "*.*", so that files without an extension are listed everywhere; the
+    // description carries no second mask list.
+    return DialogSeam::openFilter(QStringLiteral("All Files (*.*)|*.*"));
 }
 
 void THashForm::Execute()
