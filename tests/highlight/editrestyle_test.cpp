@@ -52,6 +52,7 @@ void EditRestyleTest::editsMatchFreshStyling_data()
         {"TSynJScriptSyn", "js.js"},        {"TSynJScriptSyn", "js-nesting.js"},
         {"TSynRubySyn", "ruby.rb"},         {"TSynRubySyn", "ruby-interp.rb"},
         {"TSynUNIXShellScriptSyn", "sh.sh"}, {"TSynUNIXShellScriptSyn", "sh-nesting.sh"},
+        {"TSynUNIXShellScriptSyn", "sh-real.sh"},
         {"TSynPerlSyn", "perl.pl"},         {"TSynPerlSyn", "perl-quotelike.pl"},
         {"TSynPerlSyn", "perl-real.pl"},
         {"TSynTclTkSyn", "tcl-escape.tcl"}, {"TSynSQLSyn", "sql-hash.sql"},

@@ -65,6 +65,7 @@ void HighlightGoldenTest::golden_data()
     // Constructs of real code where a string or comment ran on.
     const char *fixtures[][3] = {
         {"TSynUNIXShellScriptSyn", "sh-nesting.sh", "sh-nesting"},
+        {"TSynUNIXShellScriptSyn", "sh-real.sh", "sh-real"},
         {"TSynPerlSyn", "perl-quotelike.pl", "perl-quotelike"},
         {"TSynPerlSyn", "perl-real.pl", "perl-real"},
         {"TSynTclTkSyn", "tcl-escape.tcl", "tcl-escape"},

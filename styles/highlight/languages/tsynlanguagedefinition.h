@@ -42,7 +42,7 @@ struct TSynRule
     bool continued = false; // LineComment: a final backslash carries it over to the next line
     bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
     QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
-    QString code;           // Region: opens code inside it up to the matching "}" (`a ${b} c`)
+    QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)")
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
     QChar suffix;           // Prefix: a character that ends the name when it follows it (%NAME%)
 };

@@ -793,10 +793,13 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             s.i = j;
             continue;
         }
-        if ((c == '{' || c == '}') && !s.frames.isEmpty() && s.frames.last().kind == Frame::Code) {
-            // Code inside a region: its closing brace goes back into the region.
+        const char16_t codeOpen = s.frames.isEmpty() || s.frames.last().kind != Frame::Code
+                                      ? 0 : d.rules[s.frames.last().rule].code.back().unicode();
+        const char16_t codeClose = codeOpen == '(' ? ')' : '}';
+        if (codeOpen && (c == codeOpen || c == codeClose)) {
+            // Code inside a region: its closing bracket goes back into the region.
             Frame &f = s.frames.last();
-            if (c == '{') {
+            if (c == codeOpen) {
                 f.braces = qMin(f.braces + 1, 255);
             } else if (f.braces > 0) {
                 --f.braces;
