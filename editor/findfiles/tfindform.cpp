@@ -291,7 +291,14 @@ void TFindForm::FindFileFileMatch(const TFileDetails &details)
     auto *row = new QTreeWidgetItem(FoundFiles);
     row->setText(0, details.Name);
     row->setText(1, details.Location);
+    // A symbolic link whose target is gone has no size; "0 Bytes" would tell of an empty file.
+    const bool brokenLink = details.Size == 0 && !(details.Attributes & faDirectory)
+                            && [&details] {
+                                   const QFileInfo info(QDir(details.Location).filePath(details.Name));
+                                   return info.isSymLink() && !info.exists();
+                               }();
     row->setText(2, (details.Attributes & faDirectory) ? QStringLiteral("Folder")
+                    : brokenLink                        ? QString()
                                                         : FindResultText::sizeText(details.Size));
     row->setText(3, FindResultText::modifiedText(details.ModifiedTime));
 }

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +45,7 @@ private slots:
     void components();
     void criteriaFromControls();
     void searchListsMatches();
+    void brokenLinkShowsNoSize();
     void sortingByColumns();
     void sortingRefusedWhileSearching();
     void stopKeepsRowsAndSaysCancelled();
@@ -58,7 +60,7 @@ private slots:
     void escapeStopsOnlyARunningSearch();
 
 private:
-    TFindForm *searched(QTreeWidget **list);
+    TFindForm *searched(QTreeWidget **list, const QString &root = QString());
     template <typename T>
     static T *child(QObject *form, const char *name)
     {
@@ -265,10 +267,10 @@ void FormTest::criteriaFromControls()
     QVERIFY(child<QStatusBar>(&form, "StatusBar")->currentMessage().startsWith("1 folder(s) searched and 0 file(s) found - "));
 }
 
-TFindForm *FormTest::searched(QTreeWidget **list)
+TFindForm *FormTest::searched(QTreeWidget **list, const QString &root)
 {
     auto *form = new TFindForm;
-    child<QLineEdit>(form, "Location")->setText(m_root);
+    child<QLineEdit>(form, "Location")->setText(root.isEmpty() ? m_root : root);
     QSignalSpy done(form, &TFindForm::searchDone);
     form->FindButtonClick();
     if (!done.wait(10000))
@@ -294,6 +296,29 @@ void FormTest::searchListsMatches()
     QVERIFY(child<QPushButton>(form.get(), "FindButton")->isEnabled());
     QVERIFY(!child<QPushButton>(form.get(), "StopButton")->isEnabled());
     QVERIFY(child<QWidget>(form.get(), "ProgressImagePanel")->isHidden());
+}
+
+void FormTest::brokenLinkShowsNoSize()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need rights on Windows");
+#endif
+    const QString root = m_dir.path() + QStringLiteral("/links/");
+    QDir().mkpath(root);
+    QFile real(root + QStringLiteral("real.txt"));
+    QVERIFY(real.open(QIODevice::WriteOnly));
+    real.write("12345");
+    real.close();
+    QVERIFY(QFile::link(root + "missing-target.txt", root + "gone.txt"));
+    QTreeWidget *list;
+    std::unique_ptr<TFindForm> form(searched(&list, root));
+    QHash<QString, QString> sizes;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        sizes.insert(list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(2));
+    QCOMPARE(sizes.value(QStringLiteral("real.txt")), QStringLiteral("5 Bytes"));
+    // A link whose target is gone has no size to show, rather than "0 Bytes".
+    if (sizes.contains(QStringLiteral("gone.txt")))
+        QCOMPARE(sizes.value(QStringLiteral("gone.txt")), QString());
 }
 
 void FormTest::sortingByColumns()
