@@ -7,8 +7,16 @@
 #include "styles/namecompare.h"
 
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 QString unquote(QString value)
 {
@@ -26,7 +34,19 @@ TIniFile::TIniFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QString text = DecodeMarkedText(file.readAll(), &m_encoding);
+    const QByteArray bytes = file.readAll();
+    QString text = DecodeMarkedText(bytes, &m_encoding);
+    if (m_encoding == TTextEncoding::Ansi && !isAscii(bytes)) {
+        // Earlier versions wrote this file in UTF-8 without a mark. Text in the ANSI code page is
+        // almost never valid UTF-8, so valid UTF-8 is read as such, and written back with a mark
+        // so that it is never in doubt again.
+        QStringDecoder utf8(QStringConverter::Utf8);
+        QString decoded = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            text = std::move(decoded);
+            m_encoding = TTextEncoding::Utf8Bom;
+        }
+    }
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);

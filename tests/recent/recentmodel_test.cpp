@@ -282,6 +282,9 @@ private slots:
         QTest::newRow("UTF-8 with mark kept")
             << QByteArray("\xEF\xBB\xBF[RecentDocuments]\r\nCount=0\r\n") << cafe
             << "\xEF\xBB\xBF" + text.arg(cafe, QStringLiteral("/d")).toUtf8();
+        QTest::newRow("UTF-8 without mark of earlier versions read as UTF-8, given a mark")
+            << QByteArray("[RecentDocuments]\r\nCount=1\r\n0=/d/caf\xC3\xA9.txt\r\n") << cafe
+            << "\xEF\xBB\xBF" + text.arg(cafe, QStringLiteral("/d")).toUtf8();
         const QString greek = QStringLiteral("/\u03B1/\u03B2.txt");
         QTest::newRow("path the code page lacks survives")
             << QByteArray() << greek << "\xEF\xBB\xBF" + text.arg(greek, QStringLiteral("/\u03B1")).toUtf8();
