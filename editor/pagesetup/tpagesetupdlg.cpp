@@ -4,6 +4,7 @@
 #include "editor/pagesetup/tcolorswatch.h"
 #include "editor/pagesetup/tmarginspicture.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/ribbongroup.h"
 #include "styles/tcolor.h"
 
 #include <QAction>
@@ -135,10 +136,15 @@ QWidget *TPageSetupDlg::buildHeaderFooterPage()
     auto *page = named(new QWidget, "HeaderFooter");
     auto *layout = new QVBoxLayout(page);
     auto *bar = named(new QToolBar(page), "ToolBar1");
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setIconSize(QSize(16, 16));
     auto add = [&](const char *name, const char *hint, std::function<void()> run) {
         auto *a = new QAction(QLatin1String(hint), this);
         a->setObjectName(QLatin1String(name));
         a->setToolTip(QLatin1String(hint));
+        // Each command has a picture: its first letter on a tile, as the ribbon draws a command
+        // without a picture of its own; the caption shows as the tip.
+        a->setIcon(TRibbonGroup::fallbackIcon(QLatin1String(hint), 16));
         connect(a, &QAction::triggered, this, std::move(run));
         bar->addAction(a);
         m_commands.append(a);
