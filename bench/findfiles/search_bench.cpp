@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -159,13 +160,23 @@ void report(const QString &figure, const Run &a, const QString &ref, const Run &
     std::fflush(stdout);
 }
 
+// A folder in memory when the machine has one to spare: writing over a gigabyte to a disk that is
+// still flushing the tree would take minutes, and every search reads from memory anyway.
+QString tempTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() && QStorageInfo(shm).bytesAvailable() > (qint64(6) << 30))
+        return shm + QStringLiteral("/bench_findfiles-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/bench_findfiles-XXXXXX");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     sinceStart.start();
-    QTemporaryDir dir;
+    QTemporaryDir dir(tempTemplate());
     const QString root = dir.path() + QStringLiteral("/tree");
     QElapsedTimer made;
     made.start();
@@ -189,7 +200,7 @@ int main(int argc, char **argv)
            QStringLiteral("grep -rlwF"), tool(grep, {QStringLiteral("-rlwF"), word, root}), true);
     dir.remove();
 
-    QTemporaryDir bigDir;
+    QTemporaryDir bigDir(tempTemplate());
     const QString big = bigDir.path() + QStringLiteral("/big.txt");
     makeBigFile(big);
     tool(grep, {QStringLiteral("-lF"), QStringLiteral("no such phrase at all"), big});

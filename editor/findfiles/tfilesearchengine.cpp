@@ -220,7 +220,17 @@ bool TFileSearchEngine::passesSizeAndTimes(const QFileInfo &info, bool isDir) co
 void TFileSearchEngine::fillDetails(const QFileInfo &info, quint32 attributes, TFileDetails &details) const
 {
     const bool isDir = attributes & faDirectory;
-    details.Attributes = m_statForAttributes ? attributes : FileAttributesOf(info);
+    if (m_statForAttributes) {
+        details.Attributes = attributes;
+    } else {
+        // The listing told all but read-only; asking QFileInfo for the rest would look at a
+        // link itself once more.
+        details.Attributes = attributes & ~quint32(faNormal);
+        if (!isDir && !info.permission(QFileDevice::WriteOwner))
+            details.Attributes |= faReadOnly;
+        if (details.Attributes == 0)
+            details.Attributes = faNormal;
+    }
     details.Size = isDir ? 0 : info.size();
     details.CreatedTime = createdTime(info).toLocalTime();
     details.ModifiedTime = info.lastModified().toLocalTime();
