@@ -5,13 +5,15 @@
 # so that the runs alternate project and reference; the table gives min and median of both sides and
 # of their ratio (project / reference, taken run by run).
 set -uo pipefail
+shopt -s extglob
 build="${1:-build}"
 runs="${RUNS:-5}"
+only="${BENCH:-*}" # e.g. BENCH='@(editor_*|surface_*)' runs those programs alone
 status=0
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 for ((run = 1; run <= runs; ++run)); do
-  for b in "$build"/bench/bench_*; do
+  for b in "$build"/bench/bench_$only; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     out=$("$b" 2>/dev/null) || status=1
     if [ "$run" -eq 1 ]; then
