@@ -17,13 +17,14 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 install-styles: build
-	@scripts/install-styles.sh
+	@scripts/install-styles.sh > /dev/null
 
-run: build install-styles
-	$(BUILD)/editor/Tarnel
+# Both programs get the all-users folder that install-styles.sh chose (the user's own one without root).
+run: build
+	TARNEL_COMMON_DATA_DIR="$$(scripts/install-styles.sh)" $(BUILD)/editor/Tarnel
 
 run-palvane: build
-	$(BUILD)/style-editor/Palvane
+	TARNEL_COMMON_DATA_DIR="$$(scripts/install-styles.sh)" $(BUILD)/style-editor/Palvane
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

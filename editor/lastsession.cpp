@@ -3,15 +3,11 @@
 #include "styles/ansicodepage.h"
 #include "styles/filesaver.h"
 #include "styles/markedtext.h"
+#include "styles/storedfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-// A session file holds a few paths; anything beyond this is not ours to read.
-constexpr qint64 kMaxRead = 16 << 20;
-}
 
 QString LastSession::fileName(const QString &userDataFolder)
 {
@@ -20,10 +16,12 @@ QString LastSession::fileName(const QString &userDataFolder)
 
 QStringList LastSession::read(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(kMaxRead);
+    // A session file holds a few paths; a larger one is not ours and reads as none.
+    return parse(StoredFile::read(fileName, StoredFile::ListLimit).bytes);
+}
+
+QStringList LastSession::parse(const QByteArray &bytes)
+{
     const QString text = DecodeMarkedText(bytes);
 
     QStringList lines;

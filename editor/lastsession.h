@@ -13,6 +13,8 @@ public:
     // The lines of the file: a byte-order mark chooses UTF-8 or UTF-16, otherwise the ANSI code
     // page; lines end at CR LF, CR or LF. A missing or unreadable file gives no lines.
     static QStringList read(const QString &fileName);
+    // The lines of a session file's content.
+    static QStringList parse(const QByteArray &bytes);
     // Writes the paths in the ANSI code page; when a path has characters that code page lacks,
     // the file is written as UTF-8 with byte-order mark instead, so no path is spoilt. False on failure.
     static bool write(const QString &fileName, const QStringList &paths, QString *error = nullptr);

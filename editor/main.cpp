@@ -1,6 +1,7 @@
 #include "editor/errorbox.h"
 #include "editor/programextensions.h"
 #include "editor/tmform.h"
+#include "platform/ui/commandlinenames.h"
 #include "platform/ui/singleinstance.h"
 #include "platform/ui/skins.h"
 #include "platform/ui/windowutil.h"
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -28,6 +30,8 @@ int main(int argc, char *argv[])
         // The running instance has a current folder of its own: a name relative to ours would
         // find another file there, or none.
         QStringList parameters = QCoreApplication::arguments().mid(1);
+        for (const QString &name : ParametersWithLossyNames(argc, argv))
+            std::fprintf(stderr, "Tarnel: cannot open \"%s\": its name is not valid UTF-8.\n", qPrintable(name));
         for (QString &p : parameters) {
             const QFileInfo info(p);
             if (info.isRelative() && info.exists())
@@ -40,6 +44,7 @@ int main(int argc, char *argv[])
     ApplySkin(QStringLiteral("Office2013LightGray"));
     InstallProgramExtensions();
     auto mainWindow = std::make_unique<TMForm>();
+    mainWindow->setLossyParameters(ParametersWithLossyNames(argc, argv));
     QObject::connect(&instance, &TSingleInstance::parametersReceived, mainWindow.get(),
                      [w = mainWindow.get()](const QString &text) {
                          w->AppInstCmdLineReceived(TSingleInstance::splitParameters(text));

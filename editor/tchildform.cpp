@@ -11,6 +11,7 @@
 #include "styles/ansicodepage.h"
 #include "styles/datafolders.h"
 #include "styles/highlight/tgendm.h"
+#include "styles/storedfile.h"
 #include "styles/tunistyle.h"
 #include "styles/xmlproperties.h"
 
@@ -167,10 +168,10 @@ void TChildForm::FormCreate()
 
 void TChildForm::applyLastUsedStyle()
 {
-    QFile f(LastUsedStyle::path());
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    const StoredFile::Result read = StoredFile::read(LastUsedStyle::path(), StoredFile::NameLimit);
+    if (!read.ok())
         return;
-    const QString name = LastUsedStyle::fromBytes(f.readAll());
+    const QString name = LastUsedStyle::fromBytes(read.bytes);
     const QString styleFile = GetCommonDataFolder() + u'/' + name + QStringLiteral(".ustyle");
     if (name.isEmpty() || !QFile::exists(styleFile))
         return;

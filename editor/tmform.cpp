@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
@@ -101,15 +102,30 @@ TMForm::TMForm(QWidget *parent)
 
 TMForm::~TMForm()
 {
-    // The storage reads some values through this window's members, which are gone after this body.
+    // Everything that watches this window or reads its members goes while the window is still
+    // whole; after this body only its widgets are left, and nothing calls into it.
+    // The storage reads some values through this window's members.
     if (m_storage)
-        m_storage->saveIfNeeded();
+        m_storage->release();
     // Nobody follows the documents' activation while the window's parts are going.
-    disconnect(m_mdi, &QMdiArea::subWindowActivated, nullptr, nullptr);
-    // Documents go without being asked again.
-    const auto subs = m_mdi->subWindowList();
+    disconnect(m_mdi, nullptr, this, nullptr);
+    // Closed documents whose deletion is still pending are no longer listed by the area, but they
+    // report their end all the same.
+    const auto subs = m_mdi->findChildren<QMdiSubWindow *>();
     for (QMdiSubWindow *sub : subs)
         disconnect(sub, nullptr, this, nullptr);
+    // The parts that other units added (command surface, recent lists, printing, ...) go next, the
+    // last added first: their filters and connections go with them. The recent lists are written here.
+    QList<QPointer<QObject>> parts;
+    for (QObject *child : children()) {
+        if (!child->isWidgetType() && !qobject_cast<QAction *>(child) && !qobject_cast<QLayout *>(child)
+            && child != m_storage)
+            parts.prepend(child);
+    }
+    for (const QPointer<QObject> &part : parts)
+        delete part.data();
+    // Documents go without being asked again.
+    qDeleteAll(m_mdi->findChildren<QMdiSubWindow *>());
     if (MForm == this)
         MForm = nullptr;
 }
@@ -165,7 +181,11 @@ void TMForm::FormShow()
         }
     }
     // 6. The first parameter of the command line.
-    if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
+    if (!m_commandLine.isEmpty() && m_lossyParameters.contains(m_commandLine.first()))
+        ShowErrorBox(this, QStringLiteral("Cannot open file \"%1\". Its name is not valid in the system's file name "
+                                          "encoding (UTF-8); rename it to open it.")
+                               .arg(m_commandLine.first()));
+    else if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
         OpenFile(QFileInfo(m_commandLine.first()).absoluteFilePath());
     // 7. An empty document when nothing was opened.
     if (!ActiveChild() && chkBlank->isChecked())

@@ -62,6 +62,9 @@ public:
     // Parameters 1..n of the command line (the program's own unless set before the first show).
     QStringList commandLine() const { return m_commandLine; }
     void setCommandLine(const QStringList &parameters) { m_commandLine = parameters; }
+    // Parameters whose names the file system cannot be asked for (bytes that are not valid in its
+    // encoding); when the first parameter is one, the show handler says so instead of opening it.
+    void setLossyParameters(const QStringList &parameters) { m_lossyParameters = parameters; }
 
     // The open dialog's filter in the "Description|masks|" form, set at show.
     QString openDialogFilter() const { return m_openFilter; }
@@ -137,6 +140,7 @@ private:
     QString m_openDialogFolder;
     QString m_lastOpenedFolder;
     QStringList m_commandLine;
+    QStringList m_lossyParameters;
     int m_zoomPosition = 100;
     bool m_printColors = true;
     bool m_printBW = false;

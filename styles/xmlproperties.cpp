@@ -1,6 +1,7 @@
 #include "styles/xmlproperties.h"
 
 #include "styles/efileerror.h"
+#include "styles/storedfile.h"
 #include "styles/exmlpropertyerror.h"
 #include "styles/filesaver.h"
 #include "styles/txmlnode.h"
@@ -66,14 +67,10 @@ void LoadFromXMLBytes(QObject *instance, const QByteArray &bytes)
 
 void LoadFromXMLFile(QObject *instance, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullName(fileName), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fullName(fileName), file.errorString()));
-    file.close();
-    LoadFromXMLBytes(instance, bytes);
+    const StoredFile::Result read = StoredFile::read(fileName, StoredFile::XmlLimit);
+    if (!read.ok())
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullName(fileName), read.error));
+    LoadFromXMLBytes(instance, read.bytes);
 }
 
 void RegisterXmlSetType(const QString &setType, const QStringList &members)

@@ -175,7 +175,7 @@ TFindForm::~TFindForm()
     FindFile->Abort();
     delete FindFile;
     FindFile = nullptr;
-    FormStg->saveIfNeeded();
+    FormStg->release();
 }
 
 void TFindForm::setFileOpener(std::function<void(const QString &)> opener)

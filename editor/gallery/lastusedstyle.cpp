@@ -3,6 +3,7 @@
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
 #include "styles/filesaver.h"
+#include "styles/storedfile.h"
 #include "styles/textencoding.h"
 #include "styles/texttrim.h"
 
@@ -33,12 +34,12 @@ QString fromBytes(const QByteArray &bytes)
 
 QString read()
 {
-    QFile file(path());
-    if (!file.exists())
+    StoredFile::Result read = StoredFile::read(path(), StoredFile::NameLimit);
+    if (read.status == StoredFile::Status::Missing)
         return QStringLiteral("Default");
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    return fromBytes(file.readAll());
+    if (!read.ok())
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path(), read.error));
+    return fromBytes(read.bytes);
 }
 
 QByteArray toBytes(const QString &name)

@@ -48,6 +48,7 @@ THashForm::THashForm(QWidget *parent, TMForm *mainForm) : QDialog(parent), m_mai
 
 THashForm::~THashForm()
 {
+    FormStg->release();
     if (HashForm == this)
         HashForm = nullptr;
 }

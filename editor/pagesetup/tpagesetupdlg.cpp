@@ -72,7 +72,7 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
 
 TPageSetupDlg::~TPageSetupDlg()
 {
-    Stg->saveIfNeeded();
+    Stg->release();
     if (PageSetupDlg == this)
         PageSetupDlg = nullptr;
 }

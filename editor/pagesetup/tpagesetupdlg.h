@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadTemplate(const QString &fileName, QTextEdit *edit);
     QWidget *buildMarginsPage();
     QWidget *buildHeaderFooterPage();
     QWidget *buildPart(const QString &title, bool footer);

@@ -15,12 +15,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QPointer>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -33,6 +35,28 @@ QLocale numberLocale()
 }
 
 } // namespace
+
+void TPageSetupDlg::loadTemplate(const QString &fileName, QTextEdit *edit)
+{
+    // A rich edit lays itself out again after every run put into it, and a cursor outside an edit
+    // block measures the whole paragraph after every insertion: the template is built in one edit
+    // block of a copy that no view shows, then handed to the edit whole.
+    QPointer<QTextDocument> shown = edit->document();
+    auto *filled = shown->clone(edit);
+    try {
+        QTextCursor block(filled);
+        block.beginEditBlock();
+        TRichTextFile::load(fileName, *filled);
+        block.endEditBlock();
+    } catch (...) {
+        delete filled;
+        throw;
+    }
+    edit->setDocument(filled);
+    // The edit frees only the document it made itself; one handed to it before is freed here.
+    if (shown && shown->parent() == edit)
+        delete shown;
+}
 
 QStringList TPageSetupDlg::templateFileNames()
 {
@@ -50,7 +74,7 @@ void TPageSetupDlg::RestoreValues()
     for (int i = 0; i < names.size(); ++i) {
         const QString file = folder + QLatin1Char('/') + names.at(i);
         if (QFile::exists(file))
-            TRichTextFile::load(file, *edits.at(i)->document());
+            loadTemplate(file, edits.at(i));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editor/pagesetup/rtfcodepage.h"
 #include "styles/efileerror.h"
 #include "styles/filesaver.h"
+#include "styles/storedfile.h"
 
 #include <QColor>
 #include <QFile>
@@ -353,10 +354,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
 
 void TRichTextFile::load(const QString &fileName, QTextDocument &document)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    fromRtf(file.readAll(), document);
+    fromRtf(StoredFile::readOrThrow(fileName, StoredFile::TemplateLimit), document);
 }
 
 void TRichTextFile::save(const QString &fileName, const QTextDocument &document)

@@ -5,6 +5,7 @@
 #include "styles/filesaver.h"
 #include "styles/markedtext.h"
 #include "styles/namecompare.h"
+#include "styles/storedfile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -29,12 +30,13 @@ QString unquote(QString value)
 } // namespace
 
 TIniFile::TIniFile(const QString &fileName)
+    : TIniFile(fileName, StoredFile::read(fileName, StoredFile::ListLimit).bytes)
+{
+}
+
+TIniFile::TIniFile(const QString &fileName, const QByteArray &bytes)
     : m_fileName(fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
     QString text = DecodeMarkedText(bytes, &m_encoding);
     if (m_encoding == TTextEncoding::Ansi && !isAscii(bytes)) {
         // Earlier versions wrote this file in UTF-8 without a mark. Text in the ANSI code page is

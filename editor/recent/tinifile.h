@@ -2,6 +2,7 @@
 
 #include "styles/textencoding.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,6 +21,8 @@ class TIniFile
 {
 public:
     explicit TIniFile(const QString &fileName);
+    // The content given as bytes, to be written to fileName.
+    TIniFile(const QString &fileName, const QByteArray &bytes);
 
     QString fileName() const { return m_fileName; }
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;

@@ -14,6 +14,11 @@
 
 TTextSearchDialog::TTextSearchDialog(QWidget *parent) : TTextSearchDialog(parent, false) {}
 
+TTextSearchDialog::~TTextSearchDialog()
+{
+    JvFormStorage1->release();
+}
+
 TTextSearchDialog::TTextSearchDialog(QWidget *parent, bool replace) : QDialog(parent)
 {
     setObjectName(replace ? QStringLiteral("TextReplaceDialog") : QStringLiteral("TextSearchDialog"));

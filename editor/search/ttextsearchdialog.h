@@ -17,6 +17,7 @@ class TTextSearchDialog : public QDialog
     Q_OBJECT
 public:
     explicit TTextSearchDialog(QWidget *parent = nullptr);
+    ~TTextSearchDialog() override;
 
     bool SearchBackwards() const;
     void setSearchBackwards(bool value);

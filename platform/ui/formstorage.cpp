@@ -421,6 +421,20 @@ void TFormStorage::saveIfNeeded()
         save();
 }
 
+void TFormStorage::release()
+{
+    if (m_destroying)
+        return;
+    saveIfNeeded();
+    m_destroying = true;
+    if (m_form)
+        m_form->removeEventFilter(this);
+    for (const auto &b : m_bindings) {
+        if (b->object)
+            QObject::disconnect(b->object, nullptr, this, nullptr);
+    }
+}
+
 bool TFormStorage::isRestored() const
 {
     return m_restored;
@@ -433,7 +447,7 @@ bool TFormStorage::savedSinceRestore() const
 
 bool TFormStorage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form) {
+    if (!m_destroying && watched == m_form) {
         if (event->type() == QEvent::Show && !m_restored) {
             restore();
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && m_restored) {

@@ -65,6 +65,11 @@ public:
     // own members calls it first in its destructor: when the storage itself goes, with the form's
     // children, such accessors are no longer called and their last read values are written.
     void saveIfNeeded();
+    // The form is going: saves what is still unsaved while the form is whole, then stops watching
+    // it, so that nothing reaches the form's members while its destructors run (a hide during the
+    // widget's destruction saves nothing more). Every form with a storage calls it first in its
+    // destructor.
+    void release();
     bool isRestored() const;
     bool savedSinceRestore() const;
 

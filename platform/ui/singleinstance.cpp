@@ -1,6 +1,7 @@
 #include "platform/ui/singleinstance.h"
 
 #include "platform/ui/dialogseam.h"
+#include "platform/ui/instanceplace.h"
 #include "platform/ui/windowutil.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,15 @@ std::function<void()> &decisionHook()
     static std::function<void()> hook;
     return hook;
 }
+
+std::function<bool(qintptr)> &peerCheck()
+{
+    static std::function<bool(qintptr)> check = PeerIsCurrentUser;
+    return check;
+}
+
+// Room the socket's name needs in its folder: a socket path has at most 107 bytes on Linux.
+constexpr qsizetype kSocketNameLength = 24;
 
 QString currentUserName()
 {
@@ -69,8 +79,13 @@ TSingleInstance::TSingleInstance(const QString &programPath, const QString &user
     QString path = programPath;
     if (path.isEmpty())
         path = QCoreApplication::applicationFilePath();
-    m_serverName = serverNameFor(path, userName.isEmpty() ? currentUserName() : userName);
-    m_lockPath = QDir(QDir::tempPath()).filePath(m_serverName + QStringLiteral(".lock"));
+    const QString name = serverNameFor(path, userName.isEmpty() ? currentUserName() : userName, DesktopSessionKey());
+    // The channel lives in a folder of this user's own, so nobody else can take its name first.
+    m_folder = PrivateRuntimeFolder(kSocketNameLength);
+    if (m_folder.isEmpty())
+        return;
+    m_serverName = QDir(m_folder).filePath(name);
+    m_lockPath = m_serverName + QStringLiteral(".lock");
 }
 
 TSingleInstance::~TSingleInstance()
@@ -79,14 +94,16 @@ TSingleInstance::~TSingleInstance()
         m_server->close();
 }
 
-QString TSingleInstance::serverNameFor(const QString &programPath, const QString &userName)
+QString TSingleInstance::serverNameFor(const QString &programPath, const QString &userName, const QString &session)
 {
     const QString path = QDir::cleanPath(QFileInfo(programPath).absoluteFilePath());
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(lowerAZ(QDir::toNativeSeparators(path)).toUtf8());
     hash.addData(QByteArrayView("\n"));
     hash.addData(userName.toUtf8());
-    return QStringLiteral("tarnel-") + QString::fromLatin1(hash.result().toHex().left(32));
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(session.toUtf8());
+    return QStringLiteral("tarnel-") + QString::fromLatin1(hash.result().toHex().left(16));
 }
 
 QString TSingleInstance::serverName() const
@@ -115,10 +132,20 @@ void TSingleInstance::setDecisionHook(std::function<void()> hook)
     decisionHook() = std::move(hook);
 }
 
+void TSingleInstance::setPeerCheck(std::function<bool(qintptr)> check)
+{
+    peerCheck() = check ? std::move(check) : std::function<bool(qintptr)>(PeerIsCurrentUser);
+}
+
 bool TSingleInstance::isFirst()
 {
     if (m_decision >= 0)
         return m_decision == 1;
+    if (m_serverName.isEmpty()) {
+        // No private place for the channel: this start runs on its own rather than talk to a stranger.
+        m_decision = 1;
+        return true;
+    }
 
     // The lock makes "nobody answers, so I listen" one step for simultaneous starts.
     QLockFile lock(m_lockPath);
@@ -128,9 +155,17 @@ bool TSingleInstance::isFirst()
     auto *client = new QLocalSocket(this);
     client->connectToServer(m_serverName);
     if (client->waitForConnected(2000)) {
-        m_client = client;
-        m_decision = 0;
-        return false;
+        if (peerCheck()(client->socketDescriptor())) {
+            m_client = client;
+            m_decision = 0;
+            return false;
+        }
+        // Whoever listens there is not this user's instance: nothing is handed to it, and this start
+        // runs on its own.
+        client->abort();
+        delete client;
+        m_decision = 1;
+        return true;
     }
     delete client;
     if (decisionHook())
@@ -178,6 +213,11 @@ bool TSingleInstance::sendParameters(const QStringList &parameters, int timeoutM
 void TSingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (!peerCheck()(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->bytesAvailable() > 0)

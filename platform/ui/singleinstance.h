@@ -10,8 +10,9 @@
 class QLocalServer;
 class QLocalSocket;
 
-// One running instance per program file (full path, letter case ignored) and user. The first start
-// listens for later starts; a later start hands over its parameters and waits until the first
+// One running instance per program file (full path, letter case ignored), user and desktop session
+// (X display or Wayland socket). The first start listens, on a socket in a folder of the user's own,
+// for later starts of the same user; a later start hands over its parameters and waits until the first
 // instance has handled them, then the caller exits with code 0 before creating any window.
 class TSingleInstance : public QObject
 {
@@ -32,8 +33,9 @@ public:
     // instance lives. Returns whether the acknowledgement came.
     bool sendParameters(const QStringList &parameters, int timeoutMs = -1);
 
+    // The socket's full path; empty when there is no private folder for it (the start then runs alone).
     QString serverName() const;
-    static QString serverNameFor(const QString &programPath, const QString &userName);
+    static QString serverNameFor(const QString &programPath, const QString &userName, const QString &session);
     // The hand-over text for a list of parameters and back.
     static QString joinParameters(const QStringList &parameters);
     static QStringList splitParameters(const QString &text);
@@ -41,6 +43,8 @@ public:
     // Test hook: runs after nobody answered and before this process starts to listen, the moment
     // where two simultaneous starts would both take themselves for the first.
     static void setDecisionHook(std::function<void()> hook);
+    // Test hook: replaces the check that the other end of a connection runs as this user (both ways).
+    static void setPeerCheck(std::function<bool(qintptr)> check);
 
 signals:
     // First instance: a later start handed over its parameters; the acknowledgement is sent when
@@ -51,6 +55,7 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
 
+    QString m_folder;
     QString m_serverName;
     QString m_lockPath;
     int m_decision = -1; // -1 undecided, 0 second, 1 first

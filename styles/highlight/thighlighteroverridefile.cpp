@@ -4,6 +4,7 @@
 #include "styles/filesaver.h"
 #include "styles/highlight/highlighternames.h"
 #include "styles/markedtext.h"
+#include "styles/storedfile.h"
 
 #include <QFile>
 
@@ -42,15 +43,12 @@ THighlighterOverrideFile THighlighterOverrideFile::fromBytes(const QByteArray &b
 
 THighlighterOverrideFile THighlighterOverrideFile::read(const QString &path)
 {
-    QFile f(path);
-    if (!f.exists())
+    StoredFile::Result read = StoredFile::read(path, StoredFile::ListLimit);
+    if (read.status == StoredFile::Status::Missing)
         return {};
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    return fromBytes(bytes);
+    if (!read.ok())
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, read.error));
+    return fromBytes(read.bytes);
 }
 
 int THighlighterOverrideFile::indexOfName(QStringView ext) const

@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x01\x02\xFF\0zz\r\n\r\n\r\n@b.txt\r\n", 20)
                                  << QStringList{"b.txt"};
         QTest::newRow("very long line") << QByteArray(300000, 'x') + "\r\n@a.txt\r\n" << QStringList{"a.txt"};
-        QTest::newRow("utf16 bom") << QByteArray("\xFF\xFE") + QByteArray("@\0a\0.\0t\0x\0t\0\r\0\n\0", 18)
+        QTest::newRow("utf16 bom") << QByteArray("\xFF\xFE") + QByteArray("@\0a\0.\0t\0x\0t\0\r\0\n\0", 16)
                                    << QStringList{"a.txt"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }

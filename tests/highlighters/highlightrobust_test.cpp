@@ -100,6 +100,20 @@ void HighlightRobustTest::cover()
     QCOMPARE(CheckTokenCover(h, lines), QString());
 }
 
+// Under AddressSanitizer every access is checked and a line a tenth as long keeps the run within
+// its time; the ordinary build runs the full length.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kHugeLine = 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kHugeLine = 1024 * 1024;
+#else
+constexpr int kHugeLine = 10 * 1024 * 1024;
+#endif
+#else
+constexpr int kHugeLine = 10 * 1024 * 1024;
+#endif
+
 void HighlightRobustTest::hugeLine_data()
 {
     QTest::addColumn<int>("index");
@@ -120,23 +134,23 @@ void HighlightRobustTest::hugeLine()
     static const QString mixed = [] {
         const QString unit = QStringLiteral("x = \"a\" /* c */ 12 <b c='d'> $v %w @z &amp; #65 http://e.f/g ( ] ");
         QString s;
-        s.reserve(10 * 1024 * 1024 + unit.size());
-        while (s.size() < 10 * 1024 * 1024)
+        s.reserve(kHugeLine + unit.size());
+        while (s.size() < kHugeLine)
             s += unit;
         return s;
     }();
-    static const QString open = QStringLiteral("\"(*{/*<!--'") + QString(10 * 1024 * 1024, QLatin1Char('a'));
+    static const QString open = QStringLiteral("\"(*{/*<!--'") + QString(kHugeLine, QLatin1Char('a'));
     // Embedded script and style without their end tags, and openers that never close.
     static const QString script = [] {
         QString s = QStringLiteral("<?php ?><script>");
-        while (s.size() < 10 * 1024 * 1024)
+        while (s.size() < kHugeLine)
             s += QStringLiteral("var a = '<' + b / 2; <style> p { x: 1px } ");
         return s;
     }();
     static const QString openers = [] {
         const QString unit = QStringLiteral("<<<<&&&&%%%%$$$$@@@@####((((''''\"\"\"\"////**** ");
         QString s;
-        while (s.size() < 10 * 1024 * 1024)
+        while (s.size() < kHugeLine)
             s += unit;
         return s;
     }();

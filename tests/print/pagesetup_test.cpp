@@ -22,6 +22,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QFont font(const QString &family, int points, bool bold = false, bool italic = false, bool underline = false)
@@ -511,13 +515,61 @@ private slots:
         again.reject();
     }
 
+    void unreadableTemplateRaises_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("pipe") << "pipe";
+#endif
+    }
     void unreadableTemplateRaises()
     {
+        QFETCH(QString, kind);
         const QString folder = GetUserDataFolder();
-        QVERIFY(QDir(folder).mkpath(QStringLiteral("hl.tpl")));
+        const QString file = folder + QStringLiteral("/hl.tpl");
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(folder).mkpath(QStringLiteral("hl.tpl")));
+#ifdef Q_OS_UNIX
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
         TPageSetupDlg dlg;
         QVERIFY_THROWS_EXCEPTION(EFileError, dlg.RestoreValues());
-        QDir(folder + QStringLiteral("/hl.tpl")).removeRecursively();
+        QDir(file).removeRecursively();
+        QFile::remove(file);
+    }
+
+    // A large template of many formatting runs arrives whole, every run with its own format, and
+    // can be restored again into the same dialog.
+    void templateOfManyRuns()
+    {
+        const QString file = GetUserDataFolder() + QStringLiteral("/hc.tpl");
+        QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red200\\green0\\blue0;}\\pard\\qc ";
+        constexpr int runs = 5000;
+        for (int i = 0; i < runs; ++i)
+            rtf += QByteArray(i % 2 ? "\\b\\cf1 " : "\\b0\\cf0 ") + QByteArray::number(i % 10);
+        rtf += "\\par}";
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(rtf);
+        out.close();
+        TPageSetupDlg dlg;
+        for (int round = 0; round < 2; ++round) {
+            dlg.RestoreValues();
+            const QTextBlock block = dlg.REHeaderCenter->document()->firstBlock();
+            QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            int fragments = 0;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                QCOMPARE(f.length(), 1);
+                QCOMPARE(f.charFormat().fontWeight() == QFont::Bold, fragments % 2 == 1);
+                ++fragments;
+            }
+            QCOMPARE(fragments, runs);
+            QCOMPARE(block.length() - 1, runs);
+        }
+        QFile::remove(file);
     }
 
     void commandsOnTheCaretLine()

@@ -1,0 +1,110 @@
+#include "styles/storedfile.h"
+
+#include "styles/efileerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString notRegular()
+{
+    return QStringLiteral("It is not a regular file.");
+}
+
+QString tooLarge(qint64 limit)
+{
+    return QStringLiteral("The file is larger than %1 bytes.").arg(limit);
+}
+
+// Opens fileName for reading only when it is a regular file, without waiting for a pipe's writer.
+StoredFile::Status openRegular(QFile &file, const QString &fileName, QString &error)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        error = QStringLiteral("The file does not exist.");
+        return StoredFile::Status::Missing;
+    }
+    if (!info.isFile()) {
+        error = notRegular();
+        return StoredFile::Status::NotRegular;
+    }
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return StoredFile::Status::Failed;
+    }
+    return StoredFile::Status::Ok;
+#else
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int e = errno;
+        error = qt_error_string(e);
+        return e == ENOENT ? StoredFile::Status::Missing : StoredFile::Status::Failed;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = notRegular();
+        return StoredFile::Status::NotRegular;
+    }
+    // A regular file never blocks; plain reads from here on.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        error = file.errorString();
+        return StoredFile::Status::Failed;
+    }
+    return StoredFile::Status::Ok;
+#endif
+}
+
+} // namespace
+
+namespace StoredFile {
+
+Result read(const QString &fileName, qint64 limit)
+{
+    Result r;
+    QFile file;
+    r.status = openRegular(file, fileName, r.error);
+    if (r.status != Status::Ok)
+        return r;
+    if (file.size() > limit) {
+        r.status = Status::TooLarge;
+        r.error = tooLarge(limit);
+        return r;
+    }
+    // One byte beyond the bound tells a file that grew while it was read.
+    r.bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        r.status = Status::Failed;
+        r.error = file.errorString();
+        r.bytes.clear();
+    } else if (r.bytes.size() > limit) {
+        r.status = Status::TooLarge;
+        r.error = tooLarge(limit);
+        r.bytes.clear();
+    }
+    return r;
+}
+
+QByteArray readOrThrow(const QString &fileName, qint64 limit)
+{
+    Result r = read(fileName, limit);
+    if (!r.ok())
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), r.error));
+    return std::move(r.bytes);
+}
+
+} // namespace StoredFile
