@@ -158,6 +158,28 @@ private slots:
         QVERIFY(form->lbVer->text().startsWith("Version " TARNEL_VERSION " ("));
     }
 
+    // A first parameter whose name the file system cannot be asked for is reported, not passed over.
+    void lossyNameIsReported()
+    {
+        QStringList shown;
+        DialogSeam::setMessageHandler([&shown](const DialogSeam::Message &m) {
+            shown << m.text;
+            return QMessageBox::Ok;
+        });
+        const QString name = m_dir.filePath(QStringLiteral("caf\uFFFD.txt"));
+        TMForm *form = makeForm({name});
+        form->setLossyParameters({name});
+        form->show();
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+            ++m_messages;
+            return m_answer;
+        });
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(name)), qPrintable(shown.first()));
+        QVERIFY(shown.first().contains(QStringLiteral("UTF-8")));
+        QCOMPARE(created(), QStringList{""}); // a blank document, as after a start without a file
+    }
+
     // The main window's stored settings are back before the show handler reads them, and closing writes them.
     void storedSettingsComeBeforeTheShowHandler()
     {

@@ -66,6 +66,11 @@ private slots:
         QTest::newRow("an open file is only activated") << QStringList{"a.txt"} << 1 << "a.txt" << QString();
         QTest::newRow("another file") << QStringList{"b.txt"} << 2 << "b.txt" << QString();
         QTest::newRow("two files open nothing") << QStringList{"a.txt", "b.txt"} << 2 << "b.txt" << QString();
+        QStringList many;
+        for (int i = 0; i < 2000; ++i)
+            many << QStringLiteral("many-%1.txt").arg(i);
+        // The names cross in full; joined into one name they name no file, as two do.
+        QTest::newRow("two thousand files open nothing") << many << 2 << "b.txt" << QString();
         QTest::newRow("no parameters") << QStringList() << 2 << "b.txt" << QString();
         QTest::newRow("a name relative to the second start's folder") << QStringList{"c.txt"} << 3 << "c.txt" << "sub";
     }
