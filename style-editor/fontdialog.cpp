@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -58,23 +57,7 @@ QIcon swatch(TColor color)
 // The chooser works in points; the font keeps its height in pixels of this screen.
 int heightOf(const QFont &f)
 {
-    if (f.pixelSize() > 0)
-        return -f.pixelSize();
-    return -int(std::lround(f.pointSizeF() * TFont::PixelsPerInch() / 72.0));
-}
-
-TFontStyles stylesOf(const QFont &f)
-{
-    TFontStyles style = 0;
-    if (f.bold())
-        style |= fsBold;
-    if (f.italic())
-        style |= fsItalic;
-    if (f.underline())
-        style |= fsUnderline;
-    if (f.strikeOut())
-        style |= fsStrikeOut;
-    return style;
+    return f.pixelSize() > 0 ? -f.pixelSize() : TFont::SizeToHeight(f.pointSizeF(), TFont::PixelsPerInch());
 }
 
 } // namespace
@@ -183,8 +166,8 @@ void FontDialog::chosenFont(TFont &font) const
     }
     if (heightOf(chosen) != heightOf(m_shown))
         font.setHeight(heightOf(chosen));
-    const TFontStyles changed = stylesOf(chosen) ^ stylesOf(m_shown);
-    font.setStyle(TFontStyles((m_start.Style() & ~changed) | (stylesOf(chosen) & changed)));
+    const TFontStyles changed = FontStylesOf(chosen) ^ FontStylesOf(m_shown);
+    font.setStyle(TFontStyles((m_start.Style() & ~changed) | (FontStylesOf(chosen) & changed)));
     font.setColor(TColor(m_color->currentData().toInt()));
     font.setCharset(quint8(m_charset->currentData().toInt()));
 }

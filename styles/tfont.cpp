@@ -47,9 +47,14 @@ int TFont::Size() const
     return HeightToSize(m_height, PixelsPerInch());
 }
 
+int TFont::SizeToHeight(double points, int pixelsPerInch)
+{
+    return -int(std::lround(points * (pixelsPerInch > 0 ? pixelsPerInch : 96) / 72.0));
+}
+
 void TFont::setSize(int points)
 {
-    m_height = -int(std::lround(double(points) * PixelsPerInch() / 72.0));
+    m_height = SizeToHeight(points, PixelsPerInch());
 }
 
 void TFont::Assign(const TFont &other)
@@ -78,10 +83,7 @@ QFont TFont::toQFont() const
         f.setPixelSize(-m_height);
     else if (m_height > 0)
         f.setPixelSize(m_height); // a positive height is the cell height; close enough for drawing
-    f.setBold(m_style & fsBold);
-    f.setItalic(m_style & fsItalic);
-    f.setUnderline(m_style & fsUnderline);
-    f.setStrikeOut(m_style & fsStrikeOut);
+    ApplyFontStyles(f, m_style);
     if (m_pitch == fpFixed) {
         f.setFixedPitch(true);
         f.setStyleHint(QFont::TypeWriter);
@@ -100,4 +102,18 @@ QFont TFont::toQFont() const
         break;
     }
     return f;
+}
+
+void ApplyFontStyles(QFont &font, TFontStyles style)
+{
+    font.setBold(style & fsBold);
+    font.setItalic(style & fsItalic);
+    font.setUnderline(style & fsUnderline);
+    font.setStrikeOut(style & fsStrikeOut);
+}
+
+TFontStyles FontStylesOf(const QFont &font)
+{
+    return TFontStyles((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0)
+                       | (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
 }

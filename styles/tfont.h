@@ -41,6 +41,8 @@ public:
     static int PixelsPerInch();
     // Point size of a height at a number of pixels per inch: -height * 72 / ppi, rounded.
     static int HeightToSize(int height, int pixelsPerInch);
+    // Height of a point size at a number of pixels per inch: -points * ppi / 72, rounded.
+    static int SizeToHeight(double points, int pixelsPerInch);
 
     quint8 Charset() const { return m_charset; }
     void setCharset(quint8 v) { m_charset = v; }
@@ -77,3 +79,7 @@ private:
     TFontStyles m_style = 0;
     TFontQuality m_quality = fqDefault;
 };
+
+// A font-style set put on a QFont (bold, italic, underline, strike-out), and read back from one.
+void ApplyFontStyles(QFont &font, TFontStyles style);
+TFontStyles FontStylesOf(const QFont &font);

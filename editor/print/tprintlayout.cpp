@@ -2,6 +2,7 @@
 
 #include "editor/print/tsyneditprint.h"
 #include "styles/highlight/tsynhighlighter.h"
+#include "styles/tfont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -68,10 +69,7 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
     m_styleMetrics.clear();
     for (int style = 0; style < 16; ++style) {
         QFont f = m_font;
-        f.setBold(style & fsBold);
-        f.setItalic(style & fsItalic);
-        f.setUnderline(style & fsUnderline);
-        f.setStrikeOut(style & fsStrikeOut);
+        ApplyFontStyles(f, TFontStyles(style));
         m_styleFonts.append(f);
         m_rawFonts.append(QRawFont::fromFont(f));
         m_styleMetrics.append(QFontMetricsF(f, device));

@@ -1,6 +1,7 @@
 #include "platform/lexer/tsynlexeradapter.h"
 
 #include "platform/lexer/tlinedecoder.h"
+#include "styles/tfont.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -92,13 +93,8 @@ QColor TSynLexerAdapter::paper(int style) const
 QFont TSynLexerAdapter::font(int style) const
 {
     QFont f = m_font;
-    if (const TSynHighlighterAttributes *a = attributeOf(style)) {
-        const TFontStyles s = a->Style();
-        f.setBold(s & fsBold);
-        f.setItalic(s & fsItalic);
-        f.setUnderline(s & fsUnderline);
-        f.setStrikeOut(s & fsStrikeOut);
-    }
+    if (const TSynHighlighterAttributes *a = attributeOf(style))
+        ApplyFontStyles(f, a->Style());
     return f;
 }
 
