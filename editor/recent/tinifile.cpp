@@ -1,6 +1,7 @@
 #include "editor/recent/tinifile.h"
 
 #include "styles/ansicodepage.h"
+#include "styles/encodingdetection.h"
 #include "styles/etarnelerror.h"
 #include "styles/filesaver.h"
 #include "styles/markedtext.h"
@@ -8,16 +9,8 @@
 #include "styles/storedfile.h"
 
 #include <QFile>
-#include <QStringDecoder>
-
-#include <algorithm>
 
 namespace {
-
-bool isAscii(const QByteArray &bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
 
 QString unquote(QString value)
 {
@@ -37,17 +30,15 @@ TIniFile::TIniFile(const QString &fileName)
 TIniFile::TIniFile(const QString &fileName, const QByteArray &bytes)
     : m_fileName(fileName)
 {
-    QString text = DecodeMarkedText(bytes, &m_encoding);
-    if (m_encoding == TTextEncoding::Ansi && !isAscii(bytes)) {
-        // Earlier versions wrote this file in UTF-8 without a mark. Text in the ANSI code page is
-        // almost never valid UTF-8, so valid UTF-8 is read as such, and written back with a mark
-        // so that it is never in doubt again.
-        QStringDecoder utf8(QStringConverter::Utf8);
-        QString decoded = utf8.decode(bytes);
-        if (!utf8.hasError()) {
-            text = std::move(decoded);
-            m_encoding = TTextEncoding::Utf8Bom;
-        }
+    QString text;
+    // Earlier versions wrote this file in UTF-8 without a mark: a file that passes the editor's own
+    // UTF-8 test is read as such and written back with a mark, so that it is never in doubt again.
+    bool withBom = false;
+    if (IsUtf8Text(bytes, &withBom) && !withBom) {
+        text = QString::fromUtf8(bytes);
+        m_encoding = TTextEncoding::Utf8Bom;
+    } else {
+        text = DecodeMarkedText(bytes, &m_encoding);
     }
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {

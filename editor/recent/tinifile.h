@@ -12,11 +12,10 @@
 // without regard to letter case, values trimmed and cut at 2047 characters, lines of other
 // sections kept as they were. Read at construction (a missing or unreadable file reads as empty),
 // written back by updateFile() in the encoding it was read in: a byte-order mark chooses UTF-8 or
-// UTF-16 and is written again; a file without a mark that is valid UTF-8 (as earlier versions
-// wrote it) is read as UTF-8 and written back with a mark; a new file or one without a mark is in
-// the ANSI code page, unless
-// its text holds characters that code page lacks, which turns it into UTF-8 with a mark so that
-// no path is spoilt.
+// UTF-16 and is written again; a file without a mark that passes the editor's UTF-8 test (as
+// earlier versions wrote it) is read as UTF-8 and written back with a mark; a new file or any other
+// one is in the ANSI code page, unless its text holds characters that code page lacks, which turns
+// it into UTF-8 with a mark so that no path is spoilt.
 class TIniFile
 {
 public:
