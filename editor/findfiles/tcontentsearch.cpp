@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -68,6 +69,22 @@ TextEncoding detect(const char *head, qint64 size, qint64 &skip, bool utf8Test)
         return TextEncoding::Utf8;
     }
     return TextEncoding::Ansi;
+}
+
+// The length of bytes[0, len) without the start of a UTF-8 character that the end cuts off.
+// Qt's decoder, carrying such a start from one call to the next, drops the byte after it when
+// the sequence proves broken; a piece decoded whole up to a character's start decodes as the
+// text does at once.
+qsizetype utf8Whole(const char *bytes, qsizetype len)
+{
+    for (qsizetype j = len - 1; j >= 0 && j >= len - 3; --j) {
+        const auto b = uchar(bytes[j]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const qsizetype need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return len - j < need ? j : len;
+    }
+    return len;
 }
 
 using Result = TContentSearch::Result;
@@ -215,29 +232,36 @@ TContentSearch::Result TContentSearch::searchText(const Source &src, TextEncodin
                                                   const std::atomic_bool *cancel) const
 {
     const qsizetype n = m_phrase.size();
-    QStringDecoder decoder;
-    if (encoding == TextEncoding::Utf8)
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    else if (encoding == TextEncoding::Utf16LE)
+    // UTF-8 is decoded a whole character at a time (see utf8Whole), so each call stands alone; the
+    // mark was skipped already, and one in the text is a character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    if (encoding == TextEncoding::Utf16LE)
         decoder = QStringDecoder(QStringDecoder::Utf16LE);
     else if (encoding == TextEncoding::Utf16BE)
         decoder = QStringDecoder(QStringDecoder::Utf16BE);
 
     QString buf;
     bool bufAtStart = true;
-    QByteArray bytes(piece, Qt::Uninitialized);
+    qsizetype held = 0; // the start of a UTF-8 character cut off by the end of the last piece
+    QByteArray bytes(piece + 3, Qt::Uninitialized);
     for (qint64 pos = skip;; pos += piece) {
         if (cancel && *cancel)
             return Result::NotFound;
-        const qint64 got = src.readAt(bytes.data(), piece, pos);
+        const qint64 got = src.readAt(bytes.data() + held, piece, pos);
         if (got < 0)
             return Result::Unreadable;
         const bool eof = got < piece;
-        const QByteArrayView chunk(bytes.constData(), got);
-        if (encoding == TextEncoding::Ansi)
+        const QByteArrayView chunk(bytes.constData(), held + got);
+        if (encoding == TextEncoding::Ansi) {
             TAnsiCodePage::decode(chunk, buf);
-        else
+        } else if (encoding == TextEncoding::Utf8) {
+            const qsizetype whole = eof ? chunk.size() : utf8Whole(chunk.data(), chunk.size());
+            buf += decoder.decode(chunk.first(whole));
+            held = chunk.size() - whole;
+            std::memmove(bytes.data(), bytes.constData() + whole, size_t(held));
+        } else {
             buf += decoder.decode(chunk);
+        }
 
         qsizetype from = 0;
         for (;;) {

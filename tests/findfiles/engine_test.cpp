@@ -309,6 +309,13 @@ void EngineTest::content_data()
     QTest::newRow("UTF-8 phrase beyond ASCII, whole word") << QByteArray("M\xc3\xbcllers") << QString::fromUtf8("müller") << ww
                                                            << false;
     QTest::newRow("ASCII start, ANSI later") << QByteArray("plain caf\xe9") << QString::fromUtf8("café") << 0 << true;
+    // A broken UTF-8 sequence cut by the end of a piece must not take the next character with it.
+    QTest::newRow("UTF-8 broken lead before a letter") << QByteArray("caf\xc3\xa9 \xc5\xc3\xbc" "ber") << QString::fromUtf8("über") << 0
+                                                       << true;
+    QTest::newRow("UTF-8 broken leads around a whole word")
+        << QByteArray::fromBase64("w6lmAP/////////////8fwAAzMzMzMzMzMzMzJ7MzMzMzMzMzAJ0AwID0GJzdHJpbmc6w7/Dzs7Azs6vzsDOzq/OzrvCwgJ0AwID"
+                                  "w78Cw4PCwrvCvwMAAAAAkMUCw4PCqcPCu+K/zMOpQb8kzMzM0MzMzMzMzMw=")
+        << QString::fromLatin1("\x02\xc3") << ww << true;
 }
 
 void EngineTest::content()
