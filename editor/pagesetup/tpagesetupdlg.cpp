@@ -90,27 +90,23 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     form->addRow(QStringLiteral("Units:"), CBUnits);
     // The units list is wide: it gets a row of its own over the two columns of distances.
     auto *form1 = new QFormLayout;
-    auto edit = [&](QLineEdit *&e, const char *name, const char *label) {
-        e = named(new QLineEdit(page), name);
-        form1->addRow(QLatin1String(label), e);
-    };
-    edit(EditLeft, "EditLeft", "Left:");
-    edit(EditRight, "EditRight", "Right:");
-    edit(EditTop, "EditTop", "Top:");
-    edit(EditBottom, "EditBottom", "Bottom:");
-    edit(EditGutter, "EditGutter", "Gutter");
     // The header and footer distances go in a second column: one column of ten rows is taller
     // than the dialog.
     auto *form2 = new QFormLayout;
-    auto edit2 = [&](QLineEdit *&e, const char *name, const char *label) {
+    auto edit = [&](QFormLayout *column, QLineEdit *&e, const char *name, const char *label) {
         e = named(new QLineEdit(page), name);
-        form2->addRow(QLatin1String(label), e);
+        column->addRow(QLatin1String(label), e);
     };
-    edit2(EditHeader, "EditHeader", "Header:");
-    edit2(EditFooter, "EditFooter", "Footer:");
-    edit2(EditHFInternalMargin, "EditHFInternalMargin", "HFInternalMargin:");
-    edit2(EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
-    edit2(EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
+    edit(form1, EditLeft, "EditLeft", "Left:");
+    edit(form1, EditRight, "EditRight", "Right:");
+    edit(form1, EditTop, "EditTop", "Top:");
+    edit(form1, EditBottom, "EditBottom", "Bottom:");
+    edit(form1, EditGutter, "EditGutter", "Gutter");
+    edit(form2, EditHeader, "EditHeader", "Header:");
+    edit(form2, EditFooter, "EditFooter", "Footer:");
+    edit(form2, EditHFInternalMargin, "EditHFInternalMargin", "HFInternalMargin:");
+    edit(form2, EditLeftHFTextIndent, "EditLeftHFTextIndent", "LeftHFTextIndent:");
+    edit(form2, EditRightHFTextIndent, "EditRightHFTextIndent", "RightHFTextIndent:");
     grid->addLayout(form, 0, 0, 1, 2);
     grid->addLayout(form1, 1, 0);
     grid->addLayout(form2, 1, 1);
