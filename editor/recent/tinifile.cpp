@@ -33,9 +33,10 @@ TIniFile::TIniFile(const QString &fileName, const QByteArray &bytes)
     QString text;
     // Earlier versions wrote this file in UTF-8 without a mark: a file that passes the editor's own
     // UTF-8 test is read as such and written back with a mark, so that it is never in doubt again.
+    // That test looks at the first sequence only: the whole file must decode as UTF-8 too, or a
+    // later stray byte (or one cut short by the end) would be lost to a replacement character.
     bool withBom = false;
-    if (IsUtf8Text(bytes, &withBom) && !withBom) {
-        text = QString::fromUtf8(bytes);
+    if (IsUtf8Text(bytes, &withBom) && !withBom && TTextEncoding(TTextEncoding::Utf8NoBom).decode(bytes, text)) {
         m_encoding = TTextEncoding::Utf8Bom;
     } else {
         text = DecodeMarkedText(bytes, &m_encoding);

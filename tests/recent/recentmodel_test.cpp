@@ -238,6 +238,13 @@ private slots:
         QTest::newRow("more than ten") << many << ten << QList<bool>(10, false);
         QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\n=\n[]\n[RecentDocuments\nCount= 1 \n0 = \"/q\" \n", 48)
                                         << QStringList{"/q"} << QList<bool>{false};
+        // A file that starts as UTF-8 but is not UTF-8 all through is ANSI: no byte is dropped.
+        QTest::newRow("UTF-8 cut at the end is ANSI")
+            << QByteArray("[RecentDocuments]\nCount=1\n0=/d/caf\xC3\xA9\xC3") << QStringList{"/d/caf\u00C3\u00A9\u00C3"}
+            << QList<bool>{false};
+        QTest::newRow("UTF-8 then a stray byte is ANSI")
+            << QByteArray("[RecentDocuments]\nCount=2\n0=/d/caf\xC3\xA9\n1=/x\xE9\n")
+            << QStringList{"/d/caf\u00C3\u00A9", "/x\u00E9"} << QList<bool>{false, false};
         const QByteArray longPath(3000, 'x');
         QTest::newRow("long path cut") << QByteArray("[RecentDocuments]\nCount=1\n0=" + longPath + "\n")
                                        << QStringList{QString(2047, u'x')} << QList<bool>{false};
