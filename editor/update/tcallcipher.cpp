@@ -57,6 +57,29 @@ QByteArray deriveKey(const QByteArray &secret, int length)
     return key;
 }
 
+// One AES-GCM pass over length bytes of in into out. Encrypting writes the tag to tag;
+// decrypting checks the data against it.
+bool runGcm(bool encrypt, const EVP_CIPHER *cipher, const QByteArray &key, const uchar *nonce,
+            const QByteArray &aad, const uchar *in, int length, uchar *out, uchar *tag)
+{
+    const int enc = encrypt ? 1 : 0;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int n = 0;
+    int tail = 0;
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr, enc) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, TCallCipher::NonceSize, nullptr) != 1
+        || EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), nonce, enc) != 1
+        || EVP_CipherUpdate(ctx.get(), nullptr, &n, bytes(aad), int(aad.size())) != 1
+        || EVP_CipherUpdate(ctx.get(), out, &n, in, length) != 1)
+        return false;
+    if (!encrypt && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TCallCipher::TagSize, tag) != 1)
+        return false;
+    // On decryption the tag is checked here: a changed byte anywhere, or another key, ends it.
+    if (EVP_CipherFinal_ex(ctx.get(), out + n, &tail) != 1 || n + tail != length)
+        return false;
+    return !encrypt || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TCallCipher::TagSize, tag) == 1;
+}
+
 } // namespace
 
 TCallCipher::TCallCipher(const QByteArray &secureKey, int keyLength) : m_key(deriveKey(secureKey, keyLength))
@@ -73,16 +96,7 @@ QByteArray TCallCipher::seal(const QByteArray &plain, const QByteArray &aad) con
     uchar *body = nonce + NonceSize;
     if (RAND_bytes(nonce, NonceSize) != 1)
         return {};
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int n = 0;
-    int tail = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(m_key), nonce) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &n, bytes(aad), int(aad.size())) != 1
-        || EVP_EncryptUpdate(ctx.get(), body, &n, bytes(plain), int(plain.size())) != 1
-        || EVP_EncryptFinal_ex(ctx.get(), body + n, &tail) != 1 || n + tail != plain.size()
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, body + plain.size()) != 1)
+    if (!runGcm(true, cipher, m_key, nonce, aad, bytes(plain), int(plain.size()), body, body + plain.size()))
         return {};
     return out;
 }
@@ -97,17 +111,7 @@ bool TCallCipher::open(const QByteArray &sealed, const QByteArray &aad, QByteArr
     const uchar *body = nonce + NonceSize;
     QByteArray tag = sealed.right(TagSize);
     QByteArray out(length, Qt::Uninitialized);
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int n = 0;
-    int tail = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(m_key), nonce) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &n, bytes(aad), int(aad.size())) != 1
-        || EVP_DecryptUpdate(ctx.get(), bytes(out), &n, body, int(length)) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, bytes(tag)) != 1
-        // The tag is checked here: a changed byte anywhere, or another key, ends the opening.
-        || EVP_DecryptFinal_ex(ctx.get(), bytes(out) + n, &tail) != 1 || n + tail != length)
+    if (!runGcm(false, cipher, m_key, nonce, aad, body, int(length), bytes(out), bytes(tag)))
         return false;
     *plain = out;
     return true;
