@@ -333,19 +333,6 @@ void TPrintLayout::drawBatches(QPainter &painter, const PaintState &state) const
     }
 }
 
-double TPrintLayout::headerHeight(const THeaderFooter &hf) const
-{
-    double h = 0;
-    for (int line = 1; line <= hf.lineCount(); ++line) {
-        double lh = 0;
-        for (const THeaderFooterItem &item : hf.Items())
-            if (item.LineNumber == line)
-                lh = qMax(lh, QFontMetricsF(paperFont(item.Font), m_device).lineSpacing());
-        h += lh;
-    }
-    return h;
-}
-
 void TPrintLayout::paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const
 {
     if (hf.Count() == 0)
@@ -355,7 +342,27 @@ void TPrintLayout::paintHeaderFooter(QPainter &painter, const THeaderFooter &hf,
     const double left = area.left() + m.valueMM(TSynEditPrintMargins::LeftHFTextIndent) * m_pxPerMM;
     const double right = area.right() - m.valueMM(TSynEditPrintMargins::RightHFTextIndent) * m_pxPerMM;
     const double inner = m.valueMM(TSynEditPrintMargins::HFInternalMargin) * m_pxPerMM;
-    const double height = headerHeight(hf);
+    // Each item's font is sized for the paper and measured once; a line is as tall as its
+    // tallest font.
+    const QList<THeaderFooterItem> &items = hf.Items();
+    const int lines = hf.lineCount();
+    QList<QFont> fonts;
+    QList<QFontMetricsF> metrics;
+    fonts.reserve(items.size());
+    metrics.reserve(items.size());
+    QList<double> lineHeights(lines + 1, 0.0);
+    QList<double> ascents(lines + 1, 0.0);
+    for (const THeaderFooterItem &item : items) {
+        fonts.append(paperFont(item.Font));
+        metrics.append(QFontMetricsF(fonts.last(), m_device));
+        if (item.LineNumber >= 1 && item.LineNumber <= lines) {
+            lineHeights[item.LineNumber] = qMax(lineHeights.at(item.LineNumber), metrics.last().lineSpacing());
+            ascents[item.LineNumber] = qMax(ascents.at(item.LineNumber), metrics.last().ascent());
+        }
+    }
+    double height = 0;
+    for (int line = 1; line <= lines; ++line)
+        height += lineHeights.at(line);
     const double top = footer ? m_paper.height() - m.valueMM(TSynEditPrintMargins::Footer) * m_pxPerMM - height
                               : m.valueMM(TSynEditPrintMargins::Header) * m_pxPerMM;
     const QRectF frame(QPointF(area.left(), top - inner), QPointF(area.right(), top + height + inner));
@@ -371,21 +378,13 @@ void TPrintLayout::paintHeaderFooter(QPainter &painter, const THeaderFooter &hf,
 
     const int pages = pageCount();
     double y = top;
-    for (int line = 1; line <= hf.lineCount(); ++line) {
-        double lineHeight = 0;
-        double ascent = 0;
-        for (const THeaderFooterItem &item : hf.Items())
-            if (item.LineNumber == line) {
-                const QFontMetricsF fm(paperFont(item.Font), m_device);
-                lineHeight = qMax(lineHeight, fm.lineSpacing());
-                ascent = qMax(ascent, fm.ascent());
-            }
-        for (const THeaderFooterItem &item : hf.Items()) {
+    for (int line = 1; line <= lines; ++line) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const THeaderFooterItem &item = items.at(i);
             if (item.LineNumber != line)
                 continue;
             const QString text = THeaderFooter::expandFields(item.Text, page, pages, m_print->Title(), m_now);
-            const QFont font = paperFont(item.Font);
-            const double w = QFontMetricsF(font, m_device).horizontalAdvance(text);
+            const double w = metrics.at(i).horizontalAdvance(text);
             int alignment = item.Alignment;
             if (hf.MirrorPosition() && page % 2 == 0 && alignment != THeaderFooter::taCenter)
                 alignment = alignment == THeaderFooter::taLeftJustify ? THeaderFooter::taRightJustify
@@ -395,11 +394,11 @@ void TPrintLayout::paintHeaderFooter(QPainter &painter, const THeaderFooter &hf,
                 x = right - w;
             else if (alignment == THeaderFooter::taCenter)
                 x = (left + right - w) / 2;
-            painter.setFont(font);
+            painter.setFont(fonts.at(i));
             painter.setPen(colors && item.Color.isValid() ? item.Color : QColor(Qt::black));
-            painter.drawText(QPointF(x, y + ascent), text);
+            painter.drawText(QPointF(x, y + ascents.at(line)), text);
         }
-        y += lineHeight;
+        y += lineHeights.at(line);
     }
 }
 

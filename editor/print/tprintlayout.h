@@ -74,7 +74,6 @@ private:
     void buildLines(const TSynEditPrint &print);
     void breakRows(double width);
     QRectF textArea(int page) const;
-    double headerHeight(const THeaderFooter &hf) const;
     void paintHeaderFooter(QPainter &painter, const THeaderFooter &hf, int page, bool footer) const;
     // Glyphs of one font style and colour gathered over a page, placed on the page.
     struct GlyphBatch
