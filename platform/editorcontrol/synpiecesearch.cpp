@@ -48,8 +48,9 @@ QString decodeLeniently(const QByteArray &bytes)
     out.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype n = sequenceLength(bytes, i);
-        if (n == 1 && uchar(bytes.at(i)) >= 0x80)
-            out += QChar(QChar::ReplacementCharacter);
+        const uchar c = uchar(bytes.at(i));
+        if (n == 1)
+            out += c < 0x80 ? QChar(c) : QChar(QChar::ReplacementCharacter);
         else
             out += QString::fromUtf8(bytes.constData() + i, n);
         i += n;
@@ -98,7 +99,7 @@ TSynPieceSearch::Piece TSynPieceSearch::read(qsizetype start, qsizetype end) con
     // A few bytes more on both sides, so that the piece starts and ends at whole characters.
     const qsizetype a = std::max<qsizetype>(0, start - 3);
     const qsizetype b = std::min(m_length, end + 3);
-    const QByteArray raw = m_read(a, b);
+    QByteArray raw = m_read(a, b);
     start = std::clamp(start, a, b);
     end = std::clamp(end, start, b);
     while (start > a && start < b && isContinuation(raw.at(start - a)))
@@ -107,7 +108,10 @@ TSynPieceSearch::Piece TSynPieceSearch::read(qsizetype start, qsizetype end) con
         ++end;
     Piece p;
     p.origin = start;
-    p.bytes = raw.mid(start - a, end - start);
+    // Trimmed in place: a piece can be most of the document.
+    raw.truncate(end - a);
+    raw.remove(0, start - a);
+    p.bytes = std::move(raw);
     p.text = QString::fromUtf8(p.bytes);
     // Text that is not valid UTF-8 is decoded so that every offset still has its byte.
     if (p.bytes.size() != p.text.size() && p.utf16At(end) != p.text.size())

@@ -10,6 +10,7 @@ class PieceSearchTest : public QObject
 private slots:
     void sameAsWholeText_data();
     void sameAsWholeText();
+    void invalidUtf8KeepsByteOffsets();
 };
 
 void PieceSearchTest::sameAsWholeText_data()
@@ -79,6 +80,31 @@ void PieceSearchTest::sameAsWholeText()
         }
     }
     QVERIFY(found > 0);
+}
+
+// A byte that starts no UTF-8 sequence stands for one character: matches after it keep their offsets.
+void PieceSearchTest::invalidUtf8KeepsByteOffsets()
+{
+    const QByteArray bytes("ab\xFF" "cd foo \xC3 foo\x80");
+    TSynSearchEngine engine;
+    QVERIFY(engine.setPattern(QStringLiteral("f.o"), true, true, false));
+    for (const qsizetype pieceSize : {1, 3, 64 * 1024}) {
+        TSynPieceSearch search(engine, bytes.size(), [&](qsizetype start, qsizetype end) {
+            return bytes.mid(start, end - start);
+        });
+        search.setFirstPieceSize(pieceSize);
+        qsizetype start = -1;
+        qsizetype end = -1;
+        QVERIFY(search.findFirst(0, bytes.size(), start, end));
+        QCOMPARE(start, 6);
+        QCOMPARE(end, 9);
+        QVERIFY(search.findFirst(7, bytes.size(), start, end));
+        QCOMPARE(start, 12);
+        QCOMPARE(end, 15);
+        QVERIFY(search.findLast(0, 12, start, end));
+        QCOMPARE(start, 6);
+        QCOMPARE(end, 9);
+    }
 }
 
 QTEST_MAIN(PieceSearchTest)
