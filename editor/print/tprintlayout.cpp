@@ -48,6 +48,19 @@ QString expandTabs(const QString &text, int tabWidth, QList<int> &map)
     return out;
 }
 
+// Places the glyphs one after another from 0 by their kerned advances; returns their width.
+double placeGlyphs(const QRawFont &raw, const QList<quint32> &glyphs, QList<QPointF> &positions)
+{
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    positions.resize(glyphs.size());
+    double w = 0;
+    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+        positions[g] = QPointF(w, 0);
+        w += advances.at(g).x();
+    }
+    return w;
+}
+
 } // namespace
 
 void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
@@ -276,13 +289,8 @@ void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double 
             x += w;
             continue;
         }
-        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-        QList<QPointF> positions(glyphs.size());
-        double w = 0;
-        for (qsizetype g = 0; g < glyphs.size(); ++g) {
-            positions[g] = QPointF(w, 0);
-            w += advances.at(g).x();
-        }
+        QList<QPointF> positions;
+        const double w = placeGlyphs(raw, glyphs, positions);
         if (run.background.isValid())
             painter.fillRect(QRectF(x, baseline - m_ascent, w, m_rowHeight), run.background);
         // Blanks leave no ink unless a line runs through them; the printer is spared the text item.
@@ -301,13 +309,17 @@ void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double 
             painter.setPen(pen);
             painter.drawGlyphRun(QPointF(x, baseline), glyphRun);
         } else {
-            GlyphBatch &batch = state.batch(run.style & 15, pen);
-            batch.glyphs += glyphs;
-            for (const QPointF &p : std::as_const(positions))
-                batch.positions.append(QPointF(x + p.x(), baseline));
+            state.batch(run.style & 15, pen).add(glyphs, positions, QPointF(x, baseline));
         }
         x += w;
     }
+}
+
+void TPrintLayout::GlyphBatch::add(const QList<quint32> &more, const QList<QPointF> &placed, QPointF origin)
+{
+    glyphs += more;
+    for (const QPointF &p : placed)
+        positions.append(origin + p);
 }
 
 TPrintLayout::GlyphBatch &TPrintLayout::PaintState::batch(int style, const QColor &pen)
@@ -438,16 +450,9 @@ void TPrintLayout::paintPage(QPainter &painter, int page) const
         for (const Row &row : pageRows(page)) {
             if (row.first) {
                 const QList<quint32> glyphs = raw.glyphIndexesForString(QString::number(row.line + 1));
-                const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-                double w = 0;
-                for (const QPointF &a : advances)
-                    w += a.x();
-                double x = numberRight - w;
-                for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                    batch.glyphs.append(glyphs.at(g));
-                    batch.positions.append(QPointF(x, baseline));
-                    x += advances.at(g).x();
-                }
+                QList<QPointF> positions;
+                const double w = placeGlyphs(raw, glyphs, positions);
+                batch.add(glyphs, positions, QPointF(numberRight - w, baseline));
             }
             baseline += m_rowHeight;
         }

@@ -82,6 +82,8 @@ private:
         QColor pen;
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        // Adds glyphs placed relative to origin.
+        void add(const QList<quint32> &more, const QList<QPointF> &placed, QPointF origin);
     };
     struct PaintState
     {
