@@ -8,7 +8,6 @@
 
 namespace {
 
-const QColor kAccent(0x2b, 0x57, 0x9a);
 const QColor kWarm(0xc4, 0x5a, 0x1c);
 
 // The dark skin gets light line art on dark paper, so every picture reads on its ribbon; the
@@ -16,6 +15,11 @@ const QColor kWarm(0xc4, 0x5a, 0x1c);
 bool darkVariant()
 {
     return SkinIsDark(CurrentSkin());
+}
+// The accent blue, lightened on dark paper so that it keeps its contrast there.
+QColor accentColor()
+{
+    return darkVariant() ? QColor(0x8f, 0xb8, 0xf0) : QColor(0x2b, 0x57, 0x9a);
 }
 QColor inkColor()
 {
@@ -81,7 +85,7 @@ struct Pen
     void floppy(const QRectF &r)
     {
         ink();
-        p.setBrush(kAccent);
+        p.setBrush(accentColor());
         p.drawRoundedRect(r, 2, 2);
         p.setBrush(paperColor());
         p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top(), r.width() * 0.6, r.height() * 0.35));
@@ -95,7 +99,7 @@ struct Pen
         p.drawEllipse(c, r, r);
         p.drawLine(c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.9, r * 1.9));
     }
-    void arrow(const QPointF &from, const QPointF &to, const QColor &c = kAccent)
+    void arrow(const QPointF &from, const QPointF &to, const QColor &c = accentColor())
     {
         ink(c, 2.2);
         p.drawLine(from, to);
@@ -110,7 +114,7 @@ struct Pen
     }
     void curved(bool left)
     {
-        ink(kAccent, 2.6);
+        ink(accentColor(), 2.6);
         p.setBrush(Qt::NoBrush);
         QPainterPath path;
         if (left) {
@@ -138,7 +142,7 @@ struct Pen
         p.setPen(c);
         p.drawText(r, Qt::AlignCenter, text);
     }
-    void triangle(qreal x, bool right, const QColor &c = kAccent)
+    void triangle(qreal x, bool right, const QColor &c = accentColor())
     {
         ink(c, 1.2);
         p.setBrush(c);
@@ -154,7 +158,7 @@ struct Pen
         ink();
         p.setBrush(paperColor());
         p.drawRect(QRectF(3, 6, 26, 20));
-        p.setBrush(kAccent);
+        p.setBrush(accentColor());
         p.drawRect(right ? QRectF(16, 6, 13, 20) : QRectF(3, 6, 13, 20));
         p.drawLine(QPointF(16, 6), QPointF(16, 26));
     }
@@ -203,7 +207,7 @@ void draw(QPainter &p, int index)
         break;
     case 7: { // Select All
         d.lines(8, 10, 16, 4);
-        QPen dash(kAccent, 1.4, Qt::DashLine);
+        QPen dash(accentColor(), 1.4, Qt::DashLine);
         p.setPen(dash);
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(4, 5, 24, 22));
@@ -214,7 +218,7 @@ void draw(QPainter &p, int index)
         break;
     case 9: // Replace
         d.label(QRectF(1, 2, 14, 14), QStringLiteral("a"), inkColor(), 12);
-        d.label(QRectF(17, 16, 14, 14), QStringLiteral("b"), kAccent, 12);
+        d.label(QRectF(17, 16, 14, 14), QStringLiteral("b"), accentColor(), 12);
         d.arrow(QPointF(10, 18), QPointF(18, 24), kWarm);
         break;
     case 10: // Undo
@@ -262,11 +266,11 @@ void draw(QPainter &p, int index)
         d.lines(6, 9, 20, 5);
         break;
     case 17: // Special Chars
-        d.label(QRectF(0, 0, 32, 32), QString(QChar(0x00B6)), kAccent, 26);
+        d.label(QRectF(0, 0, 32, 32), QString(QChar(0x00B6)), accentColor(), 26);
         break;
     case 18: { // Word Wrap
         d.lines(4, 7, 24, 1);
-        d.ink(kAccent, 2);
+        d.ink(accentColor(), 2);
         p.setBrush(Qt::NoBrush);
         QPainterPath path;
         path.moveTo(4, 14);
@@ -285,7 +289,7 @@ void draw(QPainter &p, int index)
         break;
     case 20: // As HTML
         d.page(QRectF(5, 3, 22, 26));
-        d.label(QRectF(5, 10, 22, 14), QStringLiteral("</>"), kAccent, 9);
+        d.label(QRectF(5, 10, 22, 14), QStringLiteral("</>"), accentColor(), 9);
         break;
     case 21: // Remove Blank Lines
         d.lines(4, 6, 24, 2);
@@ -311,10 +315,10 @@ void draw(QPainter &p, int index)
         d.magnifier(QPointF(20, 19), 5);
         break;
     case 25: // Hash Code
-        d.label(QRectF(0, 0, 32, 32), QStringLiteral("#"), kAccent, 24);
+        d.label(QRectF(0, 0, 32, 32), QStringLiteral("#"), accentColor(), 24);
         break;
     case 26: // First Page
-        d.ink(kAccent, 2.4);
+        d.ink(accentColor(), 2.4);
         p.drawLine(QPointF(9, 9), QPointF(9, 23));
         d.triangle(11, false);
         break;
@@ -326,7 +330,7 @@ void draw(QPainter &p, int index)
         break;
     case 29: // Last Page
         d.triangle(10, true);
-        d.ink(kAccent, 2.4);
+        d.ink(accentColor(), 2.4);
         p.drawLine(QPointF(23, 9), QPointF(23, 23));
         break;
     case 30: // Document Map
@@ -335,7 +339,7 @@ void draw(QPainter &p, int index)
         d.ink();
         p.setBrush(shadeColor());
         p.drawRect(QRectF(23, 3, 6, 26));
-        p.setBrush(kAccent);
+        p.setBrush(accentColor());
         p.drawRect(QRectF(23, 9, 6, 7));
         break;
     case 32: // Split Editor
@@ -344,7 +348,7 @@ void draw(QPainter &p, int index)
         p.drawRect(QRectF(3, 5, 26, 22));
         d.lines(6, 11, 8, 4);
         d.lines(19, 11, 8, 4);
-        d.ink(kAccent, 2.4);
+        d.ink(accentColor(), 2.4);
         p.drawLine(QPointF(16, 3), QPointF(16, 29));
         break;
     case 33: // main editor current
@@ -359,7 +363,7 @@ void draw(QPainter &p, int index)
         d.arrow(QPointF(20, 16), QPointF(29, 16));
         break;
     case 36: // Preview whole page
-        d.ink(kAccent, 1.4);
+        d.ink(accentColor(), 1.4);
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(2, 2, 28, 28));
         d.page(QRectF(9, 5, 14, 22));
@@ -370,7 +374,7 @@ void draw(QPainter &p, int index)
         p.drawEllipse(QRectF(2, 5, 28, 22));
         p.drawEllipse(QRectF(17, 17, 6, 5));
         p.setPen(Qt::NoPen);
-        const QColor dots[] = {kAccent, kWarm, QColor(0x3a, 0x8f, 0x3c), QColor(0xf2, 0xc9, 0x4c)};
+        const QColor dots[] = {accentColor(), kWarm, QColor(0x3a, 0x8f, 0x3c), QColor(0xf2, 0xc9, 0x4c)};
         const QPointF at[] = {{8, 13}, {14, 9.5}, {21, 10}, {8.5, 20}};
         for (int i = 0; i < 4; ++i) {
             p.setBrush(dots[i]);
@@ -379,7 +383,7 @@ void draw(QPainter &p, int index)
         break;
     }
     case TIconSet::TouchGlyph: {
-        d.ink(kAccent, 1.6);
+        d.ink(accentColor(), 1.6);
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(6, 2, 14, 14), 0, 180 * 16);
         p.drawArc(QRectF(2, -2, 22, 22), 20 * 16, 140 * 16);

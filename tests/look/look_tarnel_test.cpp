@@ -1,5 +1,6 @@
 // Every window and dialog of the editor, as it first shows, in the light and in the dark skin:
 // no text cut, every text readable on its background, each window where its form places it.
+#include "editor/commands/ticonset.h"
 #include "editor/print/tprintpage.h"
 #include "editor/programextensions.h"
 #include "editor/search/tconfirmreplacedialog.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +117,26 @@ private slots:
         DialogSeam::setExecHandler({});
         endTest();
         ApplySkin(QStringLiteral("Office2013LightGray"));
+    }
+
+    // Every command picture keeps strokes that read on the ribbon: a picture drawn only in colours
+    // close to the ribbon's vanishes there (the dark skin's navy accents did).
+    void commandPicturesReadOnTheRibbon_data() { skins(); }
+    void commandPicturesReadOnTheRibbon()
+    {
+        const QColor ribbon = SkinColors(m_skin).ribbon;
+        for (int i = 0; i < TIconSet::Count; ++i) {
+            QImage img(32, 32, QImage::Format_ARGB32);
+            img.fill(ribbon);
+            QPainter p(&img);
+            TIconSet::paint(p, i, 32);
+            p.end();
+            int readable = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    readable += LookCheck::contrastRatio(img.pixelColor(x, y), ribbon) >= 3.0;
+            QVERIFY2(readable >= 20, qPrintable(QStringLiteral("picture %1: %2 readable pixels").arg(i).arg(readable)));
+        }
     }
 
     void mainWindow_data() { skins(); }
