@@ -35,7 +35,7 @@ qsizetype sequenceLength(const QByteArray &bytes, qsizetype i)
     return n;
 }
 
-// The UTF-16 units of the character at byte i and its byte count.
+// The UTF-16 units of a character of the given UTF-8 byte count.
 qsizetype units(qsizetype bytes)
 {
     return bytes == 4 ? 2 : 1;

@@ -37,7 +37,6 @@ private:
         qsizetype byteAt(qsizetype utf16) const;
     };
     Piece read(qsizetype start, qsizetype end) const;
-    qsizetype charStart(qsizetype byte) const;
     qsizetype lineStartNear(qsizetype byte) const;
 
     const TSynSearchEngine &m_engine;
