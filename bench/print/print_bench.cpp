@@ -1,5 +1,6 @@
 // Laying out and printing a large C++ text with syntax colouring, against Qt's own pagination
 // and printing of the same text as a plain rich-text document.
+#include "bench/benchtime.h"
 #include "editor/print/tprintlayout.h"
 #include "editor/print/tsyneditprint.h"
 #include "editor/print/tsyneditprintpreview.h"
@@ -37,18 +38,6 @@ QStringList cppText(int lineCount)
     return lines;
 }
 
-double seconds(const std::function<void()> &run)
-{
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
 void report(const char *name, double s, const char *reference, double r)
 {
     std::printf("%s: %.3f s (ratio %.2f x reference \"%s\": %.3f s)\n", name, s, r > 0 ? s / r : 0.0, reference, r);
@@ -74,12 +63,12 @@ int main(int argc, char *argv[])
     reference.setDefaultFont(font);
     reference.setPlainText(lines.join(QLatin1Char('\n')));
     int pages = 0, referencePages = 0;
-    const double layout = seconds([&] {
+    const double layout = bestSeconds([&] {
         TPrintLayout l;
         l.configure(print, paper);
         pages = l.pageCount();
     });
-    const double refLayout = seconds([&] {
+    const double refLayout = bestSeconds([&] {
         reference.setPageSize(QSizeF(595, 842)); // A4 in points; a new size lays the text out again
         reference.setPageSize(QSizeF(596, 842));
         referencePages = reference.pageCount();
@@ -97,7 +86,7 @@ int main(int argc, char *argv[])
     // Painting alone: every page of a layout made beforehand, to a PDF.
     TPrintLayout laidOut;
     laidOut.configure(print, paper);
-    const double paint = seconds([&] {
+    const double paint = bestSeconds([&] {
         auto p = printer("c.pdf");
         p->setFullPage(true);
         QPainter painter(p.get());
@@ -107,10 +96,10 @@ int main(int argc, char *argv[])
             laidOut.paintPage(painter, page);
         }
     });
-    const double refPaint = seconds([&] { reference.print(printer("d.pdf").get()); });
+    const double refPaint = bestSeconds([&] { reference.print(printer("d.pdf").get()); });
     report("painting 20000 highlighted lines to PDF (layout made)", paint, "QTextDocument::print", refPaint);
-    const double pdf = seconds([&] { print.Print(*printer("a.pdf")); });
-    const double refPdf = seconds([&] { reference.print(printer("b.pdf").get()); });
+    const double pdf = bestSeconds([&] { print.Print(*printer("a.pdf")); });
+    const double refPdf = bestSeconds([&] { reference.print(printer("b.pdf").get()); });
     report("print 20000 highlighted lines to PDF (layout and painting)", pdf, "QTextDocument::print", refPdf);
 
     // The preview: from the click on a page far into a long document to that page on screen.
@@ -123,7 +112,7 @@ int main(int argc, char *argv[])
     preview.resize(800, 1000);
     preview.UpdatePreview();
     std::printf("preview pages: %d\n", preview.PageCount());
-    const double shown = seconds([&] {
+    const double shown = bestSeconds([&] {
         preview.FirstPage();
         preview.viewport()->grab();
         while (preview.PageNumber() < qMin(500, preview.PageCount()))

@@ -1,5 +1,6 @@
 // Opening the page setup values with a large header template (64 KB of Rich Text, 5,000 formatting
 // runs in one paragraph), against reading the same template into a document that no view shows.
+#include "bench/benchtime.h"
 #include "editor/pagesetup/tpagesetupdlg.h"
 #include "editor/pagesetup/trichtextfile.h"
 #include "platform/ui/formstorage.h"
@@ -27,18 +28,6 @@ QByteArray manyRuns(int runs)
     return rtf;
 }
 
-double seconds(const std::function<void()> &run)
-{
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,12 +47,12 @@ int main(int argc, char *argv[])
 
     TPageSetupDlg dlg;
     int characters = 0;
-    const double restore = seconds([&] {
+    const double restore = bestSeconds([&] {
         dlg.RestoreValues();
         characters = dlg.findChild<QTextEdit *>(QStringLiteral("REHeaderLeft"))->document()->characterCount();
     });
     int referenceCharacters = 0;
-    const double reference = seconds([&] {
+    const double reference = bestSeconds([&] {
         QTextDocument doc;
         QTextCursor block(&doc);
         block.beginEditBlock();

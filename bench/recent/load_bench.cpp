@@ -1,6 +1,7 @@
 // Loading the recent lists from "RecentDocuments.ini": a file of 20,000 entries and a 60-byte file
 // whose Count and key number promise far more than it holds, against Qt's own INI reader taking in
 // the same file (every key of the section read once).
+#include "bench/benchtime.h"
 #include "editor/recent/trecentdocumentscontroller.h"
 
 #include <QCoreApplication>
@@ -15,19 +16,6 @@
 
 namespace {
 
-// The best of a few runs, so that one slow start does not decide.
-double seconds(const std::function<void()> &run)
-{
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -37,19 +25,19 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 void measure(const char *figure, const QString &path)
 {
     int kept = 0;
-    const double ours = seconds([&] {
+    const double ours = bestSeconds([&] {
         TRecentDocumentsController c;
         c.LoadFromIniFile(path);
         kept = int(c.entries(TRecentDocumentsController::RecentDocuments).size());
-    });
+    }, 5);
     int keys = 0;
-    const double ref = seconds([&] {
+    const double ref = bestSeconds([&] {
         QSettings s(path, QSettings::IniFormat);
         s.beginGroup(QStringLiteral("RecentDocuments"));
         keys = 0;
         for (const QString &k : s.childKeys())
             keys += s.value(k).isValid();
-    });
+    }, 5);
     std::printf("%s: %.3f ms, %d entries kept (ratio %.2f x reference \"QSettings reads every key\": %.3f ms, %d keys)\n",
                 figure, ours * 1e3, kept, ref > 0 ? ours / ref : 0.0, ref * 1e3, keys);
     std::fflush(stdout);
