@@ -28,6 +28,10 @@ struct Target {
     bool inPlace = false;
 };
 
+// A random name beside the target (its name and a dot and six letters or digits); a free one is
+// found by trying a few.
+QString randomName(const Target &target);
+
 // Looks at fileName; fails for a folder, a file that is not a regular file or a read-only file.
 int inspect(const QString &fileName, Target &target);
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -45,16 +44,6 @@ bool inGroup(gid_t gid)
             return true;
     }
     return false;
-}
-
-// A name beside the target that no one uses yet is found by trying a few random ones.
-QString randomName(const Target &target)
-{
-    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(6, u'x');
-    for (QChar &c : suffix)
-        c = QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
-    return target.path + u'.' + suffix;
 }
 
 // Calls transfer(bytes done so far) until size bytes are done; noProgress is the error of a call

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <windows.h>
 
@@ -17,15 +16,6 @@ namespace {
 std::wstring native(const QString &path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
-}
-
-QString randomName(const Target &target)
-{
-    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(6, u'x');
-    for (QChar &c : suffix)
-        c = QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
-    return target.path + u'.' + suffix;
 }
 
 OVERLAPPED overlappedAt(qint64 offset)
