@@ -21,21 +21,27 @@ QString fromUtf8Piece(QByteArrayView utf8)
 // Converts the line breaks of one piece to CR LF; afterCR carries a CR that ended the last piece.
 void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
 {
-    out.clear();
-    out.reserve(in.size() + in.size() / 16 + 2);
+    // Room for the worst case (every byte a break) and one pass with plain pointers: appending
+    // byte by byte cost more than writing the file.
+    out.resize(in.size() * 2);
+    char *o = out.data();
     for (char c : in) {
         if (c == '\n') {
-            if (!afterCR)
-                out.append("\r\n", 2);
+            if (!afterCR) {
+                *o++ = '\r';
+                *o++ = '\n';
+            }
             afterCR = false;
         } else if (c == '\r') {
-            out.append("\r\n", 2);
+            *o++ = '\r';
+            *o++ = '\n';
             afterCR = true;
         } else {
-            out.append(c);
+            *o++ = c;
             afterCR = false;
         }
     }
+    out.resize(o - out.constData());
 }
 
 // put(bytes) takes each encoded piece in turn and says whether it could.
