@@ -60,18 +60,21 @@ QByteArray TAnsiCodePage::encode(QStringView text)
     QStringEncoder enc(QStringEncoder::System);
     return enc.encode(text);
 #else
-    QByteArray out;
-    out.reserve(text.size());
+    // At most one byte a character; written through a pointer, as appending byte by byte is slow
+    // for a whole document.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *o = out.data();
     const char16_t *s = text.utf16();
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t c = s[i];
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            out += '?';
+            *o++ = '?';
             ++i;
             continue;
         }
-        out += encodeChar(c);
+        *o++ = encodeChar(c);
     }
+    out.truncate(o - out.constData());
     return out;
 #endif
 }
