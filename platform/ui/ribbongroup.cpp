@@ -74,6 +74,27 @@ void setLook(QToolButton *button, QAction *action, bool large)
 }
 
 const char *const kLargeSlot = "ribbonLargeSlot";
+
+QList<QLayoutItem *> takeAll(QLayout *layout)
+{
+    QList<QLayoutItem *> items;
+    while (layout->count() > 0)
+        items.append(layout->takeAt(0));
+    return items;
+}
+
+// An item taken from the columns goes back at their end, as it was added.
+void putBack(QHBoxLayout *columns, QLayoutItem *item)
+{
+    if (QLayout *l = item->layout()) {
+        columns->addLayout(l);
+    } else if (QWidget *w = item->widget()) {
+        delete item;
+        columns->addWidget(w);
+    } else {
+        columns->addItem(item);
+    }
+}
 } // namespace
 
 TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
@@ -199,9 +220,7 @@ void TRibbonGroup::showPopup()
 // Runs of large buttons become small buttons with captions, three to a column.
 void TRibbonGroup::packLargeButtons()
 {
-    QList<QLayoutItem *> items;
-    while (m_columns->count() > 0)
-        items.append(m_columns->takeAt(0));
+    const QList<QLayoutItem *> items = takeAll(m_columns);
     QVBoxLayout *column = nullptr;
     for (QLayoutItem *item : items) {
         auto *button = qobject_cast<QToolButton *>(item->widget());
@@ -219,21 +238,13 @@ void TRibbonGroup::packLargeButtons()
             continue;
         }
         column = nullptr;
-        if (QLayout *l = item->layout())
-            m_columns->addLayout(l);
-        else if (QWidget *w = item->widget()) {
-            delete item;
-            m_columns->addWidget(w);
-        } else
-            m_columns->addItem(item);
+        putBack(m_columns, item);
     }
 }
 
 void TRibbonGroup::unpackLargeButtons()
 {
-    QList<QLayoutItem *> items;
-    while (m_columns->count() > 0)
-        items.append(m_columns->takeAt(0));
+    const QList<QLayoutItem *> items = takeAll(m_columns);
     for (QLayoutItem *item : items) {
         QLayout *l = item->layout();
         if (l && m_packed.contains(l)) {
@@ -249,13 +260,7 @@ void TRibbonGroup::unpackLargeButtons()
             delete l;
             continue;
         }
-        if (l)
-            m_columns->addLayout(l);
-        else if (QWidget *w = item->widget()) {
-            delete item;
-            m_columns->addWidget(w);
-        } else
-            m_columns->addItem(item);
+        putBack(m_columns, item);
     }
 }
 
