@@ -1,10 +1,68 @@
 #include "editor/backstage/trecentgallery.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// An entry: its caption over its path. A path too long for the row is elided in the middle (the
+// hint holds it whole), so that the row's pin button stays in view.
+class TRecentItemButton : public QToolButton
+{
+public:
+    TRecentItemButton(const QString &caption, const QString &description, QWidget *parent)
+        : QToolButton(parent)
+        , m_caption(caption)
+        , m_description(description)
+    {
+        setText(m_caption + u'\n' + m_description);
+    }
+
+    // Room for the caption; the path takes what is left.
+    QSize minimumSizeHint() const override
+    {
+        return QSize(chrome() + textWidth(m_caption), sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QToolButton::resizeEvent(event);
+        fitText();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QToolButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fitText();
+    }
+
+private:
+    int textWidth(const QString &text) const
+    {
+        return fontMetrics().size(Qt::TextShowMnemonic, text).width();
+    }
+    // The button's width beside its text: icon, spacing, margins and padding.
+    int chrome() const { return QToolButton::sizeHint().width() - textWidth(text()); }
+
+    void fitText()
+    {
+        const int room = width() - chrome();
+        const QString shown = fontMetrics().elidedText(m_description, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
+        const QString text = m_caption + u'\n' + shown;
+        if (text != this->text())
+            setText(text);
+    }
+
+    QString m_caption;
+    QString m_description;
+};
+
+} // namespace
 
 TRecentGallery::TRecentGallery(TRecentDocumentsController *controller, TRecentDocumentsController::List list,
                                bool withPins, QWidget *parent)
@@ -74,13 +132,12 @@ void TRecentGallery::rebuild()
         auto *row = new QWidget(this);
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto *button = new QToolButton(row);
+        auto *button = new TRecentItemButton(e.Caption, e.Description, row);
         button->setObjectName(QStringLiteral("item%1").arg(i));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         button->setIcon(imageOf(e.ImageIndex));
         button->setIconSize(QSize(32, 32));
-        button->setText(e.Caption + u'\n' + e.Description);
         button->setToolTip(e.Hint);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const QString path = e.Hint;
