@@ -80,13 +80,18 @@ Result read(const QString &fileName, qint64 limit)
     r.status = openRegular(file, fileName, r.error);
     if (r.status != Status::Ok)
         return r;
-    if (file.size() > limit) {
+    const qint64 size = file.size();
+    if (size > limit) {
         r.status = Status::TooLarge;
         r.error = tooLarge(limit);
         return r;
     }
-    // One byte beyond the bound tells a file that grew while it was read.
-    r.bytes = file.read(limit + 1);
+    // The buffer fits the size found, not the bound: QIODevice::read allocates what it is asked
+    // for. One byte more tells a file that grew while it was read; such a file is read on to the
+    // bound and one byte beyond it, which tells one that grew too far.
+    r.bytes = file.read(size + 1);
+    if (r.bytes.size() > size && file.error() == QFileDevice::NoError)
+        r.bytes += file.read(limit - size);
     if (file.error() != QFileDevice::NoError) {
         r.status = Status::Failed;
         r.error = file.errorString();
