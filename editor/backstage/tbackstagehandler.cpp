@@ -57,7 +57,7 @@ TBackstageHandler::TBackstageHandler(TMForm *form, TBackstageView *backstage, TR
     pageLayout(home)->addWidget(m_locations);
     for (int tab : {m_openTab, m_saveAsTab})
         if (tab >= 0)
-            backstage->page(tab)->setMinimumWidth(700);
+            backstage->setTabMinimumWidth(tab, 700);
     m_locations->setCurrentFolderBoxVisible(false);
 
     connect(backstage, &TBackstageView::poppedUp, this, &TBackstageHandler::BackstageViewPopup);

@@ -88,6 +88,15 @@ QWidget *TBackstageView::page(int index) const
     return m_pages->widget(index);
 }
 
+void TBackstageView::setTabMinimumWidth(int index, int width)
+{
+    QWidget *sheet = page(index);
+    if (!sheet)
+        return;
+    const QMargins margins = m_pages->parentWidget()->layout()->contentsMargins();
+    sheet->setMinimumWidth(qMax(0, width - margins.left() - margins.right()));
+}
+
 QString TBackstageView::tabCaption(int index) const
 {
     const QListWidgetItem *item = m_tabs->item(index);
