@@ -1,16 +1,18 @@
 #include "editor/findfiles/folderlisting.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <QFileInfo>
 #else
 #include <QFile>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -25,7 +27,24 @@ void sortByName(QList<FolderEntry> &entries)
 
 } // namespace
 
+FileStatus StatusOf(const QFileInfo &info)
+{
+    // Not every file system keeps a creation time; the status change time stands in for it.
+    const QDateTime born = info.birthTime();
+    return {info.size(), born.isValid() ? born : info.metadataChangeTime(), info.lastModified(), info.lastRead(),
+            info.permission(QFileDevice::WriteOwner)};
+}
+
 #ifdef Q_OS_WIN
+
+OpenFolder::OpenFolder(const QString &folder) : m_folder(folder) {}
+
+OpenFolder::~OpenFolder() = default;
+
+FileStatus OpenFolder::status(const FolderEntry &entry) const
+{
+    return StatusOf(QFileInfo(m_folder + entry.name));
+}
 
 QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
 {
@@ -83,6 +102,37 @@ QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
     closedir(dir);
     sortByName(out);
     return out;
+}
+
+OpenFolder::OpenFolder(const QString &folder) : m_folder(folder) {}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileStatus OpenFolder::status(const FolderEntry &entry) const
+{
+#ifdef STATX_BTIME
+    if (m_fd == NotOpened)
+        m_fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Links, and whatever cannot be looked at so, go the whole way: QFileInfo tells of them.
+    struct statx st;
+    if (m_fd >= 0 && !entry.isLink
+        && statx(m_fd, QFile::encodeName(entry.name).constData(), 0,
+                 STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME, &st) == 0) {
+        // Milliseconds, and none for a zero time, as QFileInfo has them.
+        auto time = [](const struct statx_timestamp &t) {
+            const qint64 ms = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+            return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime() : QDateTime();
+        };
+        const QDateTime born = st.stx_mask & STATX_BTIME ? time(st.stx_btime) : QDateTime();
+        return {qint64(st.stx_size), born.isValid() ? born : time(st.stx_ctime), time(st.stx_mtime),
+                time(st.stx_atime), (st.stx_mode & S_IWUSR) != 0};
+    }
+#endif
+    return StatusOf(QFileInfo(m_folder + entry.name));
 }
 
 QByteArray FolderIdentity(const QString &folder)

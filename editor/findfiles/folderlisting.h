@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+
+class QFileInfo;
 
 // One entry of a folder as the listing gives it, before anything else is asked of the file system.
 struct FolderEntry
@@ -21,3 +24,32 @@ QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity = null
 
 // What tells a folder apart from every other, whatever path leads to it; empty when unknown.
 QByteArray FolderIdentity(const QString &folder);
+
+// What a report tells of a file, as QFileInfo tells it: links followed, times in local time.
+struct FileStatus
+{
+    qint64 size = 0;
+    QDateTime created; // the status change time where the file system keeps no birth time
+    QDateTime modified;
+    QDateTime accessed;
+    bool writable = false; // by its owner
+};
+FileStatus StatusOf(const QFileInfo &info);
+
+// The status of an entry of a folder, looked up from the folder held open rather than through the
+// whole path once more where the platform allows it.
+class OpenFolder
+{
+public:
+    explicit OpenFolder(const QString &folder); // with a trailing separator
+    ~OpenFolder();
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    FileStatus status(const FolderEntry &entry) const;
+
+private:
+    static constexpr int NotOpened = -2; // the folder is opened with the first look
+    QString m_folder;
+    mutable int m_fd = NotOpened;
+};

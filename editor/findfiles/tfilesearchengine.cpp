@@ -30,13 +30,6 @@ QStringList splitList(const QString &text)
     return out;
 }
 
-QDateTime createdTime(const QFileInfo &info)
-{
-    // Not every file system keeps a creation time; the status change time stands in for it.
-    const QDateTime born = info.birthTime();
-    return born.isValid() ? born : info.metadataChangeTime();
-}
-
 // Content reports that may wait for their files while the walk goes on.
 constexpr size_t PendingWindow = 512;
 
@@ -191,33 +184,33 @@ quint32 TFileSearchEngine::attributesOf(const QString &folder, const FolderEntry
     return bits;
 }
 
-bool TFileSearchEngine::passesSizeAndTimes(const QFileInfo &info, bool isDir) const
+bool TFileSearchEngine::passesSizeAndTimes(const FileStatus &info, bool isDir) const
 {
-    const qint64 size = isDir ? 0 : info.size();
+    const qint64 size = isDir ? 0 : info.size;
     if (m_criteria.size.Min > 0 && size < m_criteria.size.Min)
         return false;
     if (m_criteria.size.Max > 0 && size > m_criteria.size.Max)
         return false;
     const TFindCriteria::TimeStamp &ts = m_criteria.timeStamp;
     if (ts.ModifiedBefore.isSet() || ts.ModifiedAfter.isSet()) {
-        const QDateTime modified = info.lastModified();
+        const QDateTime &modified = info.modified;
         if (!passesTime(ts.ModifiedBefore, modified, true) || !passesTime(ts.ModifiedAfter, modified, false))
             return false;
     }
     if (ts.CreatedBefore.isSet() || ts.CreatedAfter.isSet()) {
-        const QDateTime created = createdTime(info);
+        const QDateTime &created = info.created;
         if (!passesTime(ts.CreatedBefore, created, true) || !passesTime(ts.CreatedAfter, created, false))
             return false;
     }
     if (ts.AccessedBefore.isSet() || ts.AccessedAfter.isSet()) {
-        const QDateTime accessed = info.lastRead();
+        const QDateTime &accessed = info.accessed;
         if (!passesTime(ts.AccessedBefore, accessed, true) || !passesTime(ts.AccessedAfter, accessed, false))
             return false;
     }
     return true;
 }
 
-void TFileSearchEngine::fillDetails(const QFileInfo &info, quint32 attributes, TFileDetails &details) const
+void TFileSearchEngine::fillDetails(const FileStatus &info, quint32 attributes, TFileDetails &details) const
 {
     const bool isDir = attributes & faDirectory;
     if (m_statForAttributes) {
@@ -226,18 +219,18 @@ void TFileSearchEngine::fillDetails(const QFileInfo &info, quint32 attributes, T
         // The listing told all but read-only; asking QFileInfo for the rest would look at a
         // link itself once more.
         details.Attributes = attributes & ~quint32(faNormal);
-        if (!isDir && !info.permission(QFileDevice::WriteOwner))
+        if (!isDir && !info.writable)
             details.Attributes |= faReadOnly;
         if (details.Attributes == 0)
             details.Attributes = faNormal;
     }
-    details.Size = isDir ? 0 : info.size();
-    details.CreatedTime = createdTime(info).toLocalTime();
-    details.ModifiedTime = info.lastModified().toLocalTime();
-    details.AccessedTime = info.lastRead().toLocalTime();
+    details.Size = isDir ? 0 : info.size;
+    details.CreatedTime = info.created;
+    details.ModifiedTime = info.modified;
+    details.AccessedTime = info.accessed;
 }
 
-TFileSearchEngine::Verdict TFileSearchEngine::matches(const QString &folder, const FolderEntry &entry,
+TFileSearchEngine::Verdict TFileSearchEngine::matches(const OpenFolder &folder, const FolderEntry &entry,
                                                       quint32 attributes, TFileDetails &details) const
 {
     if (!passesAttributes(attributes))
@@ -256,10 +249,10 @@ TFileSearchEngine::Verdict TFileSearchEngine::matches(const QString &folder, con
             return Verdict::No;
     }
 
-    // Without size or time limits the file itself is looked at only once it is reported.
-    if (m_needStamps) {
-        const QFileInfo info(folder + entry.name);
-        if (!passesSizeAndTimes(info, isDir))
+    // Without size or time limits a file to be read is looked at only once it is reported.
+    if (m_needStamps || !byContent) {
+        const FileStatus info = folder.status(entry);
+        if (m_needStamps && !passesSizeAndTimes(info, isDir))
             return Verdict::No;
         fillDetails(info, attributes, details);
     }
@@ -286,7 +279,7 @@ void TFileSearchEngine::run()
 void TFileSearchEngine::report(Pending &pending)
 {
     if (!pending.path.isEmpty())
-        fillDetails(QFileInfo(pending.path), pending.attributes, pending.details);
+        fillDetails(StatusOf(QFileInfo(pending.path)), pending.attributes, pending.details);
     m_callbacks.fileMatched(pending.details);
 }
 
@@ -366,6 +359,7 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
     };
 
     if (depth >= location.minDepth) {
+        const OpenFolder open(folder);
         QList<bool> reported(entries.size(), false);
         for (const QString &mask : std::as_const(m_masks)) {
             for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -377,11 +371,11 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
                 }
                 Pending p;
                 p.details.Location = native;
-                const Verdict v = matches(folder, entries[i], attributesAt(i), p.details);
+                const Verdict v = matches(open, entries[i], attributesAt(i), p.details);
                 if (v == Verdict::No)
                     continue;
                 reported[i] = true;
-                if (!m_needStamps) {
+                if (v == Verdict::ByContent && !m_needStamps) {
                     p.path = folder + entries[i].name;
                     p.attributes = attributesAt(i);
                 }

@@ -12,8 +12,9 @@
 #include <deque>
 #include <functional>
 
+struct FileStatus;
 struct FolderEntry;
-class QFileInfo;
+class OpenFolder;
 
 // The walk of one file search, free of windows: it goes through the locations and their
 // subfolders, tests every entry against the criteria and calls back, on the calling thread, for
@@ -60,11 +61,11 @@ private:
 
     void searchFolder(const QString &folder, int depth, const Location &location);
     enum class Verdict { No, Yes, ByContent };
-    Verdict matches(const QString &folder, const FolderEntry &entry, quint32 attributes, TFileDetails &details) const;
+    Verdict matches(const OpenFolder &folder, const FolderEntry &entry, quint32 attributes, TFileDetails &details) const;
     quint32 attributesOf(const QString &folder, const FolderEntry &entry) const;
     bool enterSubfolder(quint32 attributes) const;
-    bool passesSizeAndTimes(const QFileInfo &info, bool isDir) const;
-    void fillDetails(const QFileInfo &info, quint32 attributes, TFileDetails &details) const;
+    bool passesSizeAndTimes(const FileStatus &info, bool isDir) const;
+    void fillDetails(const FileStatus &info, quint32 attributes, TFileDetails &details) const;
     void report(Pending &pending);
     void queue(Pending &&pending);
     // Hands on the reports at the head whose contents are known, and waits for more until no

@@ -32,6 +32,8 @@ private slots:
     void timeLimits();
     void content_data();
     void content();
+    void reportedDetails_data();
+    void reportedDetails();
     void abortStopsAtNextFolder();
     void linkedFolderLoopEnds();
     void linkedFolderAndItsTargetBothSearched();
@@ -339,6 +341,47 @@ void EngineTest::content()
     for (qsizetype piece : {1, 2, 3, 5, 4096}) {
         if (bytes.size() / piece < 20000)
             QCOMPARE(search.searchBytes(bytes, piece), expected);
+    }
+}
+
+void EngineTest::reportedDetails_data()
+{
+    QTest::addColumn<qint64>("minSize");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("by name") << qint64(0) << QString();
+    QTest::newRow("with a size limit") << qint64(1) << QString();
+    QTest::newRow("by content") << qint64(0) << QStringLiteral("e");
+}
+
+// However a match was found, its report tells of the file what QFileInfo tells.
+void EngineTest::reportedDetails()
+{
+    QFETCH(qint64, minSize);
+    QFETCH(QString, phrase);
+    const QString folder = QStringLiteral("details %1/").arg(QLatin1String(QTest::currentDataTag()));
+    write(folder + "file.txt", "some text");
+    write(folder + "ro.txt", "read only text");
+    const QString base = m_dir.path() + QLatin1Char('/') + folder;
+    QFile::setPermissions(base + "ro.txt", QFileDevice::ReadOwner);
+#ifndef Q_OS_WIN
+    QFile::link(base + "file.txt", base + "link.txt");
+#endif
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = base;
+    c.size.Min = minSize;
+    c.content.Phrase = phrase;
+    std::atomic_bool abort = false;
+    QList<TFileDetails> reports;
+    TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { reports << d; }}).run();
+    QVERIFY(reports.size() >= 2);
+    for (const TFileDetails &d : std::as_const(reports)) {
+        const QFileInfo info(base + d.Name);
+        QCOMPARE(d.Size, info.size());
+        QCOMPARE(d.ModifiedTime, info.lastModified());
+        QCOMPARE(d.AccessedTime, info.lastRead());
+        QCOMPARE(d.CreatedTime, info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime());
+        QCOMPARE(bool(d.Attributes & faReadOnly), !info.permission(QFileDevice::WriteOwner));
     }
 }
 
