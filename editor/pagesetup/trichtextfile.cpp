@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -122,6 +123,8 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         int codePage = 0; // 0: the document's
     };
     QList<FontEntry> fonts;
+    // Where each font number first stands in the table, so that a font change finds it at once.
+    QHash<int, qsizetype> fontAt;
     QList<QColor> colors;
     FontEntry entry;
     int documentCodePage = 1252;
@@ -135,10 +138,8 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
     // written as two \'hh escapes decodes as one.
     QByteArray bytes;
     auto fontOf = [&](int number) -> const FontEntry * {
-        for (const FontEntry &f : std::as_const(fonts))
-            if (f.number == number)
-                return &f;
-        return nullptr;
+        const auto it = fontAt.constFind(number);
+        return it == fontAt.cend() ? nullptr : &fonts.at(*it);
     };
     auto codePage = [&](int cp) { return cp > 0 ? cp : documentCodePage; };
     auto takeBytes = [&] {
@@ -165,6 +166,8 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         if (!entry.name.isEmpty() || entry.number >= 0) {
             if (entry.number < 0)
                 entry.number = int(fonts.size());
+            if (!fontAt.contains(entry.number))
+                fontAt.insert(entry.number, fonts.size());
             fonts.append(entry);
         }
         entry = FontEntry();

@@ -7,6 +7,7 @@
 #include "platform/ui/formstorage.h"
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
+#include "styles/storedfile.h"
 #include "tests/common/seamrecorder.h"
 
 #include <QAction>
@@ -360,6 +361,25 @@ private slots:
         TRichTextFile::fromRtf(TRichTextFile::toRtf(doc), again);
         QCOMPARE(again.toPlainText(), text);
         QCOMPARE(describe(again), describe(doc));
+    }
+
+    // A template as large as a template may be, with a font table of hundreds of thousands of
+    // fonts and as many font changes: each change finds its font at once (a search through the
+    // table for every change would take minutes).
+    void richTextHugeFontTable()
+    {
+        const int fonts = 400000;
+        QByteArray rtf("{\\rtf1\\ansi{\\fonttbl");
+        for (int i = 0; i < fonts; ++i)
+            rtf += "{\\f" + QByteArray::number(i) + " F;}";
+        rtf += "}";
+        while (rtf.size() < StoredFile::TemplateLimit - 64)
+            rtf += "\\f99999999";
+        rtf += "\\f399999 end}";
+        QTextDocument doc;
+        TRichTextFile::fromRtf(rtf, doc);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("end"));
+        QCOMPARE(doc.begin().begin().fragment().charFormat().font().family(), QStringLiteral("F"));
     }
 
     void richTextFontNameInCodePage()
