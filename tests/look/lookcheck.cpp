@@ -67,7 +67,7 @@ QRect inWindow(const QWidget *w, const QRect &r, const QWidget *window)
 }
 
 // The part of the widget that its parents let show, in window coordinates; a parent that
-// scrolls in that direction shows every part in turn.
+// scrolls in that direction shows every part in turn, unless its own parents cut it.
 QRect shownPart(const QWidget *w, const QWidget *window, bool *scrolls)
 {
     QRect part = inWindow(w, w->rect(), window);
@@ -76,8 +76,12 @@ QRect shownPart(const QWidget *w, const QWidget *window, bool *scrolls)
         if (const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget())) {
             if (area->viewport() == p && (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
                                           || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)) {
-                *scrolls = true;
-                break;
+                bool areaScrolls = false;
+                const QRect areaPart = shownPart(area, window, &areaScrolls);
+                if (areaScrolls || areaPart == inWindow(area, area->rect(), window)) {
+                    *scrolls = true;
+                    break;
+                }
             }
         }
         part &= inWindow(p, p->rect(), window);
