@@ -212,6 +212,7 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
     // start: inside the last match that fits, or after a match cut off by the end of the range;
     // between those no match starts. Those places are tried from right to left, anchored.
     bool haveLast = false;
+    bool skippedEmpty = false;
     Match last;
     qsizetype cutStart = -1;
     QRegularExpressionMatchIterator it = m_re.globalMatch(text, from);
@@ -221,6 +222,12 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
         const qsizetype e = m.capturedEnd(0);
         if (s > to)
             break;
+        // The empty match at the caret is the one found last time; the match before it (ab in
+        // "ab|" for .*) is still a candidate.
+        if (skipEmptyAtTo && s == to && e == s) {
+            skippedEmpty = true;
+            break;
+        }
         if (e > to) {
             cutStart = s;
             break;
@@ -251,9 +258,9 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
         for (qsizetype s = last.start + std::max<qsizetype>(last.length, 1) - 1; s >= last.start; --s)
             consider(s);
     }
-    if (!any && haveLast && skipEmptyAtTo && last.length == 0 && last.start == to && last.start > from) {
-        // The only candidate was the empty match at the caret: look before it.
-        return findLast(text, from, last.start - 1, match, false);
+    if (!any && skippedEmpty && to > from) {
+        // Nothing before the empty match at the caret fits: look before the caret.
+        return findLast(text, from, to - 1, match, false);
     }
     return any;
 }

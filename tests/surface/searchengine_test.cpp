@@ -120,6 +120,10 @@ void SearchEngineTest::find_data()
                                                                  << "x[aaa]" << 1;
     QTest::newRow("regex backward skips a longer match") << "ab ab|" << "ab|b" << int(ssoBackwards) << true
                                                          << "ab [ab]" << 1;
+    QTest::newRow("regex backward past the empty match at the caret") << "x\nab|" << ".*" << int(ssoBackwards) << true
+                                                                      << "x\n[ab]" << 1;
+    QTest::newRow("regex backward past the empty match, word") << "foo bar|" << "\\w*" << int(ssoBackwards) << true
+                                                               << "foo [bar]" << 1;
     QTest::newRow("regex \\n in LF text") << "|a\nb" << "a\\nb" << 0 << true << "[a\nb]" << 1;
     QTest::newRow("regex \\n in CR LF text") << "|a\r\nb" << "a\\nb" << 0 << true << "[a\r\nb]" << 1;
     QTest::newRow("regex \\n in CR text") << "|a\rb" << "a\\nb" << 0 << true << "[a\rb]" << 1;
