@@ -250,6 +250,13 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
         match = Match{s, e - s, m};
         any = true;
     };
+    if (haveLast) {
+        // No candidate starts before the last match or ends after to: when that match ends at to it
+        // wins, and the anchored tries inside a long match (.* on a long line) are not needed.
+        consider(last.start);
+        if (any && match.start + match.length == to)
+            return true;
+    }
     if (cutStart >= 0) {
         for (qsizetype s = to; s >= cutStart; --s)
             consider(s);
