@@ -19,8 +19,9 @@ QString sizeText(qint64 bytes, const QLocale &locale)
     return locale.toString(bytes) + QStringLiteral(" Bytes");
 }
 
-QString modifiedText(const QDateTime &time, const QLocale &locale)
+QString modifiedText(const QDateTime &stamp, const QLocale &locale)
 {
+    const QDateTime time = stamp.toLocalTime();
     const QString date = locale.toString(time.date(), QLocale::ShortFormat);
     if (time.time() == QTime(0, 0))
         return date;

@@ -122,10 +122,11 @@ FileStatus OpenFolder::status(const FolderEntry &entry) const
     if (m_fd >= 0 && !entry.isLink
         && statx(m_fd, QFile::encodeName(entry.name).constData(), 0,
                  STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME, &st) == 0) {
-        // Milliseconds, and none for a zero time, as QFileInfo has them.
+        // Milliseconds, and none for a zero time, as QFileInfo has them; left in UTC, since each
+        // conversion to local time looks at the time zone file again.
         auto time = [](const struct statx_timestamp &t) {
             const qint64 ms = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-            return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime() : QDateTime();
+            return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
         };
         const QDateTime born = st.stx_mask & STATX_BTIME ? time(st.stx_btime) : QDateTime();
         return {qint64(st.stx_size), born.isValid() ? born : time(st.stx_ctime), time(st.stx_mtime),

@@ -25,7 +25,7 @@ QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity = null
 // What tells a folder apart from every other, whatever path leads to it; empty when unknown.
 QByteArray FolderIdentity(const QString &folder);
 
-// What a report tells of a file, as QFileInfo tells it: links followed, times in local time.
+// What a report tells of a file, as QFileInfo tells it: links followed; times in local time or UTC.
 struct FileStatus
 {
     qint64 size = 0;

@@ -5,7 +5,8 @@
 #include <QString>
 
 // One match of a file search: the folder (with a trailing separator), the name, the Windows
-// attribute bits, the size in bytes and the three time stamps in local time.
+// attribute bits, the size in bytes and the three time stamps, in local time or UTC (to be shown
+// in local time).
 struct TFileDetails
 {
     QString Location;

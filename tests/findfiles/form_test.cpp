@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -39,6 +40,7 @@ private slots:
     void sizeText();
     void compareText_data();
     void compareText();
+    void modifiedTextInLocalTime();
     void executePresets_data();
     void executePresets();
     void components_data();
@@ -151,6 +153,14 @@ void FormTest::compareText()
     QFETCH(int, sign);
     const int r = FindResultText::compareText(a, b);
     QCOMPARE((r > 0) - (r < 0), sign);
+}
+
+void FormTest::modifiedTextInLocalTime()
+{
+    // A zone no test machine is in: the text tells the local time whatever the stamp's zone.
+    const QDateTime stamp(QDate(2021, 6, 15), QTime(18, 0, 5), QTimeZone(13 * 3600));
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(FindResultText::modifiedText(stamp, en), FindResultText::modifiedText(stamp.toLocalTime(), en));
 }
 
 void FormTest::executePresets_data()
