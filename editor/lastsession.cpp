@@ -1,6 +1,5 @@
 #include "editor/lastsession.h"
 
-#include "styles/ansicodepage.h"
 #include "styles/filesaver.h"
 #include "styles/markedtext.h"
 #include "styles/storedfile.h"
@@ -45,15 +44,8 @@ bool LastSession::write(const QString &fileName, const QStringList &paths, QStri
     QString text;
     for (const QString &p : paths)
         text += QDir::toNativeSeparators(p) + QStringLiteral("\r\n");
-    QByteArray bytes;
-    bytes = TAnsiCodePage::encode(text);
-    QString back;
-    TAnsiCodePage::decode(bytes, back);
-    if (back != text)
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-
     QString reason;
-    if (!FileSaver::save(fileName, bytes, &reason)) {
+    if (!FileSaver::save(fileName, EncodeMarkedText(text, TTextEncoding::Ansi), &reason)) {
         if (error)
             *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;

@@ -23,3 +23,11 @@ QString DecodeMarkedText(QByteArrayView bytes, TTextEncoding::Kind *kind)
         *kind = found;
     return text;
 }
+
+QByteArray EncodeMarkedText(QStringView text, TTextEncoding::Kind kind)
+{
+    if (kind == TTextEncoding::Ansi && !TAnsiCodePage::canEncode(text))
+        kind = TTextEncoding::Utf8Bom;
+    const TTextEncoding encoding(kind);
+    return encoding.preamble() + encoding.encode(text);
+}

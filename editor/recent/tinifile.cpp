@@ -1,6 +1,5 @@
 #include "editor/recent/tinifile.h"
 
-#include "styles/ansicodepage.h"
 #include "styles/encodingdetection.h"
 #include "styles/etarnelerror.h"
 #include "styles/filesaver.h"
@@ -199,14 +198,7 @@ void TIniFile::updateFile() const
         for (const QString &line : s.lines)
             text += line + QLatin1String("\r\n");
     }
-    QByteArray bytes;
-    if (m_encoding != TTextEncoding::Ansi)
-        bytes = TTextEncoding(m_encoding).preamble() + TTextEncoding(m_encoding).encode(text);
-    else if (TAnsiCodePage::canEncode(text))
-        bytes = TAnsiCodePage::encode(text);
-    else
-        bytes = TTextEncoding(TTextEncoding::Utf8Bom).preamble() + text.toUtf8();
     QString reason;
-    if (!FileSaver::save(m_fileName, bytes, &reason))
+    if (!FileSaver::save(m_fileName, EncodeMarkedText(text, m_encoding), &reason))
         throw ETarnelError(QStringLiteral("Unable to write to %1. %2").arg(m_fileName, reason));
 }
