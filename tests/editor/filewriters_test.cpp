@@ -12,6 +12,7 @@
 #include "styles/highlight/thighlighteroverridefile.h"
 #include "styles/tunistyle.h"
 #include "styles/xmlproperties.h"
+#include "tests/common/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,12 +113,6 @@ const QList<Writer> &writers()
     return all;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList listing(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -188,7 +183,7 @@ private slots:
 
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)) || error.contains(path), qPrintable(error));
         QVERIFY2(error.endsWith(qt_error_string(FileLayer::diskFullError())), qPrintable(error));
-        QCOMPARE(contents(path), kOld);
+        QCOMPARE(TestFiles::read(path), kOld);
         QCOMPARE(listing(QFileInfo(path).absolutePath()), names);
     }
 };

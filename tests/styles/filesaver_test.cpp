@@ -1,4 +1,5 @@
 #include "styles/filesaver.h"
+#include "tests/common/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,6 @@
 #endif
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void put(const QString &path, const QByteArray &bytes)
 {
@@ -133,7 +128,7 @@ private slots:
         QFETCH(qint64, failByte);
         QTemporaryDir dir;
         const QString path = prepare(dir, Layout(layout));
-        const QByteArray before = contents(path);
+        const QByteArray before = TestFiles::read(path);
         const QStringList names = listing(dir.path());
 
         FileSaver::Seam seam;
@@ -146,10 +141,10 @@ private slots:
 
         QVERIFY(!saved);
         QCOMPARE(reason, kDiskFull);
-        QCOMPARE(contents(path), before);
+        QCOMPARE(TestFiles::read(path), before);
         QCOMPARE(listing(dir.path()), names);
         if (Layout(layout) == Layout::HardLink)
-            QCOMPARE(contents(dir.filePath(QStringLiteral("other name.txt"))), before);
+            QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("other name.txt"))), before);
     }
 
     void savesWholeFile_data()
@@ -167,15 +162,15 @@ private slots:
         const QStringList names = QStringList(listing(dir.path())) << QStringLiteral("doc.txt");
         QString reason;
         QVERIFY2(saveInPieces(path, newText(), &reason), qPrintable(reason));
-        QCOMPARE(contents(path), newText());
+        QCOMPARE(TestFiles::read(path), newText());
         QVERIFY2(FileSaver::save(path, "short", &reason), qPrintable(reason));
-        QCOMPARE(contents(path), QByteArray("short"));
+        QCOMPARE(TestFiles::read(path), QByteArray("short"));
         QStringList expected = names;
         expected.removeDuplicates();
         expected.sort();
         QCOMPARE(listing(dir.path()), expected);
         if (Layout(layout) == Layout::HardLink)
-            QCOMPARE(contents(dir.filePath(QStringLiteral("other name.txt"))), QByteArray("short"));
+            QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("other name.txt"))), QByteArray("short"));
     }
 
     void refusesWhatItMayNotReplace()
@@ -198,7 +193,7 @@ private slots:
         QVERIFY(QFile::link(target, link));
         QVERIFY(FileSaver::save(link, "new"));
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(contents(target), QByteArray("new"));
+        QCOMPARE(TestFiles::read(target), QByteArray("new"));
     }
 
     void keepsOwnerModeAndAttributes()
@@ -235,7 +230,7 @@ private slots:
             QCOMPARE(::getxattr(native.constData(), "system.posix_acl_access", back, sizeof back), ssize_t(sizeof acl));
             QVERIFY(memcmp(back, acl, sizeof acl) == 0);
         }
-        QCOMPARE(contents(path), QByteArray("new"));
+        QCOMPARE(TestFiles::read(path), QByteArray("new"));
         if (!root)
             QSKIP("owner and group of another user need root; mode and attributes were checked");
     }
@@ -271,8 +266,8 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(contents(locked), QByteArray("new one"));
-        QCOMPARE(contents(open), QByteArray("new two"));
+        QCOMPARE(TestFiles::read(locked), QByteArray("new one"));
+        QCOMPARE(TestFiles::read(open), QByteArray("new two"));
         struct stat after;
         QCOMPARE(::stat(QFile::encodeName(open).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -311,7 +306,7 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 137);
-        const QByteArray after = contents(path);
+        const QByteArray after = TestFiles::read(path);
         QVERIFY2(after == oldText() || after == newText(), qPrintable(QString::number(after.size())));
     }
 
@@ -340,10 +335,10 @@ private slots:
         QString reason;
         QVERIFY(!FileSaver::save(path, oldText() + QByteArray(64 * 1024, 'n'), &reason));
         QCOMPARE(reason, QStringLiteral("No space left on device"));
-        QCOMPARE(contents(path), oldText());
+        QCOMPARE(TestFiles::read(path), oldText());
         QCOMPARE(listing(dir.path()), names);
         QVERIFY2(FileSaver::save(path, "fits", &reason), qPrintable(reason));
-        QCOMPARE(contents(path), QByteArray("fits"));
+        QCOMPARE(TestFiles::read(path), QByteArray("fits"));
     }
 #endif
 };
