@@ -38,16 +38,12 @@ QLocale numberLocale()
 
 void TPageSetupDlg::loadTemplate(const QString &fileName, QTextEdit *edit)
 {
-    // A rich edit lays itself out again after every run put into it, and a cursor outside an edit
-    // block measures the whole paragraph after every insertion: the template is built in one edit
-    // block of a copy that no view shows, then handed to the edit whole.
+    // A rich edit lays itself out again after every run put into it: the template is read into a
+    // copy that no view shows, then handed to the edit whole.
     QPointer<QTextDocument> shown = edit->document();
     auto *filled = shown->clone(edit);
     try {
-        QTextCursor block(filled);
-        block.beginEditBlock();
         TRichTextFile::load(fileName, *filled);
-        block.endEditBlock();
     } catch (...) {
         delete filled;
         throw;

@@ -116,6 +116,9 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         cursor.insertText(QString::fromUtf8(data));
         return;
     }
+    // Outside an edit block every insertion measures its whole paragraph again: a paragraph of
+    // many runs would take time in the square of their number.
+    cursor.beginEditBlock();
     struct FontEntry
     {
         int number = -1;
@@ -353,6 +356,7 @@ void TRichTextFile::fromRtf(const QByteArray &data, QTextDocument &document)
         skip = 0;
     }
     flush();
+    cursor.endEditBlock();
 }
 
 void TRichTextFile::load(const QString &fileName, QTextDocument &document)

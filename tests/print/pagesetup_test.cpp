@@ -382,6 +382,25 @@ private slots:
         QCOMPARE(doc.begin().begin().fragment().charFormat().font().family(), QStringLiteral("F"));
     }
 
+    // A long paragraph of many short runs read straight into a document, as every caller of the
+    // reader gets it: each run is added in the reader's one edit block (outside one, every
+    // insertion measured the whole paragraph again, and this took minutes).
+    void richTextManyRunsInOneParagraph()
+    {
+        QByteArray rtf("{\\rtf1\\ansi ");
+        int runs = 0;
+        for (; rtf.size() < 2000000; ++runs)
+            rtf += runs % 2 ? "\\'e9\\b " : "x\\b0 ";
+        rtf += "}";
+        QTextDocument doc;
+        TRichTextFile::fromRtf(rtf, doc);
+        QString expected;
+        for (int i = 0; i < runs; ++i)
+            expected += i % 2 ? u'\u00e9' : u'x';
+        QCOMPARE(doc.toPlainText(), expected);
+        QCOMPARE(doc.blockCount(), 1);
+    }
+
     void richTextFontNameInCodePage()
     {
         QTextDocument doc;
