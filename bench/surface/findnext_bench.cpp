@@ -54,6 +54,34 @@ double controlPerPress(TSynEdit &editor, int presses)
     return t.nsecsElapsed() / 1e3 / presses;
 }
 
+// Find previous with a regular expression from the middle of one long line, where every anchored
+// try of .* runs on to the line's end; milliseconds per press.
+double oursPreviousOnLongLine(TSynEdit &editor, int presses)
+{
+    const long middle = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < presses; ++i) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, middle);
+        SearchReplace(&editor, QStringLiteral(".*"), QString(), ssoBackwards, true);
+    }
+    return t.nsecsElapsed() / 1e6 / presses;
+}
+
+// The control's own backward search over the same half line, for a text that is not there.
+double controlPreviousOnLongLine(TSynEdit &editor, int presses)
+{
+    const long middle = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < presses; ++i) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, middle, 0L);
+        editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0UL);
+        editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, 6UL, "needle");
+    }
+    return t.nsecsElapsed() / 1e6 / presses;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -72,6 +100,20 @@ int main(int argc, char **argv)
         const double ref = controlPerPress(editor, presses);
         std::printf("find next, %d MB UTF-8: %.2f us (ratio %.2f x reference \"control's search from the caret\": %.2f us)\n",
                     mb, ours, ours / ref, ref);
+    }
+    {
+        TSynEdit editor;
+        QByteArray line;
+        for (int i = 0; line.size() < 200000; ++i)
+            line += "word" + QByteArray::number(i) + ' ';
+        line += '\n';
+        editor.beginLoad(line.size());
+        editor.appendTextPiece(line);
+        editor.endLoad();
+        const double ours = oursPreviousOnLongLine(editor, 5);
+        const double ref = controlPreviousOnLongLine(editor, 5);
+        std::printf("find previous .*, middle of a 200 KB line: %.2f ms (ratio %.2f x reference \"control's backward search\": %.3f ms)\n",
+                    ours, ours / ref, ref);
     }
     return 0;
 }

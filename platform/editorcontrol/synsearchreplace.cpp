@@ -257,12 +257,17 @@ bool TSynSearchEngine::findLast(const QString &text, qsizetype from, qsizetype t
         if (any && match.start + match.length == to)
             return true;
     }
+    // Each anchored try can run to the end of a long line (.* and the like), so only the places
+    // nearest the caret are tried: a match that starts further back inside a longer one is left to
+    // the last forward match, and the search stays linear.
+    constexpr qsizetype kMaxTries = 256;
     if (cutStart >= 0) {
-        for (qsizetype s = to; s >= cutStart; --s)
+        for (qsizetype s = to; s >= std::max(cutStart, to - kMaxTries); --s)
             consider(s);
     }
     if (haveLast) {
-        for (qsizetype s = last.start + std::max<qsizetype>(last.length, 1) - 1; s >= last.start; --s)
+        const qsizetype end = last.start + std::max<qsizetype>(last.length, 1) - 1;
+        for (qsizetype s = end; s > std::max(last.start, end - kMaxTries); --s)
             consider(s);
     }
     if (!any && skippedEmpty && to > from) {
