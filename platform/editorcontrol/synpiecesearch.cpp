@@ -7,7 +7,7 @@ namespace {
 // Lookbehind and word boundaries see this much of the text before a piece (and, searching
 // backwards, after it).
 constexpr qsizetype kContext = 256;
-// How far back a backward regular expression search looks for a line start to begin at.
+// The first piece read back in search of a line start.
 constexpr qsizetype kLineStartReach = 4096;
 
 bool isContinuation(char c)
@@ -119,17 +119,22 @@ TSynPieceSearch::Piece TSynPieceSearch::read(qsizetype start, qsizetype end) con
     return p;
 }
 
-qsizetype TSynPieceSearch::lineStartNear(qsizetype byte) const
+qsizetype TSynPieceSearch::lineStartBefore(qsizetype byte, qsizetype floor) const
 {
-    const qsizetype from = std::max<qsizetype>(0, byte - kLineStartReach);
-    const QByteArray before = m_read(from, byte);
-    qsizetype nl = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r'));
+    qsizetype end = byte;
     // A CR whose LF is the byte itself ends no line yet: a search must not begin between the two.
-    if (nl >= 0 && nl + 1 == before.size() && before.at(nl) == '\r' && m_read(byte, byte + 1) == "\n")
-        nl = nl == 0 ? -1 : std::max(before.lastIndexOf('\n', nl - 1), before.lastIndexOf('\r', nl - 1));
-    if (nl >= 0)
-        return from + nl + 1;
-    return from == 0 ? 0 : byte;
+    if (end > floor && m_read(end - 1, end) == "\r" && m_read(end, end + 1) == "\n")
+        --end;
+    // Back in doubling pieces: a long line is read once, a short one costs a small piece.
+    for (qsizetype reach = kLineStartReach; end > floor; reach *= 2) {
+        const qsizetype start = std::max(floor, end - reach);
+        const QByteArray before = m_read(start, end);
+        const qsizetype nl = std::max(before.lastIndexOf('\n'), before.lastIndexOf('\r'));
+        if (nl >= 0)
+            return start + nl + 1;
+        end = start;
+    }
+    return floor;
 }
 
 bool TSynPieceSearch::findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end,
@@ -163,9 +168,11 @@ bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, q
     to = std::clamp(to, from, m_length);
     for (qsizetype size = m_firstPiece;; size *= 2) {
         qsizetype windowStart = std::max(from, to - size);
-        // Forward matches of a regular expression chain from where they begin: begin at a line start.
+        // Forward matches of a regular expression chain from where they begin, so the window begins
+        // where the chain from `from` passes too: at a line start, which no match runs over unless
+        // it may hold a line break; such a pattern is searched from `from`.
         if (m_engine.isRegex() && windowStart > from)
-            windowStart = std::max(from, lineStartNear(windowStart));
+            windowStart = m_engine.canMatchLineBreak() ? from : lineStartBefore(windowStart, from);
         const Piece p = read(std::max<qsizetype>(0, windowStart - kContext), std::min(m_length, to + kContext));
         TSynSearchEngine::Match m;
         if (m_engine.findLast(p.text, p.utf16At(windowStart), p.utf16At(to), m, skipEmptyAtTo)) {

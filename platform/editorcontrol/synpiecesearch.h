@@ -23,8 +23,9 @@ public:
     // passes over an empty match at from.
     bool findFirst(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end,
                    bool skipEmptyAtFrom = false) const;
-    // Last match lying inside [from, to): the last of the forward matches from the nearest line start
-    // (or piece start in a very long line) before it.
+    // Last match lying inside [from, to), as found by the engine over the whole text: the forward
+    // matches begin at the nearest line start before the window (at from for a pattern that may match
+    // a line break).
     bool findLast(qsizetype from, qsizetype to, qsizetype &start, qsizetype &end, bool skipEmptyAtTo = false) const;
 
 private:
@@ -37,7 +38,8 @@ private:
         qsizetype byteAt(qsizetype utf16) const;
     };
     Piece read(qsizetype start, qsizetype end) const;
-    qsizetype lineStartNear(qsizetype byte) const;
+    // Start of the line holding byte, not before floor.
+    qsizetype lineStartBefore(qsizetype byte, qsizetype floor) const;
 
     const TSynSearchEngine &m_engine;
     qsizetype m_length;

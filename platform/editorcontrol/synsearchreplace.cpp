@@ -74,6 +74,70 @@ QString withAnyLineBreak(const QString &pattern)
     return out;
 }
 
+// Whether a match of the pattern may hold a CR or LF. Read from the pattern's text, so it errs
+// towards yes: escapes and classes that may stand for a line break, inline options and verbs.
+bool mayMatchLineBreak(QStringView pattern)
+{
+    // Escapes that stand for no CR or LF, or for a place only.
+    static const QString harmless = QStringLiteral("wdSbBAzZGthaefVK");
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\r' || c == u'\n')
+            return true;
+        if (c == u'\\' && i + 1 < n) {
+            const QChar e = pattern.at(++i);
+            if (!e.isLetterOrNumber() || harmless.contains(e))
+                continue;
+            // \N is any character but a line break; \1 to \9 repeat a group that was looked at.
+            const bool nextIsDigitOrBrace = i + 1 < n && (pattern.at(i + 1).isDigit() || pattern.at(i + 1) == u'{');
+            if ((e == u'N' || (e >= u'1' && e <= u'9')) && !nextIsDigitOrBrace)
+                continue;
+            return true;
+        }
+        if (c == u'(' && i + 2 < n && pattern.at(i + 1) == u'?') {
+            // Inline options: (?s) lets . match line breaks.
+            for (qsizetype k = i + 2; k < n && pattern.at(k).isLetter(); ++k) {
+                if (pattern.at(k) == u's')
+                    return true;
+            }
+            continue;
+        }
+        if (c == u'(' && i + 1 < n && pattern.at(i + 1) == u'*')
+            return true; // a verb such as (*LF) changes what . matches
+        if (c == u'[') {
+            const bool negated = i + 1 < n && pattern.at(i + 1) == u'^';
+            qsizetype k = i + (negated ? 2 : 1);
+            bool excludesBreaks = false;
+            // A ] right after [ or [^ is a member.
+            if (k < n && pattern.at(k) == u']')
+                ++k;
+            for (; k < n && pattern.at(k) != u']'; ++k) {
+                const QChar m = pattern.at(k);
+                // A range from an escape or a control character may span CR and LF.
+                const bool startsRange = m < u' ' || m == u'\\';
+                if (m == u'\\' && k + 1 < n) {
+                    const QChar e = pattern.at(++k);
+                    if (negated && (e == u'n' || e == u's' || e == u'v'))
+                        excludesBreaks = true;
+                    else if (e.isLetterOrNumber() && !harmless.contains(e))
+                        return true;
+                } else if (m == u'[' && k + 1 < n && pattern.at(k + 1) == u':') {
+                    return true; // [:space:] and the like
+                } else if (m == u'\r' || m == u'\n') {
+                    return true;
+                }
+                if (startsRange && k + 2 < n && pattern.at(k + 1) == u'-' && pattern.at(k + 2) != u']')
+                    return true;
+            }
+            if (negated && !excludesBreaks)
+                return true;
+            i = k;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool matchCase, bool wholeWord)
@@ -82,6 +146,7 @@ bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool match
     m_regex = regex;
     m_matchCase = matchCase;
     m_wholeWord = wholeWord;
+    m_crossesLines = regex && mayMatchLineBreak(pattern);
     m_valid = true;
     m_error.clear();
     m_re = QRegularExpression();

@@ -47,6 +47,9 @@ public:
     bool isValid() const { return m_valid; }
     bool isEmpty() const { return m_pattern.isEmpty(); }
     bool isRegex() const { return m_regex; }
+    // Whether a match may hold a line break (a regular expression with \n, \s, [^x] and the like;
+    // when unsure, true): only then can a match run over a line start.
+    bool canMatchLineBreak() const { return m_crossesLines; }
     QString errorString() const { return m_error; }
 
     // Calls found(match) for every match lying inside [from, to), left to right, without overlaps;
@@ -90,6 +93,7 @@ private:
     bool m_regex = false;
     bool m_matchCase = false;
     bool m_wholeWord = false;
+    bool m_crossesLines = false;
     bool m_valid = true;
     QString m_error;
     QRegularExpression m_re;
