@@ -12,9 +12,12 @@ namespace {
 constexpr qsizetype kPiece = 1 << 20;
 
 // Unlike QString::fromUtf8, keeps a U+FEFF at the start of the piece: it is text, not a mark.
+// Stateless, so that bytes of a sequence cut short at the end become replacement characters as
+// they do anywhere else, rather than wait for bytes that never come.
 QString fromUtf8Piece(QByteArrayView utf8)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return decoder.decode(utf8);
 }
 
@@ -44,9 +47,11 @@ void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
     out.resize(o - out.constData());
 }
 
-// put(bytes) takes each encoded piece in turn and says whether it could.
+// put(bytes) takes each encoded piece in turn and says whether it could. With unencodable given,
+// a character the encoding lacks stops the walk and sets it.
 template<typename Put>
-bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range)
+bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range,
+              bool *unencodable = nullptr)
 {
     const QByteArray preamble = encoding.preamble();
     if (!preamble.isEmpty() && !put(preamble))
@@ -68,7 +73,12 @@ bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const Documen
         from += end;
         const QByteArray *chunk = &crlf;
         if (encoding == TTextEncoding::Ansi) {
-            bytes = TAnsiCodePage::encode(fromUtf8Piece(crlf));
+            bool complete = true;
+            bytes = TAnsiCodePage::encode(fromUtf8Piece(crlf), unencodable ? &complete : nullptr);
+            if (!complete) {
+                *unencodable = true;
+                return false;
+            }
             chunk = &bytes;
         } else if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
             const QString s = fromUtf8Piece(crlf);
@@ -111,6 +121,19 @@ bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, QByt
 bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, qsizetype length,
                            const RangeReader &range, QString *error)
 {
+    return writeChecked(fileName, encoding, length, range, nullptr, error);
+}
+
+bool DocumentWriter::writeEncodable(const QString &fileName, TTextEncoding encoding, qsizetype length,
+                                    const RangeReader &range, bool &unencodable, QString *error)
+{
+    unencodable = false;
+    return writeChecked(fileName, encoding, length, range, &unencodable, error);
+}
+
+bool DocumentWriter::writeChecked(const QString &fileName, TTextEncoding encoding, qsizetype length,
+                                  const RangeReader &range, bool *unencodable, QString *error)
+{
     auto fail = [&](const QString &reason) {
         if (error)
             *error = QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
@@ -126,7 +149,12 @@ bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, qsiz
     FileSaver file(fileName);
     if (!file.open())
         return fail(file.errorString());
-    if (!writeAll([&file](const QByteArray &bytes) { return file.write(bytes); }, encoding, length, range)) {
+    if (!writeAll([&file](const QByteArray &bytes) { return file.write(bytes); }, encoding, length, range,
+                  unencodable)) {
+        if (unencodable && *unencodable) {
+            file.cancel();
+            return false;
+        }
         // A range that cannot be read fails before the file reports anything.
         const QString reason = file.errorString();
         return fail(reason.isEmpty() ? QStringLiteral("The text could not be read.") : reason);

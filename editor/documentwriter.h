@@ -21,6 +21,14 @@ public:
     using RangeReader = std::function<QByteArray(qsizetype from, qsizetype to)>;
     static bool write(const QString &fileName, TTextEncoding encoding, qsizetype length, const RangeReader &range,
                       QString *error = nullptr);
+    // As write(), but when the encoding cannot hold every character of the text (ANSI) nothing is
+    // written: returns false with unencodable set and the file as it was, without a message.
+    static bool writeEncodable(const QString &fileName, TTextEncoding encoding, qsizetype length,
+                               const RangeReader &range, bool &unencodable, QString *error = nullptr);
     // The bytes write() would put in the file (for small texts and tests).
     static QByteArray encode(TTextEncoding encoding, QByteArrayView utf8);
+
+private:
+    static bool writeChecked(const QString &fileName, TTextEncoding encoding, qsizetype length,
+                             const RangeReader &range, bool *unencodable, QString *error);
 };

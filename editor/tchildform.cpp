@@ -8,7 +8,6 @@
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
-#include "styles/ansicodepage.h"
 #include "styles/datafolders.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/storedfile.h"
@@ -24,7 +23,6 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QStringDecoder>
 #include <QStyle>
 
 #include <Qsci/qsciscintilla.h>
@@ -266,7 +264,11 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
     }
 
     TTextEncoding encoding = m_enc;
-    if (encoding == TTextEncoding::Ansi && !textFitsAnsi()) {
+    QString error;
+    // An ANSI document is written only if the code page holds all of it; else the user chooses.
+    bool unencodable = false;
+    bool written = writeFile(m_fileName, encoding, &error, encoding == TTextEncoding::Ansi ? &unencodable : nullptr);
+    if (unencodable) {
         DialogSeam::Message m;
         m.icon = QMessageBox::Warning;
         m.title = ApplicationTitle();
@@ -281,10 +283,9 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
         case QMessageBox::No: break;
         default: return SaveOutcome::Cancelled;
         }
+        written = writeFile(m_fileName, encoding, &error);
     }
-
-    QString error;
-    if (!writeFile(m_fileName, encoding, &error)) {
+    if (!written) {
         ShowErrorBox(this, error);
         return SaveOutcome::Failed;
     }
@@ -298,21 +299,7 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
     return SaveOutcome::Saved;
 }
 
-bool TChildForm::textFitsAnsi() const
-{
-    // Piece by piece, so that a large document needs no copy of all of its text.
-    constexpr qsizetype piece = 1 << 20;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const qsizetype length = Editor->lengthUtf8();
-    for (qsizetype from = 0; from < length; from += piece) {
-        const QString text = decoder.decode(Editor->textRangeUtf8(from, qMin(length, from + piece)));
-        if (!TAnsiCodePage::canEncode(text))
-            return false;
-    }
-    return TAnsiCodePage::canEncode(QString(decoder.decode(QByteArrayView())));
-}
-
-bool TChildForm::writeFile(const QString &fileName, TTextEncoding encoding, QString *error)
+bool TChildForm::writeFile(const QString &fileName, TTextEncoding encoding, QString *error, bool *unencodable)
 {
     if (!m_unreadFile.isEmpty() && QFileInfo::exists(fileName)
         && QFileInfo(fileName).canonicalFilePath() == QFileInfo(m_unreadFile).canonicalFilePath()) {
@@ -323,7 +310,11 @@ bool TChildForm::writeFile(const QString &fileName, TTextEncoding encoding, QStr
     }
     // The text is taken in pieces, so that saving a large document needs no copy of all of it.
     const auto range = [this](qsizetype from, qsizetype to) { return Editor->textRangeUtf8(from, to); };
-    if (!DocumentWriter::write(fileName, encoding, Editor->lengthUtf8(), range, error)) {
+    const bool written = unencodable
+                             ? DocumentWriter::writeEncodable(fileName, encoding, Editor->lengthUtf8(), range,
+                                                              *unencodable, error)
+                             : DocumentWriter::write(fileName, encoding, Editor->lengthUtf8(), range, error);
+    if (!written) {
         *error = error->replace(fileName, QDir::toNativeSeparators(fileName));
         return false;
     }

@@ -111,8 +111,8 @@ private:
     void FormResize();
     void EditorEnter(TSynEdit *editor);
     QMessageBox::StandardButton AskSaveChanges();
-    bool textFitsAnsi() const;
-    bool writeFile(const QString &fileName, TTextEncoding encoding, QString *error);
+    // With unencodable given, writes nothing and sets it when the encoding cannot hold the text.
+    bool writeFile(const QString &fileName, TTextEncoding encoding, QString *error, bool *unencodable = nullptr);
 
     TTextEncoding m_enc = TUTF8EncodingNoBOM;
     TSynEdit *m_currEditor = nullptr;

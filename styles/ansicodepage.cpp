@@ -28,12 +28,6 @@ int byteOf(char16_t c)
     return -1;
 }
 
-char encodeChar(char16_t c)
-{
-    const int b = byteOf(c);
-    return b < 0 ? '?' : char(b);
-}
-
 } // namespace
 #endif
 
@@ -54,27 +48,40 @@ void TAnsiCodePage::decode(QByteArrayView bytes, QString &out)
 #endif
 }
 
-QByteArray TAnsiCodePage::encode(QStringView text)
+QByteArray TAnsiCodePage::encode(QStringView text, bool *complete)
 {
 #ifdef Q_OS_WIN
     QStringEncoder enc(QStringEncoder::System);
-    return enc.encode(text);
+    const QByteArray out = enc.encode(text);
+    if (complete) {
+        // The system code page may substitute best-fit characters, so only a round trip tells.
+        QString back;
+        decode(out, back);
+        *complete = !enc.hasError() && back == text;
+    }
+    return out;
 #else
     // At most one byte a character; written through a pointer, as appending byte by byte is slow
     // for a whole document.
     QByteArray out(text.size(), Qt::Uninitialized);
     char *o = out.data();
     const char16_t *s = text.utf16();
+    bool lost = false;
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t c = s[i];
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
             *o++ = '?';
+            lost = true;
             ++i;
             continue;
         }
-        *o++ = encodeChar(c);
+        const int b = byteOf(c);
+        lost |= b < 0;
+        *o++ = b < 0 ? '?' : char(b);
     }
     out.truncate(o - out.constData());
+    if (complete)
+        *complete = !lost;
     return out;
 #endif
 }
@@ -82,14 +89,9 @@ QByteArray TAnsiCodePage::encode(QStringView text)
 bool TAnsiCodePage::canEncode(QStringView text)
 {
 #ifdef Q_OS_WIN
-    // The system code page may substitute best-fit characters, so only a round trip tells.
-    QStringEncoder enc(QStringEncoder::System);
-    const QByteArray bytes = enc.encode(text);
-    if (enc.hasError())
-        return false;
-    QString back;
-    decode(bytes, back);
-    return back == text;
+    bool complete = false;
+    encode(text, &complete);
+    return complete;
 #else
     for (const QChar c : text) {
         if (byteOf(c.unicode()) < 0)

@@ -13,8 +13,9 @@ class TAnsiCodePage
 public:
     // Appends the decoded bytes to out; never fails.
     static void decode(QByteArrayView bytes, QString &out);
-    // Characters the code page lacks become '?', one per character.
-    static QByteArray encode(QStringView text);
+    // Characters the code page lacks become '?', one per character; complete, when given, tells
+    // whether there were none, as canEncode() would.
+    static QByteArray encode(QStringView text, bool *complete = nullptr);
     // Whether encode() keeps every character of text, so that decoding gives text back.
     static bool canEncode(QStringView text);
 };

@@ -3,6 +3,7 @@
 #include "editor/documentwriter.h"
 #include "styles/encodingdetection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -214,10 +215,38 @@ private slots:
 #endif
     }
 
+    // What the code page lacks becomes "?", and a save that must keep every character writes nothing.
+    void ansiReplacesWhatItLacks_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("ansi");
+        QTest::addColumn<bool>("encodable");
+        QTest::newRow("a[\u0416][\U0001F600]b") << QString::fromUtf16(u"a\u0416\U0001F600b").toUtf8() << QByteArray("a??b")
+                                             << false;
+        QTest::newRow("a[\u20AC]b fits") << QByteArray("a\xE2\x82\xAC" "b") << QByteArray("a\x80" "b") << true;
+        QTest::newRow("a[E2 82] cut at the end") << QByteArray("a\xE2\x82") << QByteArray("a??") << false;
+        const QByteArray filler((1 << 20) - 1, 'x');
+        QTest::newRow("[E2] cut at a piece end, then [\u0142]") << filler + "\xE2\xC5\x82z" << filler + "??z" << false;
+    }
     void ansiReplacesWhatItLacks()
     {
-        QCOMPARE(DocumentWriter::encode(TTextEncoding::Ansi, QString::fromUtf16(u"a\u0416\U0001F600b").toUtf8()),
-                 QByteArray("a??b"));
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, ansi);
+        QFETCH(bool, encodable);
+        QCOMPARE(DocumentWriter::encode(TTextEncoding::Ansi, utf8), ansi);
+
+        const QString path = put("old", "ansi.txt");
+        const auto files = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList before = files();
+        bool unencodable = true;
+        QString error;
+        const auto range = [&](qsizetype from, qsizetype to) { return utf8.mid(from, to - from); };
+        QCOMPARE(DocumentWriter::writeEncodable(path, TTextEncoding::Ansi, utf8.size(), range, unencodable, &error),
+                 encodable);
+        QCOMPARE(unencodable, !encodable);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileBytes(path), encodable ? ansi : QByteArray("old"));
+        QCOMPARE(files(), before);
     }
 
     void saveKeepsPermissionsAndReplacesWhole()
