@@ -93,9 +93,8 @@ QByteArray THighlighterOverrideFile::toBytes() const
     QString text;
     for (const QString &line : m_lines)
         text += line + QStringLiteral("\r\n");
-    if (m_encoding.kind() == TTextEncoding::Utf8Bom)
-        return m_encoding.preamble() + text.toUtf8();
-    return m_encoding.preamble() + m_encoding.encode(text);
+    // An extension the ANSI code page cannot hold would come back as "?" and match no file.
+    return EncodeMarkedText(text, m_encoding.kind());
 }
 
 void THighlighterOverrideFile::write(const QString &path) const

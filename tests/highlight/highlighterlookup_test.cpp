@@ -276,6 +276,11 @@ void HighlighterLookupTest::store_data()
         << QByteArray(".\xE9=Perl\r\n") << ".x" << "SQL" << QByteArray(".\xE9=Perl\r\n.x=SQL\r\n");
     QTest::newRow("empty name removes the line")
         << QByteArray(".a=Perl\r\n.b=SQL\r\n") << ".A" << "" << QByteArray(".b=SQL\r\n");
+    QTest::newRow("new file, extension outside the code page: UTF-8 with mark")
+        << QByteArray("-") << QString::fromUtf8(".\xD0\x96") << "PHP" << QByteArray("\xEF\xBB\xBF.\xD0\x96=PHP\r\n");
+    QTest::newRow("ANSI file, extension outside the code page: all of it UTF-8 with mark")
+        << QByteArray(".\xE9=Perl\r\n") << QString::fromUtf8(".\xE6\x97\xA5") << "SQL"
+        << QByteArray("\xEF\xBB\xBF.\xC3\xA9=Perl\r\n.\xE6\x97\xA5=SQL\r\n");
 }
 
 void HighlighterLookupTest::store()
@@ -288,6 +293,8 @@ void HighlighterLookupTest::store()
         writeOvr(before);
     StoreHighlighterOverride(ext, name, ovr());
     QCOMPARE(readOvr(), after);
+    if (!name.isEmpty())
+        QCOMPARE(FindHighlighterForExtension(&m_list, ext, ovr())->GetFriendlyLanguageName(), name);
 }
 
 void HighlighterLookupTest::storeKeepsByteOrderMark_data()
