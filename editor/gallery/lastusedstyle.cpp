@@ -3,6 +3,7 @@
 #include "styles/datafolders.h"
 #include "styles/efileerror.h"
 #include "styles/filesaver.h"
+#include "styles/markedtext.h"
 #include "styles/storedfile.h"
 #include "styles/textencoding.h"
 #include "styles/texttrim.h"
@@ -46,7 +47,8 @@ QByteArray toBytes(const QString &name)
 {
     if (name.isEmpty())
         return {};
-    return TTextEncoding(TTextEncoding::Ansi).encode(name) + QByteArrayLiteral("\r\n");
+    // A name the code page cannot hold would come back as "?" and match no style.
+    return EncodeMarkedText(name + QStringLiteral("\r\n"), TTextEncoding::Ansi);
 }
 
 void write(const QString &name)

@@ -118,7 +118,9 @@ void GalleryTest::lastUsedBytes_data()
     QTest::newRow("plain") << "Dark Blue" << QByteArray("Dark Blue\r\n");
     QTest::newRow("empty name: no bytes") << "" << QByteArray();
     QTest::newRow("code page letter") << QString::fromUtf8("\xC5\xBD") << QByteArray("\x8E\r\n");
-    QTest::newRow("outside code page") << QString::fromUtf8("\xE6\x97\xA5") << QByteArray("?\r\n");
+    // A name the code page cannot hold would come back as "?" and match no style.
+    QTest::newRow("outside code page: UTF-8 with mark") << QString::fromUtf8("\xE6\x97\xA5 \xC5\xBD")
+                                                        << QByteArray("\xEF\xBB\xBF\xE6\x97\xA5 \xC5\xBD\r\n");
 }
 
 void GalleryTest::lastUsedBytes()
@@ -126,6 +128,7 @@ void GalleryTest::lastUsedBytes()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QCOMPARE(LastUsedStyle::toBytes(name), bytes);
+    QCOMPARE(LastUsedStyle::fromBytes(bytes), name);
 }
 
 void GalleryTest::missingLastUsedMeansDefault()
