@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 bool hasUnpairedSurrogate(QStringView s)
@@ -23,6 +25,22 @@ bool hasUnpairedSurrogate(QStringView s)
         }
     }
     return false;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    // Or-ing whole words lets the compiler use wide registers.
+    const char *p = bytes.data();
+    qsizetype n = bytes.size();
+    quint64 any = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        any |= word;
+    }
+    for (; n > 0; ++p, --n)
+        any |= uchar(*p);
+    return (any & 0x8080808080808080ull) == 0;
 }
 
 } // namespace
@@ -56,9 +74,11 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
     const QByteArray preamble = r.encoding.preamble();
 
     LineBreakNormalizer breaks;
-    QByteArray pending = head; // bytes read but not yet handed on
-    if (pending.startsWith(preamble))
-        pending.remove(0, preamble.size());
+    // Bytes read but not yet handed on are buf[begin, end). The file is read straight into buf, and
+    // only the few bytes of a character cut by a piece's end are moved.
+    QByteArray buf = head;
+    qsizetype begin = buf.startsWith(preamble) ? preamble.size() : 0;
+    qsizetype end = buf.size();
 
     QStringDecoder utf16;
     if (r.encoding == TTextEncoding::Utf16LE)
@@ -68,58 +88,74 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
     const bool isUtf8 = r.encoding == TTextEncoding::Utf8Bom || r.encoding == TTextEncoding::Utf8NoBom;
     const bool isUtf16 = r.encoding == TTextEncoding::Utf16LE || r.encoding == TTextEncoding::Utf16BE;
 
+    // UTF-8 text, or ANSI text that is plain ASCII (the same bytes in every ANSI code page).
+    auto passUtf8 = [&](QByteArrayView piece, QByteArray &out) {
+        if (breaks.passesThrough(piece)) {
+            sink(piece);
+        } else {
+            breaks.feed(piece, out);
+            sink(out);
+        }
+    };
+
     bool lossless = true;
     bool atEnd = false;
     QByteArray out;
     QString carry; // a high surrogate that ended the last UTF-16 piece
-    QByteArray chunk;
     const qsizetype step = qMax<qsizetype>(2, (chunkSize + 1) & ~qsizetype(1));
+    // Keep a few bytes beyond the piece so that a character cut by it can be completed.
+    const qsizetype want = step + 4;
     while (true) {
-        // Keep a few bytes beyond the piece so that a character cut by it can be completed.
-        while (!atEnd && pending.size() < step + 4) {
-            chunk.resize(qMax<qsizetype>(step, 65536));
-            const qint64 got = file.read(chunk.data(), chunk.size());
-            if (got < 0) {
-                r.error = file.errorString();
-                return r;
+        if (!atEnd && end - begin < want) {
+            if (begin > 0) {
+                std::memmove(buf.data(), buf.constData() + begin, end - begin);
+                end -= begin;
+                begin = 0;
             }
-            atEnd = got == 0;
-            pending.append(chunk.constData(), got);
+            buf.resize(qMax<qsizetype>(want, 65536));
+            while (!atEnd && end < want) {
+                const qint64 got = file.read(buf.data() + end, buf.size() - end);
+                if (got < 0) {
+                    r.error = file.errorString();
+                    return r;
+                }
+                atEnd = got == 0;
+                end += got;
+            }
         }
-        if (pending.isEmpty())
+        const qsizetype pending = end - begin;
+        if (pending == 0)
             break;
+        const char *const data = buf.constData() + begin;
 
-        qsizetype take = qMin(pending.size(), step);
+        qsizetype take = qMin(pending, step);
         out.clear();
         if (isUtf8) {
-            while (take < pending.size() && (uchar(pending[take]) & 0xC0) == 0x80)
+            while (take < pending && (uchar(data[take]) & 0xC0) == 0x80)
                 ++take;
-            const QByteArrayView piece(pending.constData(), take);
+            const QByteArrayView piece(data, take);
             if (!piece.isValidUtf8()) {
                 r.error = QStringLiteral("The file holds an invalid UTF-8 sequence.");
                 r.opened = true;
                 r.rejected = true;
                 return r;
             }
-            if (breaks.passesThrough(piece)) {
-                sink(piece);
-            } else {
-                breaks.feed(piece, out);
-                sink(out);
-            }
+            passUtf8(piece, out);
+        } else if (!isUtf16 && isAscii(QByteArrayView(data, take))) {
+            passUtf8(QByteArrayView(data, take), out);
         } else {
             QString text;
             if (isUtf16) {
                 take &= ~qsizetype(1);
-                text = carry + utf16.decode(QByteArrayView(pending.constData(), take));
-                if (atEnd && pending.size() - take == 1) {
+                text = carry + utf16.decode(QByteArrayView(data, take));
+                if (atEnd && pending - take == 1) {
                     lossless = false; // an odd last byte
-                    take = pending.size();
+                    take = pending;
                 }
             } else {
-                TAnsiCodePage::decode(QByteArrayView(pending.constData(), take), text);
+                TAnsiCodePage::decode(QByteArrayView(data, take), text);
             }
-            const bool last = atEnd && take == pending.size();
+            const bool last = atEnd && take == pending;
             carry.clear();
             if (!last && !text.isEmpty() && text.back().isHighSurrogate()) {
                 carry = text.back();
@@ -130,7 +166,7 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
             breaks.feed(text.toUtf8(), out);
             sink(out);
         }
-        pending.remove(0, take);
+        begin += take;
     }
     r.opened = true;
     r.faithful = lossless;

@@ -218,6 +218,9 @@ void TChildForm::OpenFile(const QString &AFileName)
     Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     Editor->beginLoad(size);
+    // The file's highlighter goes on while the document is empty: put on a loaded text, it would
+    // first clear the style of every byte.
+    RunGuarded(this, [this] { applyHighlighters(); });
     const DocumentReader::Result r =
         DocumentReader::read(AFileName, [this](QByteArrayView piece) { Editor->appendTextPiece(piece); });
     Editor->endLoad();

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,6 +198,45 @@ private slots:
         for (TSynEdit *e : {doc.Editor, doc.SplitEditor})
             QCOMPARE(e->Highlighter(), dm.SynCpp);
         QCOMPARE(bytesOf(m_saveAnswer), QByteArray("int x;\r\n"));
+    }
+
+    // The highlighter is on before the text comes in: what shows, and what the rest becomes, is what
+    // highlighting the text once it is there gives.
+    void openedFileStylesLikeItsTextHighlightedAfterwards()
+    {
+        TGenDM dm;
+        QByteArray code;
+        for (int i = 0; i < 400; ++i)
+            code += "int f" + QByteArray::number(i) + "() { return 0x1F; } /* open\r\n still */ s = \"x\"; // end\r\n";
+        TChildForm doc;
+        doc.resize(500, 300);
+        doc.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&doc));
+        doc.OpenFile(put("styled.cpp", code));
+        QVERIFY(!doc.Editor->Modified());
+        QVERIFY(!doc.Editor->CanUndo());
+        TSynEdit whole;
+        whole.setText(doc.Editor->text());
+        whole.setHighlighter(dm.SynCpp);
+        whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        const long length = whole.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        QCOMPARE(doc.Editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH), length);
+        const auto sameStylesUpTo = [&](long end) {
+            QSet<long> styles;
+            for (long pos = 0; pos < end; ++pos) {
+                const long style = doc.Editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos);
+                if (style != whole.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos))
+                    return pos;
+                styles.insert(style);
+            }
+            return styles.size() > 3 ? end : -1L;
+        };
+        doc.Editor->viewport()->repaint();
+        const long shown = doc.Editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+        QVERIFY(shown > 0);
+        QCOMPARE(sameStylesUpTo(shown), shown);
+        doc.Editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        QCOMPARE(sameStylesUpTo(length), length);
     }
 
     void firstSaveOfNewDocument()

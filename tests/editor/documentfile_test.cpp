@@ -141,6 +141,9 @@ private slots:
                                               << TTextEncoding::Ansi
                                               << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\u20AC")
                                               << QByteArray("\x81\x8D\x8F\x90\x9D\x80");
+        QTest::newRow("ansi breaks around bytes beyond ASCII")
+            << QByteArray("a\r\n\xE9\r\nb\r\r\n\xE9\r") << TTextEncoding::Ansi
+            << QString::fromUtf16(u"a\n\u00E9\nb\n\n\u00E9\n") << QByteArray("a\r\n\xE9\r\nb\r\n\r\n\xE9\r\n");
 #endif
         QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << TTextEncoding::Ansi << QString(QByteArray("a\0b", 3))
                                    << QByteArray("a\0b", 3);
