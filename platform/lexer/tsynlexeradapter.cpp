@@ -203,6 +203,9 @@ void TSynLexerAdapter::styleText(int start, int end)
         if (stored != state)
             ed->SendScintilla(B::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
         pos = next;
+        // An empty last line is never asked for on its own: its state is kept with the line before.
+        if (pos == docLength && line + 1 < lineCount)
+            continue;
         if (line >= lastRequested && (stored == state || line - lastRequested >= m_maxBeyond))
             break;
     }

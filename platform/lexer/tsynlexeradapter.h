@@ -62,7 +62,7 @@ private:
     QColor m_text = Qt::black;
     QFont m_font;
     int m_lastStyledLines = 0;
-    int m_maxBeyond = 5000;
+    int m_maxBeyond = 0;
     bool m_ignoreRequests = false;
     QList<TSynToken> m_tokens;
     QByteArray m_bytes;

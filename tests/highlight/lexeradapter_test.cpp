@@ -200,7 +200,8 @@ void LexerAdapterTest::editRestylesUntilStateSettles()
         text += "alpha beta\n";
     ed.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
     styleAll(ed);
-    QCOMPARE(lexer->lastStyledLines(), 1000);
+    // The empty line after the last line break is styled too: it carries a state like any other.
+    QCOMPARE(lexer->lastStyledLines(), 1001);
 
     // An edit that keeps every state: only the requested lines are styled again.
     ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, "x");
