@@ -1,7 +1,10 @@
 // Find in files against grep and find over a tree of real text from this machine: headers,
 // documentation, scripts and Python's library, copied twice to pass 50,000 files, with some
-// files turned into UTF-16, and one file of 1 GiB. The engine alone is timed (no window), each
-// figure the best of three warm runs, and the files found are checked against the reference's.
+// files turned into UTF-16, and one file of 1 GiB. The engine alone is timed (no window), warm,
+// one run of each side a figure (bench/run.sh repeats the program; names, quick to take, are the
+// best of three), and the files found are checked against the reference's.
+// The tree and the big file are made once and kept beside the program, in a folder named after
+// the version of their making; a folder left half made is made again.
 
 #include "editor/findfiles/tfilesearchengine.h"
 
@@ -13,8 +16,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QStorageInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -101,10 +102,10 @@ struct Run
     QStringList files;
 };
 
-Run ours(const QString &location, const QString &masks, const QString &phrase, int options)
+Run ours(const QString &location, const QString &masks, const QString &phrase, int options, int tries = 1)
 {
     Run best;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < tries; ++i) {
         TFindCriteria c;
         c.files.FileName = masks;
         c.files.Location = location;
@@ -125,10 +126,10 @@ Run ours(const QString &location, const QString &masks, const QString &phrase, i
     return best;
 }
 
-Run tool(const QString &program, const QStringList &args)
+Run tool(const QString &program, const QStringList &args, int tries = 1)
 {
     Run best;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < tries; ++i) {
         QProcess p;
         QElapsedTimer t;
         t.start();
@@ -154,20 +155,34 @@ void report(const QString &figure, const Run &a, const QString &ref, const Run &
                       : QStringLiteral(", DIFFERENT files: %1 vs %2").arg(x.size()).arg(y.size());
     else
         same = QStringLiteral(", %1 vs %2 files").arg(x.size()).arg(y.size());
-    std::printf("[%.1f s] %s: %.3f s (ratio %.2f x reference \"%s\": %.3f s%s)\n", sinceStart.nsecsElapsed() / 1e9,
-                qPrintable(figure), a.seconds,
+    std::printf("%s: %.3f s (ratio %.2f x reference \"%s\": %.3f s%s)\n", qPrintable(figure), a.seconds,
                 a.seconds / b.seconds, qPrintable(ref), b.seconds, qPrintable(same));
     std::fflush(stdout);
 }
 
-// A folder in memory when the machine has one to spare: writing over a gigabyte to a disk that is
-// still flushing the tree would take minutes, and every search reads from memory anyway.
-QString tempTemplate()
+// Raise with every change to what makeTree or makeBigFile make.
+constexpr int DataVersion = 1;
+
+// The folder of the tree and the big file, made now when a run before did not finish it.
+QString benchData(int &files)
 {
-    const QString shm = QStringLiteral("/dev/shm");
-    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() && QStorageInfo(shm).bytesAvailable() > (qint64(6) << 30))
-        return shm + QStringLiteral("/bench_findfiles-XXXXXX");
-    return QDir::tempPath() + QStringLiteral("/bench_findfiles-XXXXXX");
+    const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/findfiles-data-%1").arg(DataVersion);
+    QFile done(data + QStringLiteral("/made"));
+    if (done.open(QIODevice::ReadOnly)) {
+        files = done.readAll().trimmed().toInt();
+        if (files > 0)
+            return data;
+    }
+    QElapsedTimer made;
+    made.start();
+    QDir(data).removeRecursively();
+    QDir().mkpath(data + QStringLiteral("/big"));
+    files = makeTree(data + QStringLiteral("/tree"));
+    makeBigFile(data + QStringLiteral("/big/big.txt"));
+    if (done.open(QIODevice::WriteOnly))
+        done.write(QByteArray::number(files));
+    std::printf("tree of %d files and 1 GiB file made in %.1f s\n", files, made.nsecsElapsed() / 1e9);
+    return data;
 }
 
 } // namespace
@@ -176,12 +191,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     sinceStart.start();
-    QTemporaryDir dir(tempTemplate());
-    const QString root = dir.path() + QStringLiteral("/tree");
-    QElapsedTimer made;
-    made.start();
-    const int files = makeTree(root);
-    std::printf("tree: %d files made in %.1f s\n", files, made.nsecsElapsed() / 1e9);
+    int files = 0;
+    const QString data = benchData(files);
+    const QString root = data + QStringLiteral("/tree");
     const QString find = QStandardPaths::findExecutable(QStringLiteral("find"));
     const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
     const int cs = TFindCriteria::csoCaseSensitive, ww = TFindCriteria::csoWholeWord;
@@ -190,26 +202,25 @@ int main(int argc, char **argv)
     // Warm the file cache once so every side reads from memory.
     tool(grep, {QStringLiteral("-rlF"), QStringLiteral("no such phrase at all"), root});
 
-    report(QStringLiteral("names *.h over %1 files").arg(files), ours(root, QStringLiteral("*.h"), {}, 0),
-           QStringLiteral("find -iname"), tool(find, {root, QStringLiteral("-iname"), QStringLiteral("*.h")}), true);
+    report(QStringLiteral("names *.h over %1 files").arg(files), ours(root, QStringLiteral("*.h"), {}, 0, 3),
+           QStringLiteral("find -iname"), tool(find, {root, QStringLiteral("-iname"), QStringLiteral("*.h")}, 3), true);
     report(QStringLiteral("phrase \"%1\", case sensitive").arg(phrase), ours(root, QStringLiteral("*"), phrase, cs),
            QStringLiteral("grep -rlF"), tool(grep, {QStringLiteral("-rlF"), phrase, root}), true);
     report(QStringLiteral("phrase \"%1\", case ignored").arg(phrase), ours(root, QStringLiteral("*"), phrase, 0),
            QStringLiteral("grep -rliF"), tool(grep, {QStringLiteral("-rliF"), phrase, root}), true);
     report(QStringLiteral("whole word \"%1\", case sensitive").arg(word), ours(root, QStringLiteral("*"), word, cs | ww),
            QStringLiteral("grep -rlwF"), tool(grep, {QStringLiteral("-rlwF"), word, root}), true);
-    dir.remove();
 
-    QTemporaryDir bigDir(tempTemplate());
-    const QString big = bigDir.path() + QStringLiteral("/big.txt");
-    makeBigFile(big);
+    const QString bigDir = data + QStringLiteral("/big");
+    const QString big = bigDir + QStringLiteral("/big.txt");
     tool(grep, {QStringLiteral("-lF"), QStringLiteral("no such phrase at all"), big});
     const QString rare = QStringLiteral("no such phrase in the big file");
-    report(QStringLiteral("1 GiB file, case sensitive"), ours(bigDir.path(), QStringLiteral("*"), rare, cs),
+    report(QStringLiteral("1 GiB file, case sensitive"), ours(bigDir, QStringLiteral("*"), rare, cs),
            QStringLiteral("grep -lF"), tool(grep, {QStringLiteral("-lF"), rare, big}), false);
-    report(QStringLiteral("1 GiB file, case ignored"), ours(bigDir.path(), QStringLiteral("*"), rare, 0),
+    report(QStringLiteral("1 GiB file, case ignored"), ours(bigDir, QStringLiteral("*"), rare, 0),
            QStringLiteral("grep -liF"), tool(grep, {QStringLiteral("-liF"), rare, big}), false);
-    report(QStringLiteral("1 GiB file, whole word"), ours(bigDir.path(), QStringLiteral("*"), rare, cs | ww),
+    report(QStringLiteral("1 GiB file, whole word"), ours(bigDir, QStringLiteral("*"), rare, cs | ww),
            QStringLiteral("grep -lwF"), tool(grep, {QStringLiteral("-lwF"), rare, big}), false);
+    std::printf("run took %.1f s\n", sinceStart.nsecsElapsed() / 1e9);
     return 0;
 }

@@ -61,6 +61,8 @@ BytePhrase BytePhrase::forUtf8(const QString &phrase, bool caseSensitive, bool w
     for (qsizetype i = 0; i + 1 < p.m_pattern.size(); ++i)
         p.m_shift[uchar(p.m_pattern[i])] = p.m_pattern.size() - 1 - i;
     p.m_exact = !p.m_folded;
+    for (int b = 0; b < 0x80; ++b)
+        p.m_wordByte[size_t(b)] = TContentSearch::isWordChar(QChar(b));
     if (p.m_folded)
         for (int b = 'A'; b <= 'Z'; ++b)
             p.m_shift[size_t(b)] = p.m_shift[size_t(b - 'A' + 'a')];
@@ -109,6 +111,7 @@ BytePhrase BytePhrase::forAnsi(const QString &phrase, bool caseSensitive, bool w
     for (int b = 0; b < 256; ++b) {
         p.m_shift[size_t(b)] = p.m_shift[p.m_fold[size_t(b)]];
         p.m_exact = p.m_exact && p.m_fold[size_t(b)] == b;
+        p.m_wordByte[size_t(b)] = TContentSearch::isWordChar(QChar(p.m_ansiChars[size_t(b)]));
     }
     return p;
 }
@@ -143,10 +146,8 @@ qsizetype BytePhrase::find(const uchar *data, qsizetype from, qsizetype end) con
     return -1;
 }
 
-QChar BytePhrase::charBefore(const uchar *data, qsizetype p, qsizetype lo) const
+QChar BytePhrase::charBefore(const uchar *data, qsizetype p, qsizetype lo)
 {
-    if (!m_utf8)
-        return QChar(m_ansiChars[data[p - 1]]);
     qsizetype j = p - 1;
     while (j > lo && j > p - 4 && (data[j] & 0xC0) == 0x80)
         --j;
@@ -155,13 +156,9 @@ QChar BytePhrase::charBefore(const uchar *data, qsizetype p, qsizetype lo) const
     return s.isEmpty() ? QChar(QChar::ReplacementCharacter) : s.back();
 }
 
-QChar BytePhrase::charAt(const uchar *data, qsizetype p, qsizetype end) const
+QChar BytePhrase::charAt(const uchar *data, qsizetype p, qsizetype end)
 {
-    if (!m_utf8)
-        return QChar(m_ansiChars[data[p]]);
     const uchar b = data[p];
-    if (b < 0x80)
-        return QChar(b);
     const qsizetype len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
     const QString s = QString::fromUtf8(reinterpret_cast<const char *>(data + p), qMin(len, end - p));
     return s.isEmpty() ? QChar(QChar::ReplacementCharacter) : s.front();
@@ -170,7 +167,13 @@ QChar BytePhrase::charAt(const uchar *data, qsizetype p, qsizetype end) const
 bool BytePhrase::standsAlone(const uchar *data, qsizetype p, qsizetype lo, qsizetype end) const
 {
     const qsizetype after = p + m_pattern.size();
-    if (p > lo && TContentSearch::isWordChar(charBefore(data, p, lo)))
-        return false;
-    return after >= end || !TContentSearch::isWordChar(charAt(data, after, end));
+    if (p > lo) {
+        const uchar b = data[p - 1];
+        if ((!m_utf8 || b < 0x80) ? m_wordByte[b] : TContentSearch::isWordChar(charBefore(data, p, lo)))
+            return false;
+    }
+    if (after >= end)
+        return true;
+    const uchar a = data[after];
+    return !((!m_utf8 || a < 0x80) ? m_wordByte[a] : TContentSearch::isWordChar(charAt(data, after, end)));
 }

@@ -30,10 +30,18 @@ public:
     // Whether the match at p stands between non-word characters. data[lo, end) are the bytes at
     // hand, at least four on either side of the match unless the text begins or ends sooner.
     bool standsAlone(const uchar *data, qsizetype p, qsizetype lo, qsizetype end) const;
+    // Whether the bytes next to the match at p are ASCII or the text's ends: then they read the
+    // same in UTF-8 and in the ANSI code page, and standsAlone need not know which it is.
+    bool asciiAround(const uchar *data, qsizetype p, qsizetype lo, qsizetype end) const
+    {
+        const qsizetype after = p + m_pattern.size();
+        return (p <= lo || data[p - 1] < 0x80) && (after >= end || data[after] < 0x80);
+    }
 
 private:
-    QChar charBefore(const uchar *data, qsizetype p, qsizetype lo) const;
-    QChar charAt(const uchar *data, qsizetype p, qsizetype end) const;
+    // The UTF-8 character that ends at p, or starts at p.
+    static QChar charBefore(const uchar *data, qsizetype p, qsizetype lo);
+    static QChar charAt(const uchar *data, qsizetype p, qsizetype end);
 
     bool m_usable = false;
     bool m_impossible = false;
@@ -45,4 +53,7 @@ private:
     std::array<uchar, 256> m_fold{};
     std::array<qsizetype, 256> m_shift{};
     std::array<char16_t, 256> m_ansiChars{};
+    // Whether a byte is a word character on its own: every byte in the ANSI code page, the ASCII
+    // ones in UTF-8 (the others are looked at as the characters they start or end).
+    std::array<bool, 256> m_wordByte{};
 };

@@ -1,5 +1,6 @@
 #include "editor/findfiles/contentreaders.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -15,19 +16,57 @@ struct ContentReaders::Job
 
 struct ContentReaders::Shared
 {
-    explicit Shared(const TContentSearch &s) : search(s) {}
+    Shared(const TContentSearch &s, int count) : search(s), threads(count) {}
     const TContentSearch search;
-    std::mutex mutex;
+    const int threads;
+    std::mutex mutex; // the queue
     std::condition_variable work;
-    std::condition_variable finished;
     std::deque<JobPtr> queue;
     bool closing = false;
-    int waiting = 0; // the walk waits for a result
+    std::mutex doneMutex; // the walk waiting for a job
+    std::condition_variable finished;
+    std::atomic<const Job *> awaited = nullptr;
     std::atomic_bool cancel = false;
 };
 
+namespace {
+
+// Batches wait for more files at most this long.
+constexpr auto BatchAge = std::chrono::milliseconds(2);
+
+} // namespace
+
+void ContentReaders::readFiles(const std::shared_ptr<Shared> &shared)
+{
+    std::vector<JobPtr> mine;
+    for (;;) {
+        {
+            std::unique_lock lock(shared->mutex);
+            shared->work.wait(lock, [&] { return shared->closing || !shared->queue.empty(); });
+            if (shared->queue.empty())
+                return;
+            // A few files at a time when there are many: the threads meet less often at the queue.
+            const size_t take = std::clamp<size_t>(shared->queue.size() / size_t(shared->threads), 1, 8);
+            for (size_t i = 0; i < take; ++i) {
+                mine.push_back(std::move(shared->queue.front()));
+                shared->queue.pop_front();
+            }
+        }
+        for (const JobPtr &job : mine) {
+            job->result = shared->search.searchFile(job->path, &shared->cancel);
+            job->done = true;
+            // Seen either here, or by the walk before it waits (both sides are sequentially consistent).
+            if (shared->awaited == job.get()) {
+                std::lock_guard lock(shared->doneMutex);
+                shared->finished.notify_all();
+            }
+        }
+        mine.clear();
+    }
+}
+
 ContentReaders::ContentReaders(const TContentSearch &search, int threads)
-    : m_shared(std::make_shared<Shared>(search)), m_threads(qMax(1, threads))
+    : m_shared(std::make_shared<Shared>(search, qMax(1, threads))), m_threads(qMax(1, threads))
 {
 }
 
@@ -46,17 +85,26 @@ ContentReaders::JobPtr ContentReaders::submit(const QString &path)
 {
     auto job = std::make_shared<Job>();
     job->path = path;
+    if (m_batch.empty())
+        m_batchStart = std::chrono::steady_clock::now();
     m_batch.push_back(job);
     if (m_batch.size() >= 64)
         flush();
     return job;
 }
 
+void ContentReaders::flushOld()
+{
+    if (!m_batch.empty() && std::chrono::steady_clock::now() - m_batchStart >= BatchAge)
+        flush();
+}
+
 void ContentReaders::flush()
 {
     if (m_batch.empty())
         return;
-    // Handed over together: waking a thread costs more than reading a small file.
+    // Handed over together: waking a thread costs more than reading a small file, and no more
+    // threads are woken than there are files.
     const size_t count = m_batch.size();
     {
         std::lock_guard lock(m_shared->mutex);
@@ -64,36 +112,14 @@ void ContentReaders::flush()
             m_shared->queue.push_back(std::move(job));
     }
     m_batch.clear();
-    if (count > 1)
+    if (count >= size_t(m_threads))
         m_shared->work.notify_all();
     else
-        m_shared->work.notify_one();
+        for (size_t i = 0; i < count; ++i)
+            m_shared->work.notify_one();
     // Threads start with the first files, so that a search by name alone starts none.
-    while (m_started < m_threads) {
-        ++m_started;
-        std::thread([shared = m_shared] {
-            for (;;) {
-                JobPtr next;
-                {
-                    std::unique_lock lock(shared->mutex);
-                    shared->work.wait(lock, [&] { return shared->closing || !shared->queue.empty(); });
-                    if (shared->queue.empty())
-                        return;
-                    next = std::move(shared->queue.front());
-                    shared->queue.pop_front();
-                }
-                next->result = shared->search.searchFile(next->path, &shared->cancel);
-                bool wake;
-                {
-                    std::lock_guard lock(shared->mutex);
-                    next->done = true;
-                    wake = shared->waiting > 0;
-                }
-                if (wake)
-                    shared->finished.notify_all();
-            }
-        }).detach();
-    }
+    for (; m_started < m_threads; ++m_started)
+        std::thread(readFiles, m_shared).detach();
 }
 
 bool ContentReaders::isDone(const JobPtr &job)
@@ -104,16 +130,16 @@ bool ContentReaders::isDone(const JobPtr &job)
 bool ContentReaders::wait(const JobPtr &job, const std::atomic_bool &abort)
 {
     flush();
-    std::unique_lock lock(m_shared->mutex);
+    std::unique_lock lock(m_shared->doneMutex);
+    m_shared->awaited = job.get();
     while (!job->done) {
         // The abort flag is a plain flag without a signal: look at it often.
         if (abort)
-            return false;
-        ++m_shared->waiting;
+            break;
         m_shared->finished.wait_for(lock, std::chrono::milliseconds(10));
-        --m_shared->waiting;
     }
-    return true;
+    m_shared->awaited = nullptr;
+    return job->done;
 }
 
 TContentSearch::Result ContentReaders::result(const JobPtr &job)

@@ -3,6 +3,7 @@
 #include "editor/findfiles/tcontentsearch.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     // Jobs are handed to the threads in batches: at the latest by flush or wait.
     JobPtr submit(const QString &path);
     void flush();
+    // Flushes a batch that has waited long enough for more files.
+    void flushOld();
     static bool isDone(const JobPtr &job);
     // Waits until the job is done; false when abort was set first.
     bool wait(const JobPtr &job, const std::atomic_bool &abort);
@@ -30,8 +33,11 @@ public:
 
 private:
     struct Shared;
+    // The loop of one thread.
+    static void readFiles(const std::shared_ptr<Shared> &shared);
     std::shared_ptr<Shared> m_shared;
     std::vector<JobPtr> m_batch;
+    std::chrono::steady_clock::time_point m_batchStart;
     int m_threads;
     int m_started = 0;
 };

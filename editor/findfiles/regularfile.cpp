@@ -102,6 +102,10 @@ qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
         if (got == 0)
             break;
         total += got;
+        // A short read that reaches the size needs no second call to find the end; files that
+        // tell no size (those of the kernel's own file systems) are read until it.
+        if (total < len && m_size > 0 && offset + total >= m_size)
+            break;
     }
     return total;
 }

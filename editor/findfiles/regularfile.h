@@ -18,7 +18,8 @@ public:
     void close();
     // The size when the file was opened.
     qint64 size() const { return m_size; }
-    // Reads up to len bytes at offset; returns the count (0 at the end) or -1 on an error.
+    // Reads up to len bytes at offset, not beyond the size when opened unless that was 0; returns
+    // the count (0 at the end) or -1 on an error.
     qint64 readAt(char *data, qint64 len, qint64 offset) const;
 
 private:

@@ -133,11 +133,12 @@ TContentSearch::TContentSearch(const QString &phrase, bool caseSensitive, bool w
       m_ansi(BytePhrase::forAnsi(phrase, caseSensitive, wholeWord))
 {
     // An ASCII phrase is the same bytes in UTF-8 and in a code page of one byte a character; only
-    // the characters around a whole word tell the two apart.
+    // the characters around a whole word tell the two apart, and only when they are not ASCII.
     bool ascii = true;
     for (QChar c : phrase)
         ascii = ascii && c.unicode() < 0x80;
-    m_utf8Test = wholeWord || !ascii || !m_ansi.usable();
+    m_utf8Test = !ascii || !m_ansi.usable();
+    m_utf8TestAtMatch = !m_utf8Test && wholeWord;
 }
 
 bool TContentSearch::isWordChar(QChar c)
@@ -180,8 +181,15 @@ TContentSearch::Result TContentSearch::search(const Source &src, qint64 size, qi
     if (got < 0)
         return Result::Unreadable;
     qint64 skip = 0;
-    const TextEncoding encoding = detect(first.data(), qMin(got, HeadSize), skip, m_utf8Test);
+    TextEncoding encoding = detect(first.data(), qMin(got, HeadSize), skip, m_utf8Test);
+    // Without a mark, taken as ANSI until the encoding matters.
+    bool undecided = m_utf8TestAtMatch && encoding == TextEncoding::Ansi;
     const BytePhrase *bytes = encoding == TextEncoding::Utf8 ? &m_utf8 : encoding == TextEncoding::Ansi ? &m_ansi : nullptr;
+    auto decide = [&] {
+        encoding = detect(first.data(), qMin(got, HeadSize), skip, true);
+        bytes = encoding == TextEncoding::Utf8 ? &m_utf8 : &m_ansi;
+        undecided = false;
+    };
     if (bytes && bytes->impossible())
         return Result::NotFound;
     if (!bytes || !bytes->usable())
@@ -192,11 +200,15 @@ TContentSearch::Result TContentSearch::search(const Source &src, qint64 size, qi
             const qint64 p = bytes->find(data, at, got);
             if (p < 0)
                 return Result::NotFound;
+            if (undecided && !bytes->asciiAround(data, p, skip, got))
+                decide();
             if (!bytes->wholeWord() || bytes->standsAlone(data, p, skip, got))
                 return Result::Found;
             at = p + 1;
         }
     }
+    if (undecided)
+        decide();
 
     const unsigned threads = qBound(1u, std::thread::hardware_concurrency(), 8u);
     if (size < SplitSize || threads < 2)

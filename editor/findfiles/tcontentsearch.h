@@ -47,4 +47,6 @@ private:
     BytePhrase m_utf8;
     BytePhrase m_ansi;
     bool m_utf8Test = true; // whether the encoding of a file without mark matters
+    // Whether it matters only for a whole word next to a byte beyond ASCII (an ASCII phrase).
+    bool m_utf8TestAtMatch = false;
 };

@@ -387,7 +387,7 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
     }
 
     if (m_readers)
-        m_readers->flush();
+        m_readers->flushOld();
     if (location.maxDepth != 0 && depth >= location.maxDepth)
         return;
     if (!identity.isEmpty())

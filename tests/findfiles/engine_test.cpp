@@ -310,6 +310,12 @@ void EngineTest::content_data()
         << QByteArray("\xc3\xa9 t\xc3\xa9 \xe2\x80\x94t\xe2\x80\x94") << "t" << ww << true;
     QTest::newRow("UTF-8 phrase beyond ASCII, whole word") << QByteArray("M\xc3\xbcllers") << QString::fromUtf8("müller") << ww
                                                            << false;
+    // Next to an ASCII word, a byte beyond ASCII is read as the file's encoding has it.
+    QTest::newRow("ANSI letter before an ASCII whole word") << QByteArray("\xe9word") << "word" << ww << false;
+    QTest::newRow("UTF-8 sign before an ASCII whole word") << QByteArray("\xe2\x80\xb9word") << "word" << ww << true;
+    QTest::newRow("ANSI letter after an ASCII whole word") << QByteArray("words word\xe9") << "WORD" << ww << false;
+    QTest::newRow("UTF-8 dash after an ASCII whole word") << QByteArray("words word\xe2\x80\x94") << "word" << (ww | cs)
+                                                          << true;
     QTest::newRow("ASCII start, ANSI later") << QByteArray("plain caf\xe9") << QString::fromUtf8("café") << 0 << true;
     // A broken UTF-8 sequence cut by the end of a piece must not take the next character with it.
     QTest::newRow("UTF-8 broken lead before a letter") << QByteArray("caf\xc3\xa9 \xc5\xc3\xbc" "ber") << QString::fromUtf8("über") << 0
