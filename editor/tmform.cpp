@@ -76,6 +76,8 @@ TMForm::TMForm(QWidget *parent)
     // A screen smaller than the design size gets a window that fits it, frame included.
     if (const QScreen *s = screen())
         resize(size().boundedTo(s->availableGeometry().size() - QSize(16, 40)));
+    // A first start has no stored place; the form storage moves the window when it has one.
+    CentreOnScreen(this);
 
     // Ctrl+Q closes the active document wherever the focus is in the window.
     auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);

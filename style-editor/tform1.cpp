@@ -3,6 +3,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/skins.h"
+#include "platform/ui/windowutil.h"
 #include "style-editor/alphacolor.h"
 #include "style-editor/colordialogseam.h"
 #include "style-editor/elementstylemodel.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     m_editor->setHighlighter(m_hl);
 
     resize(905, 665);
+    CentreOnScreen(this);
     m_skinName = LightSkin;
     ApplySkin(m_skinName);
 }

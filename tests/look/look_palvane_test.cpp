@@ -37,7 +37,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         const QStringList faults = LookCheck::cutTexts(&form) + LookCheck::poorContrast(&form)
-                                   + LookCheck::misplaced(&form, false);
+                                   + LookCheck::misplaced(&form, true);
         LookCheck::keepShot(&form, QStringLiteral("palvane-%1").arg(skin < 0 ? QStringLiteral("start")
                                                                    : skin == 0 ? QStringLiteral("light")
                                                                                : QStringLiteral("dark")));

@@ -145,7 +145,7 @@ private slots:
         TRibbon *ribbon = m_form->ribbon();
         for (int i = 0; i < ribbon->tabCount(); ++i) {
             ribbon->setCurrentTab(i);
-            inspect(m_form.get(), QStringLiteral("main-%1").arg(ribbon->tabCaption(i).toLower()));
+            inspect(m_form.get(), QStringLiteral("main-%1").arg(ribbon->tabCaption(i).toLower()), true);
         }
         report();
     }
