@@ -3,7 +3,12 @@
 #include "platform/editorcontrol/synpiecesearch.h"
 #include "platform/editorcontrol/tsynedit.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -213,9 +218,11 @@ void TSynSearchEngine::forEachMatch(const QString &text, qsizetype from, qsizety
     from = std::clamp<qsizetype>(from, 0, text.size());
     to = std::clamp<qsizetype>(to, from, text.size());
     if (!m_regex) {
-        const qsizetype len = m_pattern.size();
-        for (qsizetype at = plainIndexOf(text, from, to); at >= 0; at = plainIndexOf(text, at + len, to)) {
-            if (!found(Match{at, len, {}}))
+        // One match object for all: an empty group record costs an allocation each.
+        Match m;
+        m.length = m_pattern.size();
+        for (m.start = plainIndexOf(text, from, to); m.start >= 0; m.start = plainIndexOf(text, m.start + m.length, to)) {
+            if (!found(m))
                 return;
         }
         return;
@@ -503,19 +510,25 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
         return prompt(ASearch, AReplace, line, column);
     };
 
+    // Replacements of a replace-all go through one reused buffer.
+    QString replacement;
+    auto insertReplacement = [&](TSynSearchTarget::Splice &splice, const Match &m) {
+        splice.dropTo(m.start + m.length);
+        replacement.resize(0);
+        engine.appendReplacement(replacement, text, m);
+        splice.insert(replacement);
+    };
+
     target.beginUndoBlock();
     if (!backward) {
         qsizetype delta = 0; // how far the document has moved against text so far
-        bool bulk = false;
-        QString bulkText;
+        std::unique_ptr<TSynSearchTarget::Splice> bulk;
         qsizetype bulkStart = 0;
-        qsizetype bulkCursor = 0;
         engine.forEachMatch(text, scopeStart, scopeEnd, [&](const Match &m) {
             ++result.count;
             if (bulk) {
-                bulkText.append(QStringView(text).sliced(bulkCursor, m.start - bulkCursor));
-                engine.appendReplacement(bulkText, text, m);
-                bulkCursor = m.start + m.length;
+                bulk->keepTo(m.start);
+                insertReplacement(*bulk, m);
                 return true;
             }
             const qsizetype current = m.start + delta;
@@ -533,18 +546,15 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
                 break;
             }
             case raReplaceAll:
-                bulk = true;
-                bulkStart = m.start;
-                engine.appendReplacement(bulkText, text, m);
-                bulkCursor = m.start + m.length;
+                bulkStart = current;
+                bulk = target.splice(text, m.start, delta);
+                insertReplacement(*bulk, m);
                 return true;
             }
             return all;
         });
         if (bulk) {
-            const qsizetype start = bulkStart + delta;
-            target.replaceRange(start, bulkCursor + delta, bulkText);
-            const qsizetype caret = start + bulkText.size();
+            const qsizetype caret = bulkStart + bulk->apply();
             target.setSelection(caret, caret, caret);
         }
     } else {
@@ -567,15 +577,13 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
                 target.replaceRange(m.start, m.start + m.length, r);
                 target.setSelection(m.start, m.start, m.start);
             } else {
-                QString out;
                 const qsizetype first = matches.front().start;
-                qsizetype cursor = first;
+                const std::unique_ptr<TSynSearchTarget::Splice> bulk = target.splice(text, first, 0);
                 for (qsizetype k = 0; k <= i; ++k) {
-                    out.append(QStringView(text).sliced(cursor, matches[k].start - cursor));
-                    engine.appendReplacement(out, text, matches[k]);
-                    cursor = matches[k].start + matches[k].length;
+                    bulk->keepTo(matches[k].start);
+                    insertReplacement(*bulk, matches[k]);
                 }
-                target.replaceRange(first, cursor, out);
+                bulk->apply();
                 target.setSelection(first, first, first);
                 result.count += int(i);
                 break;
@@ -611,8 +619,50 @@ void TSynSearchTarget::collapseSelection(bool toStart)
 
 namespace {
 
-// Scintilla counts in UTF-8 bytes; the line character index converts to UTF-16 offsets
-// in logarithmic time, so prompting through a large document stays linear.
+class TSynStringSplice : public TSynSearchTarget::Splice
+{
+public:
+    TSynStringSplice(TSynSearchTarget &target, const QString &text, qsizetype start, qsizetype delta)
+        : m_target(target), m_text(text), m_start(start), m_cursor(start), m_delta(delta)
+    {
+    }
+    void keepTo(qsizetype to) override
+    {
+        m_out.append(QStringView(m_text).sliced(m_cursor, to - m_cursor));
+        m_cursor = to;
+    }
+    void dropTo(qsizetype to) override { m_cursor = to; }
+    void insert(QStringView replacement) override { m_out.append(replacement); }
+    qsizetype apply() override
+    {
+        m_target.replaceRange(m_start + m_delta, m_cursor + m_delta, m_out);
+        return m_out.size();
+    }
+
+private:
+    TSynSearchTarget &m_target;
+    const QString &m_text;
+    qsizetype m_start;
+    qsizetype m_cursor;
+    qsizetype m_delta;
+    QString m_out;
+};
+
+} // namespace
+
+std::unique_ptr<TSynSearchTarget::Splice> TSynSearchTarget::splice(const QString &text, qsizetype start,
+                                                                   qsizetype delta)
+{
+    return std::make_unique<TSynStringSplice>(*this, text, start, delta);
+}
+
+namespace {
+
+// Scintilla counts in UTF-8 bytes, the search in UTF-16 units. In valid UTF-8 both count the same
+// characters, so a position is converted by walking from the nearest known point (the start, the
+// end, the last position converted); prompting through a document moves forward and each walk is
+// short. Only text with invalid bytes, which the decoder and the control count differently, uses
+// the control's line character index.
 class TSynEditSearchTarget : public TSynSearchTarget
 {
 public:
@@ -626,11 +676,15 @@ public:
 
     QString text() const override
     {
-        QString t = m_ed->text();
-        // A text of one byte per character needs no conversion of positions (and no index that
-        // Scintilla would have to keep up to date through a large replacement).
-        m_ascii = t.size() == m_ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const QByteArrayView bytes = m_ed->textUtf8View();
+        // A U+FEFF at the start is text here, not a mark to drop.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        QString t = decoder.decode(bytes);
+        m_ascii = t.size() == bytes.size();
+        m_walk = !decoder.hasError();
         m_asciiKnown = true;
+        m_end = {t.size(), bytes.size()};
+        m_near = {0, 0};
         return t;
     }
     qsizetype selStart() const override { return toUtf16(send(QsciScintillaBase::SCI_GETSELECTIONSTART)); }
@@ -644,27 +698,22 @@ public:
     void replaceRange(qsizetype start, qsizetype end, const QString &with) override
     {
         const QByteArray utf8 = with.toUtf8();
-        m_ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, toByte(start), toByte(end));
+        const long from = toByte(start);
+        const long to = toByte(end);
+        m_ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
         m_ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)utf8.size(), utf8.constData());
-        if (m_ascii && utf8.size() != with.size()) {
-            m_ascii = false;
-            ensureIndex();
-        }
+        replaced({start, from}, {end - start, to - from}, {with.size(), utf8.size()});
     }
     void beginUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION); }
     void endUndoBlock() override { m_ed->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
     void lineColumn(qsizetype pos, int &line, int &column) const override
     {
-        if (ascii()) {
-            const long l = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
-            line = int(l) + 1;
-            column = int(pos - send(QsciScintillaBase::SCI_POSITIONFROMLINE, l)) + 1;
-            return;
-        }
-        ensureIndex();
-        const long l = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, pos);
+        const long byte = toByte(pos);
+        const long l = send(QsciScintillaBase::SCI_LINEFROMPOSITION, byte);
+        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, l);
         line = int(l) + 1;
-        column = int(pos - send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, l)) + 1;
+        column = int(ascii() ? byte - lineStart
+                             : m_ed->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, byte)) + 1;
     }
     bool isReadOnly() const override { return m_ed->isReadOnly(); }
 
@@ -695,7 +744,28 @@ public:
         m_ed->SendScintilla(QsciScintillaBase::SCI_SETSEL, keep, keep);
     }
 
+    // The kept text is copied from the document's own bytes, so nothing is converted twice.
+    std::unique_ptr<Splice> splice(const QString &text, qsizetype start, qsizetype delta) override;
+
 private:
+    friend class TSynEditSplice;
+
+    struct Point
+    {
+        qsizetype utf16 = 0;
+        qsizetype byte = 0;
+    };
+
+    // A span at `at` of `removed` units and bytes now holds `added` ones; what replaces is valid UTF-8,
+    // so the known points stay exact.
+    void replaced(Point at, Point removed, Point added) const
+    {
+        m_end = {m_end.utf16 + added.utf16 - removed.utf16, m_end.byte + added.byte - removed.byte};
+        m_near = {at.utf16 + added.utf16, at.byte + added.byte};
+        if (m_ascii && added.utf16 != added.byte)
+            m_ascii = false;
+    }
+
     bool ascii() const
     {
         if (!m_asciiKnown)
@@ -717,10 +787,29 @@ private:
                                                     ? QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16
                                                     : 0));
     }
+    // The known point nearest to a position, measured in UTF-16 units or in bytes.
+    Point nearest(qsizetype at, qsizetype Point::*unit) const
+    {
+        Point best;
+        for (const Point &p : {m_end, m_near}) {
+            if (std::abs(p.*unit - at) < std::abs(best.*unit - at))
+                best = p;
+        }
+        return best;
+    }
     long toByte(qsizetype utf16) const
     {
         if (ascii())
             return long(utf16);
+        if (m_walk) {
+            const Point from = nearest(utf16, &Point::utf16);
+            const long byte = utf16 == from.utf16
+                                  ? long(from.byte)
+                                  : m_ed->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS,
+                                                        long(from.byte), long(utf16 - from.utf16));
+            m_near = {utf16, byte};
+            return byte;
+        }
         ensureIndex();
         const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, utf16);
         const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -732,6 +821,15 @@ private:
     {
         if (ascii())
             return byte;
+        if (m_walk) {
+            const Point from = nearest(byte, &Point::byte);
+            const qsizetype units = m_ed->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS,
+                                                        long(std::min<qsizetype>(from.byte, byte)),
+                                                        long(std::max<qsizetype>(from.byte, byte)));
+            const qsizetype utf16 = byte < from.byte ? from.utf16 - units : from.utf16 + units;
+            m_near = {utf16, byte};
+            return utf16;
+        }
         ensureIndex();
         const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, byte);
         const long lineByte = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -743,7 +841,107 @@ private:
     mutable bool m_indexed = false;
     mutable bool m_ascii = false;
     mutable bool m_asciiKnown = false;
+    mutable bool m_walk = true;
+    mutable Point m_end;  // the end of the document
+    mutable Point m_near; // the position converted last
 };
+
+// Copies the kept runs from the document's UTF-8, walked from the splice's start in UTF-16 units.
+class TSynEditSplice : public TSynSearchTarget::Splice
+{
+public:
+    TSynEditSplice(const TSynEditSearchTarget &target, qsizetype start, qsizetype delta)
+        : m_target(target), m_start(start + delta), m_cursor(start)
+    {
+        m_startByte = target.toByte(m_start);
+        m_byte = m_startByte;
+        m_bytes = target.m_ed->textUtf8View();
+        m_out.reserve(m_bytes.size() - m_startByte);
+    }
+    void keepTo(qsizetype to) override
+    {
+        const qsizetype from = m_byte;
+        m_units += to - m_cursor;
+        walk(to);
+        m_out.append(m_bytes.sliced(from, m_byte - from));
+    }
+    void dropTo(qsizetype to) override { walk(to); }
+    void insert(QStringView replacement) override
+    {
+        m_units += replacement.size();
+        if (replacement.isEmpty())
+            return;
+        // A replacement without groups is the same every time: encoded once.
+        if (m_first.isNull()) {
+            m_first = replacement.toString();
+            m_firstUtf8 = m_first.toUtf8();
+        }
+        if (replacement == m_first) {
+            m_out.append(m_firstUtf8);
+            return;
+        }
+        const qsizetype at = m_out.size();
+        m_out.resize(at + m_encoder.requiredSpace(replacement.size()));
+        char *end = m_encoder.appendToBuffer(m_out.data() + at, replacement);
+        m_out.resize(end - m_out.constData());
+    }
+    qsizetype apply() override
+    {
+        TSynEdit *ed = m_target.m_ed;
+        ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, long(m_startByte), long(m_byte));
+        ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)m_out.size(), m_out.constData());
+        m_target.replaced({m_start, m_startByte}, {m_walked, m_byte - m_startByte}, {m_units, m_out.size()});
+        return m_units;
+    }
+
+private:
+    // Moves to the UTF-16 position `to` of the original text; valid UTF-8 has a character at every step.
+    void walk(qsizetype to)
+    {
+        qsizetype units = to - m_cursor;
+        m_walked += units;
+        m_cursor = to;
+        const uchar *p = reinterpret_cast<const uchar *>(m_bytes.data());
+        const qsizetype end = m_bytes.size();
+        qsizetype b = m_byte;
+        while (units > 0 && b < end) {
+            if (units >= 8 && b + 8 <= end) {
+                quint64 word;
+                std::memcpy(&word, p + b, 8);
+                if (!(word & 0x8080808080808080ull)) {
+                    b += 8;
+                    units -= 8;
+                    continue;
+                }
+            }
+            const uchar c = p[b];
+            b += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            units -= c < 0xF0 ? 1 : 2;
+        }
+        m_byte = std::min(b, end);
+    }
+
+    const TSynEditSearchTarget &m_target;
+    qsizetype m_start;  // in the document, UTF-16 units
+    qsizetype m_cursor; // in the original text, UTF-16 units
+    qsizetype m_startByte = 0;
+    qsizetype m_byte = 0;   // the document's byte at m_cursor
+    qsizetype m_walked = 0; // UTF-16 units of the document replaced
+    qsizetype m_units = 0;  // UTF-16 units of the new text
+    QByteArrayView m_bytes;
+    QByteArray m_out;
+    QString m_first;
+    QByteArray m_firstUtf8;
+    QStringEncoder m_encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+};
+
+std::unique_ptr<TSynSearchTarget::Splice> TSynEditSearchTarget::splice(const QString &text, qsizetype start,
+                                                                       qsizetype delta)
+{
+    if (!ascii() && !m_walk)
+        return TSynSearchTarget::splice(text, start, delta);
+    return std::make_unique<TSynEditSplice>(*this, start, delta);
+}
 
 } // namespace
 

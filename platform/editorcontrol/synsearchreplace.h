@@ -127,6 +127,22 @@ public:
     virtual bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options);
     // Leaves the caret at the selection's start or end, with nothing selected.
     virtual void collapseSelection(bool toStart);
+
+    // A replace-all gathers the new text of one span here, left to right, and puts it in place at once.
+    class Splice
+    {
+    public:
+        virtual ~Splice() = default;
+        // The text of text() up to `to` stays, or goes.
+        virtual void keepTo(qsizetype to) = 0;
+        virtual void dropTo(qsizetype to) = 0;
+        virtual void insert(QStringView replacement) = 0;
+        // Replaces the span in the document and returns the new text's length.
+        virtual qsizetype apply() = 0;
+    };
+    // A splice of text, as text() gave it, from start; the document has moved by delta against text before
+    // that point. The default gathers a string and calls replaceRange; the editor gathers UTF-8.
+    virtual std::unique_ptr<Splice> splice(const QString &text, qsizetype start, qsizetype delta);
 };
 
 struct TSynSearchResult

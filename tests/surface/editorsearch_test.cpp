@@ -1,5 +1,6 @@
 #include "platform/editorcontrol/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "tests/surface/fakesearchtarget.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ private slots:
     void findSelectsAcrossMultiByteText();
     void promptPositionsAndReplaceAllUndoAsOne();
     void readOnlyIsNeverChanged();
+    void replaceAllMatchesTheStringResult_data();
+    void replaceAllMatchesTheStringResult();
     void repeatedEmptyMatchesStepThroughTheDocument_data();
     void repeatedEmptyMatchesStepThroughTheDocument();
 };
@@ -101,6 +104,79 @@ void EditorSearchTest::readOnlyIsNeverChanged()
                                              ssoReplace | ssoReplaceAll | ssoEntireScope, false);
     QCOMPARE(r.count, 0);
     QCOMPARE(e.text(), QStringLiteral("a a"));
+}
+
+void EditorSearchTest::replaceAllMatchesTheStringResult_data()
+{
+    // The document's bytes, what to search and put in, the options, the caret before (in bytes) and the
+    // bytes expected afterwards.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QByteArray>("after");
+    const int all = ssoReplace | ssoReplaceAll | ssoEntireScope;
+    const QString needle = QStringLiteral("needle");
+    QTest::newRow("accents around the matches") << QByteArray("\xC3\xA4 needle \xC3\xB6\nneedle \xC3\xBC") << needle
+                                                << "thread" << false << all << 0
+                                                << QByteArray("\xC3\xA4 thread \xC3\xB6\nthread \xC3\xBC");
+    QTest::newRow("replacement with accents") << QByteArray("a-b-c") << "-" << QString::fromUtf8("\xE2\x82\xAC") << false
+                                              << all << 0 << QByteArray("a\xE2\x82\xAC" "b\xE2\x82\xAC" "c");
+    QTest::newRow("match of multi-byte characters")
+        << QByteArray("x\xC3\xA4\xC3\xB6y \xC3\xA4\xC3\xB6") << QString::fromUtf8("\xC3\xA4\xC3\xB6") << "o" << false
+        << all << 0 << QByteArray("xoy o");
+    QTest::newRow("surrogate pairs between matches")
+        << QByteArray("\xF0\x9F\x98\x80" "a\xF0\x9F\x98\x80" "a") << "a" << QString::fromUtf8("\xF0\x9F\x8D\x8E") << false
+        << all << 0 << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x8D\x8E\xF0\x9F\x98\x80\xF0\x9F\x8D\x8E");
+    QTest::newRow("case folded accents") << QByteArray("\xC3\x84" "B \xC3\xA4" "b") << QString::fromUtf8("\xC3\xA4" "b") << "x"
+                                         << false << all << 0 << QByteArray("x x");
+    QTest::newRow("regular expression groups") << QByteArray("n\xC3\xA4\xC3\xA4" "dle, n\xC3\xA4" "dle") << QString::fromUtf8("n(\xC3\xA4+)dle")
+                                               << "<\\1>" << true << all << 0
+                                               << QByteArray("<\xC3\xA4\xC3\xA4>, <\xC3\xA4>");
+    QTest::newRow("emptied matches") << QByteArray("\xC3\xA4x\xC3\xB6x") << "x" << "" << false << all << 0
+                                     << QByteArray("\xC3\xA4\xC3\xB6");
+    QTest::newRow("whole words") << QByteArray("\xC3\xA4" "b \xC3\xA4" "bc \xC3\xA4" "b") << QString::fromUtf8("\xC3\xA4" "b") << "z"
+                                 << false << int(all | ssoWholeWord) << 0 << QByteArray("z \xC3\xA4" "bc z");
+    QTest::newRow("mark at the start stays") << QByteArray("\xEF\xBB\xBF" "ab ab") << "ab" << "c" << false << all << 0
+                                             << QByteArray("\xEF\xBB\xBF" "c c");
+    QTest::newRow("from the caret after accents")
+        << QByteArray("\xC3\xA4 a \xC3\xB6 a a") << "a" << "b" << false << int(ssoReplace | ssoReplaceAll) << 5
+        << QByteArray("\xC3\xA4 a \xC3\xB6 b b");
+    QTest::newRow("backward from the caret")
+        << QByteArray("a \xC3\xA4 a \xC3\xB6 a") << "a" << QString::fromUtf8("\xC3\xBC") << false
+        << int(ssoReplace | ssoReplaceAll | ssoBackwards) << 8 << QByteArray("\xC3\xBC \xC3\xA4 \xC3\xBC \xC3\xB6 a");
+    QTest::newRow("invalid byte before the matches kept")
+        << QByteArray("\xFF a \xC3\xA4 a") << "a" << "b" << false << all << 0 << QByteArray("\xFF b \xC3\xA4 b");
+}
+
+void EditorSearchTest::replaceAllMatchesTheStringResult()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, search);
+    QFETCH(QString, replace);
+    QFETCH(bool, regex);
+    QFETCH(int, options);
+    QFETCH(int, caret);
+    QFETCH(QByteArray, after);
+    TSynEdit e;
+    e.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)before.size(), before.constData());
+    e.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, caret);
+    const TSynSearchResult r = SearchReplace(&e, search, replace, TSynSearchOptions(options), regex);
+    QCOMPARE(e.textUtf8View().toByteArray(), after);
+    // The same text searched as one string gives the same count and leaves the caret at the same place.
+    const QString text = QString::fromUtf8(before.constData(), before.size()).prepend(
+        before.startsWith("\xEF\xBB\xBF") ? QString(QChar(0xFEFF)) : QString());
+    FakeSearchTarget plain(text);
+    const qsizetype caretUnits = QString::fromUtf8(before.left(caret)).size() + (before.startsWith("\xEF\xBB\xBF") ? 1 : 0);
+    plain.setSelection(caretUnits, caretUnits, caretUnits);
+    QCOMPARE(SearchReplace(plain, search, replace, TSynSearchOptions(options), regex).count, r.count);
+    QVERIFY(r.count > 0);
+    const long at = long(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    QCOMPARE(int(e.SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, 0UL, at)), int(plain.m_caret));
+    e.Undo();
+    QCOMPARE(e.textUtf8View().toByteArray(), before);
 }
 
 QTEST_MAIN(EditorSearchTest)
