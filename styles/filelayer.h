@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The few system calls under FileSaver, one small function each, so that the save routine itself
-// is the same on every platform. Every function returns 0 or the system's error code, which
-// qt_error_string() turns into the system's own text.
+class QFile;
+
+// The few system calls under FileSaver and the readers of files, one small function each, so that
+// the routines above them are the same on every platform. Every function returns 0 or the system's
+// error code, which qt_error_string() turns into the system's own text.
 namespace FileLayer {
 
 #ifdef Q_OS_WIN
@@ -17,6 +19,21 @@ extern const Handle kNoHandle;
 
 // The error code of a full disk, for tests that make the layer fail.
 int diskFullError();
+// The system's error for a folder opened as a file.
+int folderError();
+// Whether error says that the file or a folder on its path does not exist.
+bool isNotFound(int error);
+
+// What openForReading() found.
+enum class Kind { Regular, Folder, Other };
+// Opens fileName for reading without waiting: a named pipe, terminal or device opens at once (and
+// stays non-blocking) instead of waiting for a writer or for data; kind tells what it is, so that
+// a caller can refuse it, and size is its size. exclusive keeps other programs that open or lock
+// the file out while it is open (a share mode on Windows, an advisory lock elsewhere) and fails
+// while one of them has it. Close the handle with close().
+int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size);
+// Hands an open handle to file, which closes it from then on; on failure the handle is closed.
+bool adopt(Handle &handle, QFile &file);
 
 // What the save needs to know of the file it replaces.
 struct Target {

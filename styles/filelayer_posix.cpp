@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -125,6 +126,52 @@ int copyExtendedAttributes(const QByteArray &from, int fd)
 int diskFullError()
 {
     return ENOSPC;
+}
+
+int folderError()
+{
+    return EISDIR;
+}
+
+bool isNotFound(int error)
+{
+    return error == ENOENT;
+}
+
+int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
+{
+    handle = kNoHandle;
+    const int fd = ::open(native(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    kind = S_ISREG(st.st_mode) ? Kind::Regular : S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
+    size = st.st_size;
+    if (exclusive && kind != Kind::Folder && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    // A regular file never blocks; plain reads from here on.
+    if (kind == Kind::Regular)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    handle = fd;
+    return 0;
+}
+
+bool adopt(Handle &handle, QFile &file)
+{
+    const int fd = handle;
+    handle = kNoHandle;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 int inspect(const QString &fileName, Target &target)

@@ -3,8 +3,11 @@
 #ifdef Q_OS_WIN
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace FileLayer {
@@ -48,6 +51,56 @@ int repeat(qint64 size, qint64 &done, int noProgress, Transfer &&transfer)
 int diskFullError()
 {
     return ERROR_DISK_FULL;
+}
+
+int folderError()
+{
+    return ERROR_ACCESS_DENIED;
+}
+
+bool isNotFound(int error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
+{
+    handle = kNoHandle;
+    // Backup semantics open a folder as well, so that it is told apart rather than denied.
+    const HANDLE h = CreateFileW(native(fileName).c_str(), GENERIC_READ,
+                                 exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return int(GetLastError());
+    kind = Kind::Other;
+    size = 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(h) == FILE_TYPE_DISK) {
+        if (!GetFileInformationByHandle(h, &info)) {
+            const int error = int(GetLastError());
+            CloseHandle(h);
+            return error;
+        }
+        kind = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? Kind::Folder : Kind::Regular;
+        size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    }
+    handle = h;
+    return 0;
+}
+
+bool adopt(Handle &handle, QFile &file)
+{
+    const HANDLE h = handle;
+    handle = kNoHandle;
+    const int fd = _open_osfhandle(intptr_t(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return false;
+    }
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    _close(fd);
+    return false;
 }
 
 int inspect(const QString &fileName, Target &target)

@@ -1,6 +1,7 @@
 #include "styles/hashes.h"
 
 #include "styles/efileerror.h"
+#include "styles/filelayer.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +19,6 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -103,6 +102,28 @@ private:
     throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(full, reason));
 }
 
+// The file to hash, opened without waiting for a pipe's writer (a pipe has no size, so nothing is
+// read from it), while no other program holds it and none can take it.
+struct OpenedFile
+{
+    explicit OpenedFile(const QString &fileName)
+    {
+        FileLayer::Kind kind = FileLayer::Kind::Other;
+        if (const int e = FileLayer::openForReading(fileName, true, handle, kind, size))
+            throwOpen(fileName, qt_error_string(e));
+        if (kind == FileLayer::Kind::Folder) {
+            FileLayer::close(handle);
+            throwOpen(fileName, qt_error_string(FileLayer::folderError()));
+        }
+    }
+    ~OpenedFile() { FileLayer::close(handle); }
+    OpenedFile(const OpenedFile &) = delete;
+    OpenedFile &operator=(const OpenedFile &) = delete;
+
+    FileLayer::Handle handle = FileLayer::kNoHandle;
+    qint64 size = 0;
+};
+
 } // namespace
 
 quint32 UpdateCrc32Variant(quint32 crc, const uchar *data, qsizetype len)
@@ -134,19 +155,9 @@ QString GetStringHash(const QString &text, THashKind kind)
 QString GetFileHash(const QString &fileName, THashKind kind)
 {
     Digest digest(kind);
-    // No sharing: the open fails while another program has the file open, and vice versa.
-    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(fileName.utf16()), GENERIC_READ, 0, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throwOpen(fileName, qt_error_string(int(GetLastError())));
-    struct Closer {
-        HANDLE h;
-        ~Closer() { CloseHandle(h); }
-    } closer{h};
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(h, &size))
-        throwOpen(fileName, qt_error_string(int(GetLastError())));
-    qint64 left = size.QuadPart;
+    const OpenedFile file(fileName);
+    const HANDLE h = file.handle;
+    qint64 left = file.size;
     QByteArray buf(kPieceSize, Qt::Uninitialized);
     while (left > 0) {
         DWORD got = 0;
@@ -166,29 +177,12 @@ QString GetFileHash(const QString &fileName, THashKind kind)
 QString GetFileHash(const QString &fileName, THashKind kind)
 {
     Digest digest(kind);
-    const QByteArray path = QFile::encodeName(fileName);
-    // Not blocking: opening a named pipe must not wait for a writer that never comes; it has no
-    // size, so nothing is read from it.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throwOpen(fileName, qt_error_string(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st;
-    if (fstat(fd, &st) != 0)
-        throwOpen(fileName, qt_error_string(errno));
-    if (S_ISDIR(st.st_mode))
-        throwOpen(fileName, qt_error_string(EISDIR));
-    // There is no mandatory share mode here: an exclusive advisory lock keeps out programs
-    // that lock the file themselves, and fails while one of them holds it.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
-        throwOpen(fileName, qt_error_string(errno));
+    const OpenedFile file(fileName);
+    const int fd = file.handle;
 #ifdef POSIX_FADV_SEQUENTIAL
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    qint64 left = st.st_size;
+    qint64 left = file.size;
     alignas(64) static thread_local unsigned char buf[kPieceSize];
     while (left > 0) {
         const ssize_t got = ::read(fd, buf, size_t(qMin<qint64>(left, kPieceSize)));

@@ -1,17 +1,10 @@
 #include "styles/storedfile.h"
 
 #include "styles/efileerror.h"
+#include "styles/filelayer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#ifndef Q_OS_WIN
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -28,45 +21,23 @@ QString tooLarge(qint64 limit)
 // Opens fileName for reading only when it is a regular file, without waiting for a pipe's writer.
 StoredFile::Status openRegular(QFile &file, const QString &fileName, QString &error)
 {
-#ifdef Q_OS_WIN
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        error = QStringLiteral("The file does not exist.");
-        return StoredFile::Status::Missing;
-    }
-    if (!info.isFile()) {
-        error = notRegular();
-        return StoredFile::Status::NotRegular;
-    }
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return StoredFile::Status::Failed;
-    }
-    return StoredFile::Status::Ok;
-#else
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int e = errno;
+    FileLayer::Handle handle = FileLayer::kNoHandle;
+    FileLayer::Kind kind = FileLayer::Kind::Other;
+    qint64 size = 0;
+    if (const int e = FileLayer::openForReading(fileName, false, handle, kind, size)) {
         error = qt_error_string(e);
-        return e == ENOENT ? StoredFile::Status::Missing : StoredFile::Status::Failed;
+        return FileLayer::isNotFound(e) ? StoredFile::Status::Missing : StoredFile::Status::Failed;
     }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (kind != FileLayer::Kind::Regular) {
+        FileLayer::close(handle);
         error = notRegular();
         return StoredFile::Status::NotRegular;
     }
-    // A regular file never blocks; plain reads from here on.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!FileLayer::adopt(handle, file)) {
         error = file.errorString();
         return StoredFile::Status::Failed;
     }
     return StoredFile::Status::Ok;
-#endif
 }
 
 } // namespace

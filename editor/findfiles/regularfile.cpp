@@ -3,11 +3,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QFile>
-
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -16,33 +12,27 @@ RegularFile::~RegularFile()
     close();
 }
 
-#ifdef Q_OS_WIN
-
 bool RegularFile::open(const QString &path)
 {
     close();
-    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
+    FileLayer::Kind kind = FileLayer::Kind::Other;
+    if (FileLayer::openForReading(path, false, m_handle, kind, m_size) != 0)
         return false;
-    LARGE_INTEGER size;
-    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size)) {
-        CloseHandle(h);
+    if (kind != FileLayer::Kind::Regular) {
+        close();
         return false;
     }
-    m_handle = h;
-    m_size = size.QuadPart;
     return true;
 }
 
 void RegularFile::close()
 {
-    if (m_handle)
-        CloseHandle(HANDLE(m_handle));
-    m_handle = nullptr;
+    if (m_handle != FileLayer::kNoHandle)
+        FileLayer::close(m_handle);
     m_size = 0;
 }
+
+#ifdef Q_OS_WIN
 
 qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
 {
@@ -53,7 +43,7 @@ qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
         at.OffsetHigh = DWORD(quint64(offset + total) >> 32);
         DWORD got = 0;
         const DWORD want = DWORD(qMin<qint64>(len - total, 1 << 30));
-        if (!ReadFile(HANDLE(m_handle), data + total, want, &got, &at))
+        if (!ReadFile(m_handle, data + total, want, &got, &at))
             return GetLastError() == ERROR_HANDLE_EOF ? total : -1;
         if (got == 0)
             break;
@@ -64,36 +54,11 @@ qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
 
 #else
 
-bool RegularFile::open(const QString &path)
-{
-    close();
-    // Not blocking: opening a named pipe would otherwise wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    m_fd = fd;
-    m_size = st.st_size;
-    return true;
-}
-
-void RegularFile::close()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-    m_size = 0;
-}
-
 qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
 {
     qint64 total = 0;
     while (total < len) {
-        const ssize_t got = ::pread(m_fd, data + total, size_t(len - total), off_t(offset + total));
+        const ssize_t got = ::pread(m_handle, data + total, size_t(len - total), off_t(offset + total));
         if (got < 0) {
             if (errno == EINTR)
                 continue;

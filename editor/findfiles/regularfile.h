@@ -1,5 +1,7 @@
 #pragma once
 
+#include "styles/filelayer.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -23,10 +25,6 @@ public:
     qint64 readAt(char *data, qint64 len, qint64 offset) const;
 
 private:
-#ifdef Q_OS_WIN
-    void *m_handle = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    FileLayer::Handle m_handle = FileLayer::kNoHandle;
     qint64 m_size = 0;
 };
