@@ -74,6 +74,7 @@ void setLook(QToolButton *button, QAction *action, bool large)
 }
 
 const char *const kLargeSlot = "ribbonLargeSlot";
+const char *const kRoom = "ribbonRoom";
 
 QList<QLayoutItem *> takeAll(QLayout *layout)
 {
@@ -317,10 +318,17 @@ QToolButton *TRibbonGroup::makeButton(QAction *action, const QString &objectName
         button->setObjectName(objectName);
     setLook(button, action, large);
     forgetWidths();
+    // Of what an action holds only its caption and visibility take room: enabling and checking,
+    // which happen at every move of the caret, keep the measured widths.
+    const auto room = [action] { return action->iconText() + (action->isVisible() ? u'+' : u'-'); };
+    button->setProperty(kRoom, room());
     // The button takes the action's data again on every change; put back what is ours.
-    connect(action, &QAction::changed, button, [this, button, action] {
+    connect(action, &QAction::changed, button, [this, button, action, room] {
         setLook(button, action, button->property(kLargeSlot).toBool() && m_mode != Mode::Compact);
-        forgetWidths();
+        if (button->property(kRoom).toString() != room()) {
+            button->setProperty(kRoom, room());
+            forgetWidths();
+        }
     });
     // A command chosen in the popup of a collapsed group closes the popup.
     connect(button, &QToolButton::triggered, this, [this] {

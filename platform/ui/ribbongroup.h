@@ -34,6 +34,8 @@ public:
     int widthFor(Mode mode);
     // Measured widths are taken again (after a skin, font or content change).
     void forgetWidths();
+    // Whether the width of a mode is measured and kept.
+    bool knowsWidth(Mode mode) const { return m_widths[int(mode)] >= 0; }
     // The drop-down button of the collapsed group and the popup it opens.
     QToolButton *collapsedButton() const { return m_collapsedButton; }
     QFrame *popup() const { return m_popup; }

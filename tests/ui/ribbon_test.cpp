@@ -79,6 +79,8 @@ private slots:
     void tabsSwitch();
     void buttonsFollowActions();
     void toggleButtonClickVersusCode();
+    void measuredWidthsFollowCaptions_data();
+    void measuredWidthsFollowCaptions();
     void galleryClicksReachModel();
     void galleryShowsCheckedItem();
     void backstageTabsAndClosing();
@@ -167,6 +169,50 @@ void RibbonTest::buttonsFollowActions()
         QVERIFY(!button->icon().isNull());
     b.actSave->setText(QStringLiteral("Save As Copy"));
     QCOMPARE(save->text(), QStringLiteral("Save As\nCopy"));
+}
+
+// Enabling and checking, which happen at every move of the caret, keep the measured widths; what
+// changes a button's room takes them again.
+void RibbonTest::measuredWidthsFollowCaptions_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("disabled") << "disable" << true;
+    QTest::newRow("checked") << "check" << true;
+    QTest::newRow("tool tip") << "tip" << true;
+    QTest::newRow("longer caption") << "caption" << false;
+    QTest::newRow("hidden") << "hide" << false;
+}
+
+void RibbonTest::measuredWidthsFollowCaptions()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    Built b;
+    b.window.show();
+    TRibbonGroup *coding = b.ribbon->findChildren<TRibbonGroup *>().last();
+    QCOMPARE(coding->caption(), QStringLiteral("Coding"));
+    const TRibbonGroup::Mode modes[] = {TRibbonGroup::Mode::Full, TRibbonGroup::Mode::Compact,
+                                        TRibbonGroup::Mode::Collapsed};
+    int widths[3];
+    for (int m = 0; m < 3; ++m)
+        widths[m] = coding->widthFor(modes[m]);
+    if (change == "disable")
+        b.wordWrap->setEnabled(false);
+    else if (change == "check")
+        b.wordWrap->setChecked(true);
+    else if (change == "tip")
+        b.wordWrap->setToolTip(QStringLiteral("Wraps long lines"));
+    else if (change == "caption")
+        b.wordWrap->setText(QStringLiteral("Word Wrap Of Every Long Line"));
+    else
+        b.wordWrap->setVisible(false);
+    for (int m = 0; m < 3; ++m)
+        QCOMPARE(coding->knowsWidth(modes[m]), kept);
+    if (change == "caption")
+        QVERIFY(coding->widthFor(TRibbonGroup::Mode::Full) > widths[0]);
+    for (int m = 0; kept && m < 3; ++m)
+        QCOMPARE(coding->widthFor(modes[m]), widths[m]);
 }
 
 void RibbonTest::toggleButtonClickVersusCode()
