@@ -32,6 +32,13 @@ enum class Kind { Regular, Folder, Other };
 // the file out while it is open (a share mode on Windows, an advisory lock elsewhere) and fails
 // while one of them has it. Close the handle with close().
 int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size);
+// A folder held open for openForReadingIn(); kNoHandle where the platform opens files by path only.
+int openFolder(const QString &folder, Handle &handle);
+// openForReading() of the file name in folder (its path with a trailing separator, and its handle
+// from openFolder() or kNoHandle): from the open folder by name alone where it is one, so that the
+// folders of the path are not looked up again for every file.
+int openForReadingIn(Handle folderHandle, const QString &folder, const QString &name, bool exclusive, Handle &handle,
+                     Kind &kind, qint64 &size);
 // Hands an open handle to file, which closes it from then on; on failure the handle is closed.
 bool adopt(Handle &handle, QFile &file);
 

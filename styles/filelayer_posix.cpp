@@ -138,10 +138,12 @@ bool isNotFound(int error)
     return error == ENOENT;
 }
 
-int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
+namespace {
+
+int openForReadingAt(int folder, const QByteArray &path, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
 {
     handle = kNoHandle;
-    const int fd = ::open(native(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return errno;
     struct stat st;
@@ -157,11 +159,32 @@ int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind
         ::close(fd);
         return error;
     }
-    // A regular file never blocks; plain reads from here on.
+    // A regular file never blocks; plain reads from here on (no other status flag was set).
     if (kind == Kind::Regular)
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ::fcntl(fd, F_SETFL, 0);
     handle = fd;
     return 0;
+}
+
+} // namespace
+
+int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
+{
+    return openForReadingAt(AT_FDCWD, native(fileName), exclusive, handle, kind, size);
+}
+
+int openFolder(const QString &folder, Handle &handle)
+{
+    handle = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return handle >= 0 ? 0 : errno;
+}
+
+int openForReadingIn(Handle folderHandle, const QString &folder, const QString &name, bool exclusive, Handle &handle,
+                     Kind &kind, qint64 &size)
+{
+    if (folderHandle == kNoHandle)
+        return openForReading(folder + name, exclusive, handle, kind, size);
+    return openForReadingAt(folderHandle, native(name), exclusive, handle, kind, size);
 }
 
 bool adopt(Handle &handle, QFile &file)

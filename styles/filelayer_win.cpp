@@ -88,6 +88,18 @@ int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind
     return 0;
 }
 
+int openFolder(const QString &, Handle &handle)
+{
+    handle = kNoHandle;
+    return 0;
+}
+
+int openForReadingIn(Handle, const QString &folder, const QString &name, bool exclusive, Handle &handle, Kind &kind,
+                     qint64 &size)
+{
+    return openForReading(folder + name, exclusive, handle, kind, size);
+}
+
 bool adopt(Handle &handle, QFile &file)
 {
     const HANDLE h = handle;

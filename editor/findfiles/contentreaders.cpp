@@ -1,5 +1,7 @@
 #include "editor/findfiles/contentreaders.h"
 
+#include "editor/findfiles/regularfile.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +11,8 @@
 
 struct ContentReaders::Job
 {
-    QString path;
+    std::shared_ptr<const FolderHandle> folder;
+    QString name;
     std::atomic_bool done = false;
     TContentSearch::Result result = TContentSearch::Result::Unreadable;
 };
@@ -53,7 +56,8 @@ void ContentReaders::readFiles(const std::shared_ptr<Shared> &shared)
             }
         }
         for (const JobPtr &job : mine) {
-            job->result = shared->search.searchFile(job->path, &shared->cancel);
+            job->result = shared->search.searchFile(*job->folder, job->name, &shared->cancel);
+            job->folder.reset(); // the last job of a folder lets it go
             job->done = true;
             // Seen either here, or by the walk before it waits (both sides are sequentially consistent).
             if (shared->awaited == job.get()) {
@@ -81,10 +85,11 @@ ContentReaders::~ContentReaders()
     m_shared->work.notify_all();
 }
 
-ContentReaders::JobPtr ContentReaders::submit(const QString &path)
+ContentReaders::JobPtr ContentReaders::submit(const std::shared_ptr<const FolderHandle> &folder, const QString &name)
 {
     auto job = std::make_shared<Job>();
-    job->path = path;
+    job->folder = folder;
+    job->name = name;
     if (m_batch.empty())
         m_batchStart = std::chrono::steady_clock::now();
     m_batch.push_back(job);

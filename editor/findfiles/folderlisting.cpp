@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -17,12 +18,41 @@
 
 namespace {
 
+// Names without regard to case, then with it. Most names are ASCII: their folded bytes are made
+// once for each entry rather than at every comparison.
 void sortByName(QList<FolderEntry> &entries)
 {
-    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
-        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
+    struct Keyed
+    {
+        QByteArray ascii; // the name folded, when it is all ASCII
+        qsizetype index;
+    };
+    std::vector<Keyed> keys;
+    keys.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString &name = entries[i].name;
+        QByteArray folded(name.size(), Qt::Uninitialized);
+        for (qsizetype k = 0; k < name.size(); ++k) {
+            const char16_t c = name[k].unicode();
+            if (c >= 0x80) {
+                folded.clear();
+                break;
+            }
+            folded[k] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        keys.push_back({folded, i});
+    }
+    std::sort(keys.begin(), keys.end(), [&entries](const Keyed &a, const Keyed &b) {
+        const QString &x = entries[a.index].name, &y = entries[b.index].name;
+        const int c = !a.ascii.isEmpty() && !b.ascii.isEmpty() ? a.ascii.compare(b.ascii)
+                                                               : x.compare(y, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : x < y;
     });
+    QList<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed &k : keys)
+        sorted.append(std::move(entries[k.index]));
+    entries = std::move(sorted);
 }
 
 } // namespace
@@ -32,7 +62,7 @@ FileStatus StatusOf(const QFileInfo &info)
     // Not every file system keeps a creation time; the status change time stands in for it.
     const QDateTime born = info.birthTime();
     return {info.size(), born.isValid() ? born : info.metadataChangeTime(), info.lastModified(), info.lastRead(),
-            info.permission(QFileDevice::WriteOwner)};
+            info.permission(QFileDevice::WriteOwner), info.exists()};
 }
 
 #ifdef Q_OS_WIN
@@ -68,6 +98,23 @@ QByteArray FolderIdentity(const QString &folder)
 
 #else
 
+void ReadEntryKind(int folderFd, const char *name, unsigned char type, FolderEntry &entry)
+{
+    struct stat st;
+    // A file system that keeps no types: the entry itself, not what a link leads to, tells first.
+    if (type == DT_UNKNOWN) {
+        if (fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            type = DT_REG;
+        else
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+    }
+    entry.isLink = type == DT_LNK;
+    if (entry.isLink && fstatat(folderFd, name, &st, 0) == 0)
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
+    entry.isDir = type == DT_DIR;
+    entry.isOther = type != DT_DIR && type != DT_REG && type != DT_LNK;
+}
+
 QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
 {
     QList<FolderEntry> out;
@@ -86,17 +133,7 @@ QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
             continue;
         FolderEntry entry;
         entry.name = QFile::decodeName(n);
-        unsigned char type = e->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            entry.isLink = type == DT_LNK;
-            struct stat st;
-            if (fstatat(fd, n, &st, 0) == 0)
-                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
-            else if (!entry.isLink)
-                type = DT_REG;
-        }
-        entry.isDir = type == DT_DIR;
-        entry.isOther = type != DT_DIR && type != DT_REG && type != DT_LNK;
+        ReadEntryKind(fd, n, e->d_type, entry);
         out.append(std::move(entry));
     }
     closedir(dir);
@@ -130,7 +167,7 @@ FileStatus OpenFolder::status(const FolderEntry &entry) const
         };
         const QDateTime born = st.stx_mask & STATX_BTIME ? time(st.stx_btime) : QDateTime();
         return {qint64(st.stx_size), born.isValid() ? born : time(st.stx_ctime), time(st.stx_mtime),
-                time(st.stx_atime), (st.stx_mode & S_IWUSR) != 0};
+                time(st.stx_atime), (st.stx_mode & S_IWUSR) != 0, true};
     }
 #endif
     return StatusOf(QFileInfo(m_folder + entry.name));

@@ -22,6 +22,12 @@ struct FolderEntry
 // identity, when given, receives FolderIdentity of the folder (empty when it cannot be listed).
 QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity = nullptr);
 
+#ifndef Q_OS_WIN
+// Fills the kind of the entry name of the open folder from the type its listing gave (DT_UNKNOWN
+// where the file system keeps none), looking at the entry itself only when that does not tell.
+void ReadEntryKind(int folderFd, const char *name, unsigned char type, FolderEntry &entry);
+#endif
+
 // What tells a folder apart from every other, whatever path leads to it; empty when unknown.
 QByteArray FolderIdentity(const QString &folder);
 
@@ -33,6 +39,7 @@ struct FileStatus
     QDateTime modified;
     QDateTime accessed;
     bool writable = false; // by its owner
+    bool exists = false;   // false for a link whose target is gone
 };
 FileStatus StatusOf(const QFileInfo &info);
 

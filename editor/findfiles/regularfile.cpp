@@ -12,11 +12,36 @@ RegularFile::~RegularFile()
     close();
 }
 
+FolderHandle::FolderHandle(const QString &folder, bool hold) : m_path(folder)
+{
+    if (hold && FileLayer::openFolder(folder, m_handle) != 0)
+        m_handle = FileLayer::kNoHandle;
+}
+
+FolderHandle::~FolderHandle()
+{
+    if (m_handle != FileLayer::kNoHandle)
+        FileLayer::close(m_handle);
+}
+
 bool RegularFile::open(const QString &path)
 {
     close();
     FileLayer::Kind kind = FileLayer::Kind::Other;
     if (FileLayer::openForReading(path, false, m_handle, kind, m_size) != 0)
+        return false;
+    if (kind != FileLayer::Kind::Regular) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool RegularFile::open(const FolderHandle &folder, const QString &name)
+{
+    close();
+    FileLayer::Kind kind = FileLayer::Kind::Other;
+    if (FileLayer::openForReadingIn(folder.handle(), folder.path(), name, false, m_handle, kind, m_size) != 0)
         return false;
     if (kind != FileLayer::Kind::Regular) {
         close();

@@ -5,6 +5,26 @@
 #include <QString>
 #include <QtGlobal>
 
+// A folder held open for the files read in it, so that each is opened by its name alone where
+// the platform allows (the whole path is looked up again for every file otherwise).
+class FolderHandle
+{
+public:
+    // The folder with a trailing separator; held open only when hold is set (a folder of several
+    // files: each handle held costs a descriptor).
+    FolderHandle(const QString &folder, bool hold);
+    ~FolderHandle();
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+
+    const QString &path() const { return m_path; }
+    FileLayer::Handle handle() const { return m_handle; }
+
+private:
+    QString m_path;
+    FileLayer::Handle m_handle = FileLayer::kNoHandle;
+};
+
 // A file opened for reading with full sharing, only when it is a regular file: named pipes,
 // devices and sockets are refused at once instead of waiting for a writer or for data that never
 // comes. Reads take an offset, so that several threads may read one file.
@@ -17,6 +37,7 @@ public:
     RegularFile &operator=(const RegularFile &) = delete;
 
     bool open(const QString &path);
+    bool open(const FolderHandle &folder, const QString &name);
     void close();
     // The size when the file was opened.
     qint64 size() const { return m_size; }

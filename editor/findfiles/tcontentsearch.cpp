@@ -151,12 +151,13 @@ void TContentSearch::setReadHook(ReadHook hook)
     readHook = hook;
 }
 
-TContentSearch::Result TContentSearch::searchFile(const QString &path, const std::atomic_bool *cancel) const
+TContentSearch::Result TContentSearch::searchFile(const FolderHandle &folder, const QString &name,
+                                                  const std::atomic_bool *cancel) const
 {
     if (const ReadHook hook = readHook)
-        hook(path);
+        hook(folder.path() + name);
     RegularFile file;
-    if (!file.open(path))
+    if (!file.open(folder, name))
         return Result::Unreadable;
     return search(FileSource(file), file.size(), PieceSize, cancel);
 }

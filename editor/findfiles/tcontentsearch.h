@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+class FolderHandle;
+
 // Looks for a phrase in a file's text, read in the file's own encoding: UTF-16 or UTF-8 by its
 // byte-order mark, UTF-8 when its start passes the editor's UTF-8 test, else the ANSI code page.
 // The file is read in pieces, so size does not matter; where the encoding allows, the phrase is
@@ -18,7 +20,7 @@ public:
     enum class Result { Found, NotFound, Unreadable };
     // Only regular files are read; anything else is unreadable. A set cancel flag ends the
     // search between two pieces.
-    Result searchFile(const QString &path, const std::atomic_bool *cancel = nullptr) const;
+    Result searchFile(const FolderHandle &folder, const QString &name, const std::atomic_bool *cancel = nullptr) const;
     // The same over bytes already in memory, handed over in pieces of pieceSize bytes (0: at once).
     Result searchBytes(const QByteArray &bytes, qsizetype pieceSize = 0) const;
 

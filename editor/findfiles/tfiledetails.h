@@ -6,7 +6,7 @@
 
 // One match of a file search: the folder (with a trailing separator), the name, the Windows
 // attribute bits, the size in bytes and the three time stamps, in local time or UTC (to be shown
-// in local time).
+// in local time); and whether it is a link whose target is gone, which has no size at all.
 struct TFileDetails
 {
     QString Location;
@@ -16,6 +16,7 @@ struct TFileDetails
     QDateTime CreatedTime;
     QDateTime ModifiedTime;
     QDateTime AccessedTime;
+    bool BrokenLink = false;
 };
 
 Q_DECLARE_METATYPE(TFileDetails)

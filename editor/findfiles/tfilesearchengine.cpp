@@ -2,6 +2,7 @@
 
 #include "editor/findfiles/fileattributes.h"
 #include "editor/findfiles/folderlisting.h"
+#include "editor/findfiles/regularfile.h"
 #include "editor/findfiles/wildcardmatch.h"
 
 #include <QDir>
@@ -225,6 +226,7 @@ void TFileSearchEngine::fillDetails(const FileStatus &info, quint32 attributes, 
             details.Attributes = faNormal;
     }
     details.Size = isDir ? 0 : info.size;
+    details.BrokenLink = !info.exists && (attributes & faReparsePoint);
     details.CreatedTime = info.created;
     details.ModifiedTime = info.modified;
     details.AccessedTime = info.accessed;
@@ -360,6 +362,7 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
 
     if (depth >= location.minDepth) {
         const OpenFolder open(folder);
+        std::shared_ptr<const FolderHandle> handle; // for the files to be read, opened with the first
         QList<bool> reported(entries.size(), false);
         for (const QString &mask : std::as_const(m_masks)) {
             for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -379,8 +382,11 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
                     p.path = folder + entries[i].name;
                     p.attributes = attributesAt(i);
                 }
-                if (v == Verdict::ByContent)
-                    p.job = m_readers->submit(folder + entries[i].name);
+                if (v == Verdict::ByContent) {
+                    if (!handle)
+                        handle = std::make_shared<const FolderHandle>(folder, entries.size() >= 4);
+                    p.job = m_readers->submit(handle, entries[i].name);
+                }
                 queue(std::move(p));
             }
         }

@@ -292,13 +292,8 @@ void TFindForm::FindFileFileMatch(const TFileDetails &details)
     row->setText(0, details.Name);
     row->setText(1, details.Location);
     // A symbolic link whose target is gone has no size; "0 Bytes" would tell of an empty file.
-    const bool brokenLink = details.Size == 0 && !(details.Attributes & faDirectory)
-                            && [&details] {
-                                   const QFileInfo info(QDir(details.Location).filePath(details.Name));
-                                   return info.isSymLink() && !info.exists();
-                               }();
     row->setText(2, (details.Attributes & faDirectory) ? QStringLiteral("Folder")
-                    : brokenLink                        ? QString()
+                    : details.BrokenLink                ? QString()
                                                         : FindResultText::sizeText(details.Size));
     row->setText(3, FindResultText::modifiedText(details.ModifiedTime));
 }

@@ -1,3 +1,4 @@
+#include "editor/findfiles/folderlisting.h"
 #include "editor/findfiles/tcontentsearch.h"
 #include "editor/findfiles/tfilesearchengine.h"
 #include "editor/findfiles/tfindfile.h"
@@ -12,7 +13,10 @@
 #include <QTest>
 
 #ifndef Q_OS_WIN
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using Status = TFileAttributeStatus;
@@ -38,6 +42,9 @@ private slots:
     void linkedFolderLoopEnds();
     void linkedFolderAndItsTargetBothSearched();
     void namedPipeNeverHolds();
+    void folderOrderIgnoresCase();
+    void entryKindWithoutType_data();
+    void entryKindWithoutType();
     void stalledReadHoldsNeitherStopNorClose();
     void threadedReportsInOrder();
     void threadedAbort();
@@ -371,6 +378,7 @@ void EngineTest::reportedDetails()
     QFile::setPermissions(base + "ro.txt", QFileDevice::ReadOwner);
 #ifndef Q_OS_WIN
     QFile::link(base + "file.txt", base + "link.txt");
+    QFile::link(base + "gone", base + "broken.txt");
 #endif
     TFindCriteria c;
     c.files.FileName = QStringLiteral("*.txt");
@@ -388,6 +396,7 @@ void EngineTest::reportedDetails()
         QCOMPARE(d.AccessedTime, info.lastRead());
         QCOMPARE(d.CreatedTime, info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime());
         QCOMPARE(bool(d.Attributes & faReadOnly), !info.permission(QFileDevice::WriteOwner));
+        QCOMPARE(d.BrokenLink, info.isSymLink() && !info.exists());
     }
 }
 
@@ -472,6 +481,68 @@ void EngineTest::namedPipeNeverHolds()
     QCOMPARE(names(), QStringList{"a.txt"});
     c.content.Options = TFindCriteria::csoNegate;
     QCOMPARE(names(), QStringList{"c.txt"});
+#endif
+}
+
+// Files come in the order of their names without regard to case, a name before the same one in
+// other case when they differ only so; characters beyond ASCII by their folded code.
+void EngineTest::folderOrderIgnoresCase()
+{
+    const QStringList names = {"b.txt", QString::fromUtf8("\u00e4.txt"), "a.txt", "Z.txt", QString::fromUtf8("\u00e9.txt"),
+                               "_u.txt", "A.txt", QString::fromUtf8("\u00c4.txt"), "[x].txt"};
+    for (const QString &n : names)
+        write(QStringLiteral("order/") + n, "x");
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*");
+    c.files.Location = m_dir.path() + QStringLiteral("/order");
+    std::atomic_bool abort = false;
+    QStringList found;
+    TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { found << d.Name; }}).run();
+    QCOMPARE(found, (QStringList{"[x].txt", "_u.txt", "A.txt", "a.txt", "b.txt", "Z.txt", QString::fromUtf8("\u00c4.txt"),
+                                 QString::fromUtf8("\u00e4.txt"), QString::fromUtf8("\u00e9.txt")}));
+}
+
+void EngineTest::entryKindWithoutType_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isDir");
+    QTest::addColumn<bool>("isLink");
+    QTest::addColumn<bool>("isOther");
+    QTest::newRow("file") << "file" << false << false << false;
+    QTest::newRow("folder") << "folder" << true << false << false;
+    QTest::newRow("link to a file") << "to-file" << false << true << false;
+    QTest::newRow("link to a folder") << "to-folder" << true << true << false;
+    QTest::newRow("link to nothing") << "to-nothing" << false << true << false;
+    QTest::newRow("named pipe") << "pipe" << false << false << true;
+}
+
+// Where the listing tells no kinds, each entry is looked at itself: a link is still a link.
+void EngineTest::entryKindWithoutType()
+{
+#ifdef Q_OS_WIN
+    QSKIP("listings on Windows always tell the kind");
+#else
+    QFETCH(QString, name);
+    QFETCH(bool, isDir);
+    QFETCH(bool, isLink);
+    QFETCH(bool, isOther);
+    const QString folder = m_dir.path() + QStringLiteral("/kinds/");
+    if (!QFileInfo::exists(folder)) {
+        write("kinds/file", "x");
+        QVERIFY(QDir().mkpath(folder + "folder"));
+        QVERIFY(QFile::link(folder + "file", folder + "to-file"));
+        QVERIFY(QFile::link(folder + "folder", folder + "to-folder"));
+        QVERIFY(QFile::link(folder + "gone", folder + "to-nothing"));
+        QCOMPARE(mkfifo(QFile::encodeName(folder + "pipe").constData(), 0600), 0);
+    }
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    FolderEntry entry;
+    ReadEntryKind(fd, QFile::encodeName(name).constData(), DT_UNKNOWN, entry);
+    ::close(fd);
+    QCOMPARE(entry.isDir, isDir);
+    QCOMPARE(entry.isLink, isLink);
+    QCOMPARE(entry.isOther, isOther);
 #endif
 }
 

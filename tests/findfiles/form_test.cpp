@@ -327,8 +327,8 @@ void FormTest::brokenLinkShowsNoSize()
         sizes.insert(list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(2));
     QCOMPARE(sizes.value(QStringLiteral("real.txt")), QStringLiteral("5 Bytes"));
     // A link whose target is gone has no size to show, rather than "0 Bytes".
-    if (sizes.contains(QStringLiteral("gone.txt")))
-        QCOMPARE(sizes.value(QStringLiteral("gone.txt")), QString());
+    QVERIFY(sizes.contains(QStringLiteral("gone.txt")));
+    QCOMPARE(sizes.value(QStringLiteral("gone.txt")), QString());
 }
 
 void FormTest::sortingByColumns()
