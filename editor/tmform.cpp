@@ -24,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
-#include <QScreen>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTabBar>
@@ -73,9 +72,7 @@ TMForm::TMForm(QWidget *parent)
     buildStatusBar();
     buildStorage();
     resize(869, 638 + menuWidget()->sizeHint().height() + statusBar()->sizeHint().height());
-    // A screen smaller than the design size gets a window that fits it, frame included.
-    if (const QScreen *s = screen())
-        resize(size().boundedTo(s->availableGeometry().size() - QSize(16, 40)));
+    FitOnScreen(this);
     // A first start has no stored place; the form storage moves the window when it has one.
     CentreOnScreen(this);
 

@@ -73,6 +73,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     m_editor->setHighlighter(m_hl);
 
     resize(905, 665);
+    FitOnScreen(this);
     CentreOnScreen(this);
     m_skinName = LightSkin;
     ApplySkin(m_skinName);
@@ -175,7 +176,7 @@ void TForm1::createControls()
         auto *check = new QCheckBox(QString::fromLatin1(boxes[i].caption), box);
         check->setObjectName(QString::fromLatin1(boxes[i].name));
         check->setGeometry(boxes[i].x, boxes[i].y, 75, 17);
-        QFont f = check->font();
+        QFont f = font();
         const TFontStyle bit = ElementStyleModel::Bits[i];
         f.setBold(bit == fsBold);
         f.setItalic(bit == fsItalic);
@@ -193,6 +194,12 @@ void TForm1::createControls()
                 m_styleBoxes[i]->setChecked(checked);
     });
 
+    // Under an application style sheet a control no longer takes its form's font, and a skin
+    // change would put the application's font back on the controls laid out for this one.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w != m_editor && !m_editor->isAncestorOf(w) && !qobject_cast<QCheckBox *>(w))
+            w->setFont(font());
+    }
     widenToFit(box);
     setTabOrder();
 }

@@ -118,3 +118,12 @@ void CentreOnScreen(QWidget *window)
     const QSize size = window->frameGeometry().size().expandedTo(window->size());
     window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
+
+void FitOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->resize(window->size().boundedTo(screen->availableGeometry().size() - QSize(16, 40)));
+}

@@ -18,3 +18,7 @@ void AllowOtherProcessForeground();
 // Moves a top-level window, at its current size, to the centre of the available area of the screen
 // it will show on (the primary screen for a window not shown yet).
 void CentreOnScreen(QWidget *window);
+
+// Shrinks a top-level window that would not fit the available area of its screen, frame included,
+// so that a small screen still shows all of it.
+void FitOnScreen(QWidget *window);

@@ -4,6 +4,7 @@
 #include "style-editor/tform1.h"
 #include "tests/look/lookcheck.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -25,7 +26,9 @@ private slots:
     void window()
     {
         QFETCH(int, skin);
-        ApplySkin(QStringLiteral("Office2013LightGray"));
+        // As in a fresh program: no style sheet until the form puts on its skin, so that a later
+        // skin change is what the controls go through.
+        qApp->setStyleSheet(QString());
         TForm1 form;
         form.show();
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "platform/ui/windowutil.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
@@ -11,6 +12,8 @@ private slots:
     void restoreComesBackAsBefore();
     void nullWindowIsRefused();
     void foregroundShowsAndRestores();
+    void placedWithinTheScreen_data();
+    void placedWithinTheScreen();
 };
 
 void WindowUtilTest::restoreComesBackAsBefore_data()
@@ -56,6 +59,29 @@ void WindowUtilTest::foregroundShowsAndRestores()
     ForceForegroundWindow(&window);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
+}
+
+void WindowUtilTest::placedWithinTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(300, 200);
+    QTest::newRow("wider and taller than the screen") << QSize(5000, 4000);
+}
+
+void WindowUtilTest::placedWithinTheScreen()
+{
+    QFETCH(QSize, size);
+    QWidget window;
+    window.resize(size);
+    FitOnScreen(&window);
+    CentreOnScreen(&window);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(window.geometry()), qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(window.x()).arg(window.y())
+                                                            .arg(window.width()).arg(window.height())));
+    QVERIFY(qAbs(window.geometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(window.geometry().center().y() - area.center().y()) <= 1);
+    if (size.width() < area.width())
+        QCOMPARE(window.size(), size);
 }
 
 QTEST_MAIN(WindowUtilTest)
