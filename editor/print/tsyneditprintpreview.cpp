@@ -33,6 +33,7 @@ void TSynEditPrintPreview::UpdatePreview()
     } else {
         m_layout = TPrintLayout();
     }
+    m_pageImage = QImage();
     setPage(qBound(m_layout.pageCount() > 0 ? 1 : 0, m_page, m_layout.pageCount()));
     updateScrollBars();
     viewport()->update();
@@ -102,17 +103,19 @@ void TSynEditPrintPreview::paintEvent(QPaintEvent *)
     if (m_page < 1)
         return;
     const QRect r = pageRect();
-    QImage image(r.size(), QImage::Format_RGB32);
-    const double dpm = r.width() / (m_paper.width() / 1000.0);
-    image.setDotsPerMeterX(qRound(dpm));
-    image.setDotsPerMeterY(qRound(dpm));
-    image.fill(Qt::white);
-    {
-        QPainter ip(&image);
+    // A page of small print takes long to draw: scrolling and exposing reuse the picture.
+    if (m_pageImage.isNull() || m_pageImage.size() != r.size() || m_imagePage != m_page) {
+        m_pageImage = QImage(r.size(), QImage::Format_RGB32);
+        const double dpm = r.width() / (m_paper.width() / 1000.0);
+        m_pageImage.setDotsPerMeterX(qRound(dpm));
+        m_pageImage.setDotsPerMeterY(qRound(dpm));
+        m_pageImage.fill(Qt::white);
+        m_imagePage = m_page;
+        QPainter ip(&m_pageImage);
         ip.setRenderHint(QPainter::Antialiasing);
         ip.setRenderHint(QPainter::TextAntialiasing);
         m_layout.paintPage(ip, m_page);
     }
     p.fillRect(r.translated(3, 3), QColor(0x80, 0x80, 0x80));
-    p.drawImage(r.topLeft(), image);
+    p.drawImage(r.topLeft(), m_pageImage);
 }

@@ -3,6 +3,7 @@
 #include "editor/print/tprintlayout.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPointer>
 
 class TSynEditPrint;
@@ -32,6 +33,9 @@ public:
     void setScaleMode(TSynPreviewScale mode);
     // The page's rectangle in the viewport at the current scale and scroll position.
     QRect pageRect() const;
+    // The picture of the page shown, kept from paint to paint (scrolling, exposing) until the
+    // layout, the page or its size changes; its cache key tells when it was drawn again.
+    const QImage &pageImage() const { return m_pageImage; }
 
 signals:
     // The page shown, the page count or the scale changed.
@@ -51,4 +55,6 @@ private:
     QSizeF m_paper;
     int m_page = 0;
     TSynPreviewScale m_scale = pscPageWidth;
+    QImage m_pageImage;
+    int m_imagePage = 0;
 };

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -156,6 +157,50 @@ private slots:
         m_page->hide();
         qApp->setStyleSheet(QString());
         qApp->setPalette(before);
+    }
+
+    // The preview draws its page once and shows that picture until the layout, the page or its size changes.
+    void previewPictureKeptUntilLayoutChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("exposed again") << "expose" << true;
+        QTest::newRow("scrolled") << "scroll" << true;
+        QTest::newRow("next page") << "next" << false;
+        QTest::newRow("whole page") << "scale" << false;
+        QTest::newRow("resized") << "resize" << false;
+        QTest::newRow("laid out again") << "layout" << false;
+    }
+    void previewPictureKeptUntilLayoutChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        m_page->resize(900, 600);
+        m_page->Prepare(m_editor.get(), QString(), 10, 8);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        TSynEditPrintPreview *preview = m_page->PrintPrev();
+        preview->viewport()->grab();
+        const qint64 drawn = preview->pageImage().cacheKey();
+        QVERIFY(!preview->pageImage().isNull());
+        if (change == "scroll") {
+            QVERIFY(preview->verticalScrollBar()->maximum() > 40);
+            preview->verticalScrollBar()->setValue(40);
+        } else if (change == "next") {
+            preview->NextPage();
+        } else if (change == "scale") {
+            preview->setScaleMode(TSynEditPrintPreview::pscWholePage);
+        } else if (change == "resize") {
+            m_page->resize(800, 600);
+            QCoreApplication::processEvents();
+        } else if (change == "layout") {
+            preview->UpdatePreview();
+        }
+        const QImage shot = preview->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(preview->pageImage().cacheKey() == drawn, kept);
+        const QRect r = preview->pageRect().intersected(preview->viewport()->rect());
+        QCOMPARE(shot.copy(r), preview->pageImage().copy(r.translated(-preview->pageRect().topLeft())));
+        m_page->hide();
     }
 
     void prepareAndPrint_data()
