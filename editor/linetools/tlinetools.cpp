@@ -1,6 +1,7 @@
 #include "editor/linetools/tlinetools.h"
 
 #include "platform/editorcontrol/tsynedit.h"
+#include "styles/highlight/highlighternames.h"
 #include "styles/texttrim.h"
 
 #include <QCollator>
@@ -12,17 +13,12 @@
 
 namespace {
 
-bool isPassedOver(QChar c)
-{
-    return c == u'-' || c == u'\'' || c == QChar(0x2019);
-}
-
 QString withoutMarks(QStringView line)
 {
     QString out;
     out.reserve(line.size());
     for (QChar c : line)
-        if (!isPassedOver(c))
+        if (!IsWordSortMark(c))
             out += c;
     return out;
 }
@@ -40,11 +36,11 @@ int compareMarks(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype k = 0; k < n; ++k) {
-        const bool ma = isPassedOver(a[k]), mb = isPassedOver(b[k]);
+        const bool ma = IsWordSortMark(a[k]), mb = IsWordSortMark(b[k]);
         if (ma != mb)
             return ma ? 1 : -1;
     }
-    const auto marks = [](QStringView s) { return std::count_if(s.begin(), s.end(), isPassedOver); };
+    const auto marks = [](QStringView s) { return std::count_if(s.begin(), s.end(), IsWordSortMark); };
     const qsizetype d = marks(a) - marks(b);
     return (d > 0) - (d < 0);
 }
@@ -59,12 +55,6 @@ bool TLineTools::isBlank(QStringView line)
 QString TLineTools::trimmed(QStringView line)
 {
     return TrimControls(line);
-}
-
-int TLineTools::compareLines(QStringView a, QStringView b)
-{
-    const int c = lineCollator().compare(withoutMarks(a), withoutMarks(b));
-    return c != 0 ? (c > 0) - (c < 0) : compareMarks(a, b);
 }
 
 QStringList TLineTools::removeBlankLines(const QStringList &lines)

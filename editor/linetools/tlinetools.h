@@ -14,14 +14,13 @@ class TLineTools
 public:
     static bool isBlank(QStringView line);
     static QString trimmed(QStringView line);
-    // The collation of the user's locale in word mode with case ignored (a hyphen or apostrophe
-    // inside a line is passed over unless the lines are otherwise equal). Returns <0, 0 or >0.
-    static int compareLines(QStringView a, QStringView b);
 
     static QStringList removeBlankLines(const QStringList &lines);
     static QStringList trimLines(const QStringList &lines);
-    // Ascending keeps lines that compare equal in their order; descending is the ascending
-    // result read from the last line to the first.
+    // By the collation of the user's locale in word mode with case ignored (a hyphen or apostrophe
+    // inside a line is passed over unless the lines are otherwise equal). Ascending keeps lines
+    // that compare equal in their order; descending is the ascending result read from the last
+    // line to the first.
     static QStringList sortLines(const QStringList &lines, bool descending);
 
     // The editor's lines (an empty document has none, a text ending in a break has an empty

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isPassedOver(QChar c)
+bool IsWordSortMark(QChar c)
 {
     return c == u'-' || c == u'\'' || c == QChar(0x2019);
 }
+
+namespace {
 
 // Word-sort weight classes: punctuation and blanks, then digits, then letters.
 int weightClass(QChar c)
@@ -32,9 +32,9 @@ int CompareHighlighterNames(QStringView a, QStringView b)
 {
     qsizetype i = 0, j = 0;
     for (;;) {
-        while (i < a.size() && isPassedOver(a[i]))
+        while (i < a.size() && IsWordSortMark(a[i]))
             ++i;
-        while (j < b.size() && isPassedOver(b[j]))
+        while (j < b.size() && IsWordSortMark(b[j]))
             ++j;
         if (i == a.size() || j == b.size())
             break;
@@ -59,8 +59,8 @@ int CompareHighlighterNames(QStringView a, QStringView b)
         const QChar ca = a[k].toCaseFolded(), cb = b[k].toCaseFolded();
         if (ca == cb)
             continue;
-        if (isPassedOver(ca) != isPassedOver(cb))
-            return isPassedOver(ca) ? 1 : -1;
+        if (IsWordSortMark(ca) != IsWordSortMark(cb))
+            return IsWordSortMark(ca) ? 1 : -1;
         return ca.unicode() < cb.unicode() ? -1 : 1;
     }
     return sign(int(a.size() - b.size()));
