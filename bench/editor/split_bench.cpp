@@ -1,10 +1,12 @@
-// The cost of one keystroke in a document whose split view is shown, in a 1 MB and a 50 MB document.
-// The 1 MB document is the reference: the cost must not grow with the document. Keys go to both
-// editors in turn, each typing at its own caret.
+// The cost of one keystroke in a document whose split view is shown. Keys go to both editors in
+// turn, each typing at its own caret. The cost must grow neither with the document (50 MB against
+// 1 MB of text) nor with the distance between the two carets (a highlighted 50 MB C++ file with one
+// caret near the top and one near the bottom, against the same file with the carets a screen apart).
 #include "benchutil.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/formstorage.h"
+#include "styles/highlight/tgendm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,17 +15,24 @@
 
 namespace {
 
-double keystrokeMs(const QString &path)
+// Lines where the two carets go, given the document's line count.
+using Placement = std::pair<int, int> (*)(int lines);
+
+double keystrokeMs(const QString &path, Placement place, bool highlighted)
 {
     TChildForm doc;
     doc.resize(1000, 700);
     doc.show();
     doc.OpenFile(path);
     doc.Split(true);
-    // Both panes work in the middle of the text, a screen apart.
-    doc.Editor->setCaretXY(1, doc.Editor->lineCount() / 2);
-    doc.SplitEditor->setCaretXY(1, doc.Editor->lineCount() / 2 + 40);
+    if (highlighted && !(doc.Editor->Highlighter() && doc.SplitEditor->Highlighter()))
+        return -1;
+    const auto [first, second] = place(doc.Editor->lineCount());
+    doc.Editor->setCaretXY(1, first);
+    doc.SplitEditor->setCaretXY(1, second);
     QApplication::processEvents();
+    doc.Editor->repaint();
+    doc.SplitEditor->repaint();
     const int keys = 300;
     QElapsedTimer timer;
     timer.start();
@@ -42,6 +51,21 @@ double keystrokeMs(const QString &path)
     return ms;
 }
 
+std::pair<int, int> screenApart(int lines)
+{
+    return {lines / 2, lines / 2 + 40};
+}
+
+std::pair<int, int> topAndBottom(int lines)
+{
+    return {20, lines - 20};
+}
+
+void report(const char *figure, double ms, const char *reference, double refMs)
+{
+    std::printf("%s: %.3f ms (ratio %.2f x reference \"%s\": %.3f ms)\n", figure, ms, ms / refMs, reference, refMs);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,17 +76,21 @@ int main(int argc, char *argv[])
     qputenv("TARNEL_COMMON_DATA_DIR", dir.path().toLocal8Bit());
     QApplication app(argc, argv);
     TFormStorage::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+    TGenDM highlighters;
     const QString small = dir.filePath(QStringLiteral("1mb.txt"));
     const QString large = dir.filePath(QStringLiteral("50mb.txt"));
-    if (!writeSampleText(small, 1ll << 20) || !writeSampleText(large, 50ll << 20))
+    const QString cpp = dir.filePath(QStringLiteral("50mb.cpp"));
+    if (!writeSampleText(small, 1ll << 20) || !writeSampleText(large, 50ll << 20) || !writeSampleCpp(cpp, 50ll << 20))
         return 1;
-    const double ref = keystrokeMs(small);
-    const double big = keystrokeMs(large);
-    if (ref <= 0 || big <= 0) {
-        std::fprintf(stderr, "keystrokes did not reach the document\n");
+    const double ref = keystrokeMs(small, screenApart, false);
+    const double big = keystrokeMs(large, screenApart, false);
+    const double near = keystrokeMs(cpp, screenApart, true);
+    const double far = keystrokeMs(cpp, topAndBottom, true);
+    if (ref <= 0 || big <= 0 || near <= 0 || far <= 0) {
+        std::fprintf(stderr, "keystrokes did not reach a highlighted document\n");
         return 1;
     }
-    std::printf("split-view keystroke, 50 MB document: %.3f ms (ratio %.2f x reference \"1 MB document\": %.3f ms)\n",
-                big, big / ref, ref);
+    report("split-view keystroke, 50 MB document", big, "1 MB document", ref);
+    report("split-view keystroke, 50 MB C++, carets at top and bottom", far, "carets a screen apart", near);
     return 0;
 }

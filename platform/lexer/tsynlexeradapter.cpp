@@ -140,11 +140,53 @@ void TSynLexerAdapter::emitAllStyles()
         attributeLookChanged(i);
 }
 
+void TSynLexerAdapter::setEditor(QsciScintilla *editor)
+{
+    // Putting a lexer on or taking it off clears the document's styles behind our back.
+    if (QsciScintilla *old = this->editor()) {
+        disconnect(old, &QsciScintillaBase::SCN_MODIFIED, this, nullptr);
+        extent(old).forget();
+    }
+    QsciLexerCustom::setEditor(editor);
+    m_extent.reset();
+    m_document = nullptr;
+    if (!editor)
+        return;
+    extent(editor).forget();
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                beforeEdit(position, type, length);
+            });
+}
+
+TStyledExtent &TSynLexerAdapter::extent(QsciScintilla *ed)
+{
+    using B = QsciScintillaBase;
+    const void *document = ed->SendScintillaPtrResult(B::SCI_GETDOCPOINTER);
+    if (!m_extent || document != m_document) {
+        m_document = document;
+        m_extent = TStyledExtent::of(document);
+    }
+    return *m_extent;
+}
+
+void TSynLexerAdapter::beforeEdit(int position, int type, int length)
+{
+    using B = QsciScintillaBase;
+    const bool insert = type & B::SC_MOD_BEFOREINSERT;
+    QsciScintilla *ed = editor();
+    if (!ed || !(insert || (type & B::SC_MOD_BEFOREDELETE)))
+        return;
+    extent(ed).beforeEdit(insert, position, length, int(ed->SendScintilla(B::SCI_LINEFROMPOSITION, long(position))),
+                          ed->SendScintilla(B::SCI_GETLENGTH), int(ed->SendScintilla(B::SCI_GETLINECOUNT)));
+}
+
 void TSynLexerAdapter::restyleAll()
 {
     QsciScintilla *ed = editor();
     if (!ed)
         return;
+    extent(ed).forget();
     // Everything counts as unstyled again; the editor asks for what it shows when it paints.
     ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
     ed->viewport()->update();
@@ -164,6 +206,11 @@ void TSynLexerAdapter::styleText(int start, int end)
     const long lastRequested = ed->SendScintilla(B::SCI_LINEFROMPOSITION, long(std::max(start, end - 1)));
     const bool utf8 = ed->SendScintilla(B::SCI_GETCODEPAGE) == QsciScintillaBase::SC_CP_UTF8;
     TSynLineState state = line > 0 ? TSynLineState(ed->SendScintilla(B::SCI_GETLINESTATE, line - 1)) : 0;
+    TStyledExtent &extent = this->extent(ed);
+    extent.sync(docLength, int(lineCount));
+    const int trustFrom = extent.trustFrom();
+    const int styledLines = int(std::min<long>(extent.styledLines(), lineCount));
+    bool settled = false;
 
     long pos = ed->SendScintilla(B::SCI_POSITIONFROMLINE, line);
     ed->SendScintilla(B::SCI_STARTSTYLING, pos, 0L);
@@ -200,13 +247,26 @@ void TSynLexerAdapter::styleText(int start, int end)
         ++m_lastStyledLines;
 
         const TSynLineState stored = TSynLineState(ed->SendScintilla(B::SCI_GETLINESTATE, line));
-        if (stored != state)
+        settled = stored == state;
+        if (!settled)
             ed->SendScintilla(B::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
         pos = next;
+        if (settled && line >= trustFrom && line + 1 < styledLines) {
+            // The lines up to the first never styled were styled from this same state.
+            line = styledLines - 1;
+            pos = ed->SendScintilla(B::SCI_POSITIONFROMLINE, long(styledLines));
+            ed->SendScintilla(B::SCI_STARTSTYLING, pos, 0L);
+            if (line >= lastRequested)
+                break;
+            state = TSynLineState(ed->SendScintilla(B::SCI_GETLINESTATE, line));
+            continue;
+        }
         // An empty last line is never asked for on its own: its state is kept with the line before.
         if (pos == docLength && line + 1 < lineCount)
             continue;
-        if (line >= lastRequested && (stored == state || line - lastRequested >= m_maxBeyond))
+        if (line >= lastRequested && (settled || line - lastRequested >= m_maxBeyond))
             break;
     }
+    line = std::min(line, lineCount - 1);
+    extent.restyled(int(line), settled || line == lineCount - 1);
 }

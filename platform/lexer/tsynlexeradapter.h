@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lexer/tstyledextent.h"
 #include "styles/highlight/tsynhighlighter.h"
 
 #include <Qsci/qscilexercustom.h>
@@ -12,7 +13,9 @@
 // Shows an editor's text through a shared highlighter. Each QsciScintilla editor gets its own
 // adapter (QScintilla binds a lexer to one editor); any number of adapters may share a highlighter.
 // Style numbers are attribute index + 1 (0 = plain text); each line's end state is kept in the
-// editor's line state, so an edit restyles from its line and stops once the state settles.
+// editor's line state, so an edit restyles from its line and stops once the state settles: the
+// lines after it were styled from that same state, so they are skipped up to the first line never
+// styled (in every view of the document alike).
 class TSynLexerAdapter : public QsciLexerCustom
 {
     Q_OBJECT
@@ -41,6 +44,7 @@ public:
     QFont defaultFont(int style) const override { return font(style); }
 
     void styleText(int start, int end) override;
+    void setEditor(QsciScintilla *editor) override;
 
     // Lines tokenized by the last styleText call (what an edit cost).
     int lastStyledLines() const { return m_lastStyledLines; }
@@ -54,6 +58,8 @@ private:
     void attributeLookChanged(int index);
     void restyleAll();
     void emitAllStyles();
+    void beforeEdit(int position, int type, int length);
+    TStyledExtent &extent(QsciScintilla *ed);
     TSynHighlighterAttributes *attributeOf(int style) const;
 
     QPointer<TSynCustomHighlighter> m_highlighter;
@@ -67,4 +73,6 @@ private:
     QList<TSynToken> m_tokens;
     QByteArray m_bytes;
     QByteArray m_styles;
+    std::shared_ptr<TStyledExtent> m_extent;
+    const void *m_document = nullptr;
 };

@@ -34,7 +34,8 @@ QList<long> stylesAndStates(QsciScintilla &ed)
 } // namespace
 
 // Editing restyles from the changed line on, trusting the states stored for the lines before it
-// and stopping where they settle: after any edits the styles must be those of a fresh editor.
+// and stopping where they settle: after any edits the styles must be those of a fresh editor, also
+// when two views of one document take turns editing and styling, and when edits go by unheard.
 class EditRestyleTest : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ void EditRestyleTest::editsMatchFreshStyling_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("views");
+    QTest::addColumn<bool>("unheardEdits");
     const char *rows[][2] = {
         {"TSynCppSyn", "cpp.cpp"},          {"TSynCppSyn", "cpp-raw.cpp"},
         {"TSynJScriptSyn", "js.js"},        {"TSynJScriptSyn", "js-nesting.js"},
@@ -60,14 +63,22 @@ void EditRestyleTest::editsMatchFreshStyling_data()
         {"TSynHTMLSyn", "html.html"},       {"TSynPHPSyn", "php.php"},
         {"TSynXMLSyn", "xml.xml"},          {"TSynCSSyn", "cs.cs"},
     };
-    for (const auto &r : rows)
-        QTest::newRow(r[1]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+    const QStringList unheard = {QStringLiteral("cpp.cpp"), QStringLiteral("perl-real.pl"), QStringLiteral("html.html")};
+    for (const auto &r : rows) {
+        const QString className = QString::fromLatin1(r[0]), input = QString::fromLatin1(r[1]);
+        QTest::newRow(r[1]) << className << input << 1 << false;
+        QTest::addRow("%s, two views", r[1]) << className << input << 2 << false;
+        if (unheard.contains(input))
+            QTest::addRow("%s, unheard edits", r[1]) << className << input << 2 << true;
+    }
 }
 
 void EditRestyleTest::editsMatchFreshStyling()
 {
     QFETCH(QString, className);
     QFETCH(QString, input);
+    QFETCH(int, views);
+    QFETCH(bool, unheardEdits);
     std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
     QVERIFY(h);
     QFile in(QStringLiteral(TARNEL_SOURCE_DIR "/tests/highlighters/data/input/") + input);
@@ -78,6 +89,13 @@ void EditRestyleTest::editsMatchFreshStyling()
     edited.setLexer(new TSynLexerAdapter(h.get(), &edited));
     edited.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
     sci(edited, B::SCI_COLOURISE, 0, -1);
+    // A second view of the same document, with an adapter of its own.
+    QsciScintilla other;
+    if (views == 2) {
+        other.setDocument(edited.document());
+        other.setLexer(new TSynLexerAdapter(h.get(), &other));
+    }
+    QsciScintilla *view[] = {&edited, views == 2 ? &other : &edited};
 
     // Pieces that open, close or nest what runs over lines in one language or another.
     static const char *pieces[] = {"\"", "'", "`", "${", "}", "#{", "{", "/*", "*/", "//", "#", "\\", "\n",
@@ -95,17 +113,26 @@ void EditRestyleTest::editsMatchFreshStyling()
     };
     QRandomGenerator rng(quint32(qHash(input)));
     for (int round = 1; round <= 300; ++round) {
-        const long length = sci(edited, B::SCI_GETLENGTH);
+        QsciScintilla &ed = views == 2 ? *view[rng.bounded(2)] : edited;
+        const bool unheard = unheardEdits && rng.bounded(5) == 0;
+        const long mask = sci(ed, B::SCI_GETMODEVENTMASK);
+        if (unheard)
+            for (QsciScintilla *v : view)
+                sci(*v, B::SCI_SETMODEVENTMASK, 0);
+        const long length = sci(ed, B::SCI_GETLENGTH);
         const long at = long(rng.bounded(quint32(length + 1)));
         if (rng.bounded(3) == 0 && length > 0) {
             const long count = qMin(long(rng.bounded(8u)) + 1, length - at);
-            sci(edited, B::SCI_DELETERANGE, at, count);
+            sci(ed, B::SCI_DELETERANGE, at, count);
         } else {
-            edited.SendScintilla(B::SCI_INSERTTEXT, at, pieces[rng.bounded(int(std::size(pieces)))]);
+            ed.SendScintilla(B::SCI_INSERTTEXT, at, pieces[rng.bounded(int(std::size(pieces)))]);
         }
-        // The editor styles what it shows: some way past the edit, sometimes all of it.
-        const long upTo = rng.bounded(4) == 0 ? -1 : long(rng.bounded(quint32(sci(edited, B::SCI_GETLENGTH) + 1)));
-        sci(edited, B::SCI_COLOURISE, 0, upTo);
+        if (unheard)
+            for (QsciScintilla *v : view)
+                sci(*v, B::SCI_SETMODEVENTMASK, mask);
+        // A view styles what it shows: some way past the edit, sometimes all of it.
+        const long upTo = rng.bounded(4) == 0 ? -1 : long(rng.bounded(quint32(sci(ed, B::SCI_GETLENGTH) + 1)));
+        sci(views == 2 ? *view[rng.bounded(2)] : edited, B::SCI_COLOURISE, 0, upTo);
         if (round % 20 == 0)
             QVERIFY2(sameAsFresh(), qPrintable(QStringLiteral("after %1 edits").arg(round)));
     }

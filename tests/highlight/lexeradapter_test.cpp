@@ -75,6 +75,9 @@ private slots:
     void faultyTokensAreClamped_data();
     void faultyTokensAreClamped();
     void editRestylesUntilStateSettles();
+    void settledLineSkipsTheRest_data();
+    void settledLineSkipsTheRest();
+    void editInOneViewSkipsTheRestInTheOther();
     void sharedHighlighterRepaintsEveryEditor();
     void noColourShowsEditorColours();
     void settingsChangeRestylesAll();
@@ -195,18 +198,17 @@ void LexerAdapterTest::editRestylesUntilStateSettles()
     auto *lexer = new TSynLexerAdapter(&h, &ed);
     lexer->setMaxLinesBeyondRange(100);
     ed.setLexer(lexer);
-    QByteArray text;
-    for (int i = 0; i < 1000; ++i)
-        text += "alpha beta\n";
-    ed.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, QByteArray("alpha beta\n").repeated(1000).constData());
     styleAll(ed);
     // The empty line after the last line break is styled too: it carries a state like any other.
     QCOMPARE(lexer->lastStyledLines(), 1001);
 
-    // An edit that keeps every state: only the requested lines are styled again.
+    // An edit that keeps every state: only its line is styled again, the lines after it were styled
+    // from the same state.
     ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, "x");
     sci(ed, B::SCI_COLOURISE, 0, sci(ed, B::SCI_POSITIONFROMLINE, 10));
-    QCOMPARE(lexer->lastStyledLines(), 10);
+    QCOMPARE(lexer->lastStyledLines(), 1);
+    QCOMPARE(sci(ed, B::SCI_GETENDSTYLED), sci(ed, B::SCI_GETLENGTH));
 
     // Opening a comment changes every following state: restyling follows it past the request.
     ed.SendScintilla(B::SCI_INSERTTEXT, 0UL, "{");
@@ -223,6 +225,75 @@ void LexerAdapterTest::editRestylesUntilStateSettles()
     styleAll(ed);
     QCOMPARE(stylesOf(ed, 999), QStringLiteral("11111.1111"));
     QCOMPARE(sci(ed, B::SCI_GETLINESTATE, 999), 0L);
+}
+
+void LexerAdapterTest::settledLineSkipsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QByteArray>("insert"); // empty: delete `removed` bytes
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("styledLines"); // lines tokenized before the rest is skipped
+    // A new line starts out with the state of the line below it, not the one it was split from.
+    QTest::newRow("new line ends in the state of the line below")
+        << QByteArray("a\nb {\nc }\nd\n") << 0 << QByteArray("{\n") << 0 << 3;
+    QTest::newRow("split line") << QByteArray("ab\nc {\nd }\ne\n") << 1 << QByteArray("\n{") << 0 << 3;
+    QTest::newRow("joined lines") << QByteArray("a\nb {\nc }\nd\n") << 1 << QByteArray() << 4 << 2;
+    QTest::newRow("edit within a line") << QByteArray("a {\nb\nc }\nd\n") << 5 << QByteArray("x") << 0 << 1;
+}
+
+void LexerAdapterTest::settledLineSkipsTheRest()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, position);
+    QFETCH(QByteArray, insert);
+    QFETCH(int, removed);
+    QFETCH(int, styledLines);
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla ed, fresh;
+    auto *lexer = new TSynLexerAdapter(&h, &ed);
+    ed.setLexer(lexer);
+    fresh.setLexer(new TSynLexerAdapter(&h, &fresh));
+    text += QByteArray("alpha\n").repeated(50);
+    ed.SendScintilla(B::SCI_SETTEXT, 0UL, text.constData());
+    styleAll(ed);
+    if (insert.isEmpty())
+        sci(ed, B::SCI_DELETERANGE, position, removed);
+    else
+        ed.SendScintilla(B::SCI_INSERTTEXT, position, insert.constData());
+    // The first lines are asked for, as a paint does; once a line ends in its stored state the rest
+    // counts as styled.
+    sci(ed, B::SCI_COLOURISE, sci(ed, B::SCI_GETENDSTYLED), sci(ed, B::SCI_POSITIONFROMLINE, 3));
+    QCOMPARE(lexer->lastStyledLines(), styledLines);
+    QCOMPARE(sci(ed, B::SCI_GETENDSTYLED), sci(ed, B::SCI_GETLENGTH));
+
+    QByteArray edited(sci(ed, B::SCI_GETLENGTH) + 1, '\0');
+    ed.SendScintilla(B::SCI_GETTEXT, edited.size(), edited.data());
+    fresh.SendScintilla(B::SCI_SETTEXT, 0UL, edited.constData());
+    styleAll(fresh);
+    for (int line = 0; line < sci(ed, B::SCI_GETLINECOUNT); ++line) {
+        QCOMPARE(stylesOf(ed, line), stylesOf(fresh, line));
+        QCOMPARE(sci(ed, B::SCI_GETLINESTATE, line), sci(fresh, B::SCI_GETLINESTATE, line));
+    }
+}
+
+void LexerAdapterTest::editInOneViewSkipsTheRestInTheOther()
+{
+    TFakeHighlighter h(QStringLiteral("Fake"), {});
+    QsciScintilla first, second;
+    first.setLexer(new TSynLexerAdapter(&h, &first));
+    second.setDocument(first.document());
+    auto *lexer = new TSynLexerAdapter(&h, &second);
+    second.setLexer(lexer);
+    first.SendScintilla(B::SCI_SETTEXT, 0UL, QByteArray("alpha beta\n").repeated(1000).constData());
+    styleAll(first);
+
+    // An edit made and styled in the first view; the second asks for the rest, as a paint does.
+    first.SendScintilla(B::SCI_INSERTTEXT, sci(first, B::SCI_POSITIONFROMLINE, 500), "x");
+    sci(second, B::SCI_COLOURISE, sci(second, B::SCI_GETENDSTYLED), -1);
+    QCOMPARE(lexer->lastStyledLines(), 1);
+    QCOMPARE(sci(second, B::SCI_GETENDSTYLED), sci(second, B::SCI_GETLENGTH));
+    QCOMPARE(stylesOf(second, 500), QStringLiteral("111111.1111"));
 }
 
 void LexerAdapterTest::sharedHighlighterRepaintsEveryEditor()
