@@ -27,6 +27,20 @@ int TSkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
+QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                   const QWidget *widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Fusion draws a menu section's caption but leaves it out of the menu's width, so a caption
+    // longer than the items was cut.
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (type == CT_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator && !item->text.isEmpty()) {
+        const int margin = 5;
+        result.setWidth(qMax(result.width(), item->fontMetrics.horizontalAdvance(item->text) + 4 * margin));
+    }
+    return result;
+}
+
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private slots:
     void narrowWindowKeepsButtonsWhole();
     void skins_data();
     void skins();
+    void menuSectionCaptionFits();
 };
 
 void RibbonTest::namesAndCaptions()
@@ -450,4 +452,17 @@ void RibbonTest::skins()
 }
 
 QTEST_MAIN(RibbonTest)
+void RibbonTest::menuSectionCaptionFits()
+{
+    // A collapsed gallery lists its items under the group's caption, which is longer than they are.
+    QVERIFY(ApplySkin(QStringLiteral("Office2013LightGray")));
+    QMenu menu;
+    const QString caption = QStringLiteral("Editor Visual Styles");
+    menu.addSection(caption);
+    menu.addAction(QStringLiteral("Dark"));
+    menu.ensurePolished();
+    QVERIFY2(menu.sizeHint().width() > menu.fontMetrics().horizontalAdvance(caption) + 10,
+             qPrintable(QString::number(menu.sizeHint().width())));
+}
+
 #include "ribbon_test.moc"
