@@ -210,8 +210,15 @@ void TSynEdit::forEachLine(const std::function<bool(QByteArrayView)> &f) const
 
 // ---------------------------------------------------------------- loading
 
+quint64 &TSynEdit::loadsBegun()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 void TSynEdit::beginLoad(qint64 expectedUtf8Bytes)
 {
+    ++loadsBegun();
     ++quietDocuments()[quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))];
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     const bool ro = isReadOnly();
@@ -343,6 +350,8 @@ void TSynEdit::onModified(int position, int type, const char *, int, int, int, i
     // it ends, or on the next turn of the event loop, whichever is first.
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    if (position <= m_knownColumn.pos)
+        m_knownColumn.pos = -1;
     flushLineMarks();
     if (quietDocuments().contains(quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))))
         return;

@@ -253,6 +253,9 @@ private:
     bool isFileDrop(const QMimeData *mime) const;
     QMouseEvent columnMouseEvent(const QMouseEvent *e) const;
     void trimTrailingBlanks(int line);
+    long charactersFromLineStart(long lineStart, long pos) const;
+    // Loads change the text without change notices; every load anywhere makes counts taken before it void.
+    static quint64 &loadsBegun();
 
     TSynEditorOptions m_options;
     TSynSelectionMode m_selectionMode = smNormal;
@@ -301,6 +304,17 @@ private:
 
     QPointer<TSynCustomHighlighter> m_highlighter;
     QsciLexer *m_lexer = nullptr;
+    // A position whose character count from the start of its line is known; it holds while no
+    // change comes at or before it, so the caret's column on a long line is counted from there.
+    struct KnownColumn
+    {
+        quintptr doc = 0;
+        quint64 loads = 0;
+        long lineStart = -1;
+        long pos = -1;
+        long chars = 0;
+    };
+    mutable KnownColumn m_knownColumn;
     bool m_steadyCaret = false; // the caret's line is too long to draw again at every blink
     TSynDocumentMap *m_map = nullptr;
     bool m_mapVisible = false;

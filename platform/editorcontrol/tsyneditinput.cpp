@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <cstdlib>
+
 // ---------------------------------------------------------------- caret and selection
 
 int TSynEdit::CaretX() const
@@ -21,10 +23,28 @@ int TSynEdit::CaretX() const
     const long pos = SendScintilla(SCI_GETCURRENTPOS);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, pos);
     const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long chars = SendScintilla(SCI_COUNTCHARACTERS, start, pos);
+    const long chars = charactersFromLineStart(start, pos);
     const long main = SendScintilla(SCI_GETMAINSELECTION);
     const long virt = SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, main);
     return int(chars + virt + 1);
+}
+
+long TSynEdit::charactersFromLineStart(long lineStart, long pos) const
+{
+    // Counting costs what the counted text costs: on a long line, count from the nearer of the line
+    // start and the last position counted on it.
+    KnownColumn &known = m_knownColumn;
+    const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
+    long chars;
+    if (known.doc == doc && known.loads == loadsBegun() && known.lineStart == lineStart && known.pos >= lineStart
+        && std::abs(pos - known.pos) < pos - lineStart) {
+        chars = pos >= known.pos ? known.chars + SendScintilla(SCI_COUNTCHARACTERS, known.pos, pos)
+                                 : known.chars - SendScintilla(SCI_COUNTCHARACTERS, pos, known.pos);
+    } else {
+        chars = SendScintilla(SCI_COUNTCHARACTERS, lineStart, pos);
+    }
+    known = {doc, loadsBegun(), lineStart, pos, chars};
+    return chars;
 }
 
 int TSynEdit::CaretY() const

@@ -38,6 +38,8 @@ private slots:
     void sharedDocument();
     void caretCountsFromOne_data();
     void caretCountsFromOne();
+    void caretColumnFollowsMovesAndEdits_data();
+    void caretColumnFollowsMovesAndEdits();
     void updateBlocksNest();
     void focusIsReported();
     void caretStaysSteadyOnVeryLongLine();
@@ -374,6 +376,79 @@ void TSynEditTest::caretCountsFromOne()
     e.setCaretXY(x, y);
     QCOMPARE(e.CaretX(), caretX);
     QCOMPARE(e.CaretY(), caretY);
+}
+
+void TSynEditTest::caretColumnFollowsMovesAndEdits_data()
+{
+    // Steps: R/L move right/left a stretch, E/H line end and start, m middle of the long line,
+    // t types at the caret, b deletes back, s and a insert before and after the caret in the other
+    // view, u undoes, l loads another text through the other view without change notices and puts
+    // the caret back.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("moves along the line") << "mRRLLLERHm";
+    QTest::newRow("typing and deleting at the caret") << "mtRtbbLt";
+    QTest::newRow("other view inserts before the caret") << "msRsLs";
+    QTest::newRow("other view inserts after the caret") << "maRaL";
+    QTest::newRow("undo") << "mtsRuuL";
+    QTest::newRow("load without notices") << "mRlmRL";
+}
+
+void TSynEditTest::caretColumnFollowsMovesAndEdits()
+{
+    QFETCH(QString, steps);
+    QString longLine;
+    for (int i = 0; i < 600; ++i)
+        longLine += QString::fromUtf8("x\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80 ");
+    const QString text = QStringLiteral("first\n") + longLine + QStringLiteral("\nlast");
+    TSynEdit e;
+    TSynEdit other;
+    e.setText(text);
+    other.shareDocumentWith(&e);
+    using B = QsciScintillaBase;
+    const long lineStart = e.SendScintilla(B::SCI_POSITIONFROMLINE, 1L);
+    const auto expected = [&] {
+        const long pos = e.SendScintilla(B::SCI_GETCURRENTPOS);
+        const long start = e.SendScintilla(B::SCI_POSITIONFROMLINE, e.SendScintilla(B::SCI_LINEFROMPOSITION, pos));
+        const long virtualSpace = e.SendScintilla(B::SCI_GETSELECTIONNCARETVIRTUALSPACE, e.SendScintilla(B::SCI_GETMAINSELECTION));
+        return int(QString::fromUtf8(e.textRangeUtf8(start, pos)).toUcs4().size() + virtualSpace) + 1;
+    };
+    const auto repeat = [&](int message, int times) {
+        for (int i = 0; i < times; ++i)
+            e.SendScintilla(message);
+    };
+    for (const QChar step : steps) {
+        switch (step.unicode()) {
+        case 'R': repeat(B::SCI_CHARRIGHT, 37); break;
+        case 'L': repeat(B::SCI_CHARLEFT, 53); break;
+        case 'E': e.SendScintilla(B::SCI_LINEEND); break;
+        case 'H': e.SendScintilla(B::SCI_HOME); break;
+        case 'm': {
+            const long end = e.SendScintilla(B::SCI_GETLINEENDPOSITION, 1L);
+            e.SendScintilla(B::SCI_GOTOPOS, e.SendScintilla(B::SCI_POSITIONBEFORE, (lineStart + end) / 2 + 1));
+            break;
+        }
+        case 't': e.SendScintilla(B::SCI_REPLACESEL, 0UL, "\xC3\xA4\xE2\x82\xAC"); break;
+        case 'b': e.SendScintilla(B::SCI_DELETEBACK); break;
+        case 's': other.SendScintilla(B::SCI_INSERTTEXT, lineStart + 1, "\xF0\x9F\x98\x80"); break;
+        case 'a':
+            other.SendScintilla(B::SCI_INSERTTEXT, e.SendScintilla(B::SCI_GETLINEENDPOSITION, 1L), "\xC3\xA4");
+            break;
+        case 'u': e.undo(); break;
+        case 'l': {
+            // As a file is opened: both views hear nothing of the new text; the caret goes back
+            // where it was.
+            const long pos = e.SendScintilla(B::SCI_GETCURRENTPOS);
+            for (TSynEdit *v : {&e, &other})
+                v->SendScintilla(B::SCI_SETMODEVENTMASK, 0L);
+            other.setText(QStringLiteral("first\n") + QString(longLine.size() * 2, u'y'));
+            for (TSynEdit *v : {&e, &other})
+                v->SendScintilla(B::SCI_SETMODEVENTMASK, long(B::SC_MOD_BEFOREINSERT | B::SC_MOD_BEFOREDELETE));
+            e.SendScintilla(B::SCI_GOTOPOS, pos);
+            break;
+        }
+        }
+        QCOMPARE(e.CaretX(), expected());
+    }
 }
 
 void TSynEditTest::updateBlocksNest()
