@@ -7,6 +7,10 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype kPiece = 1 << 20;
@@ -24,24 +28,40 @@ QString fromUtf8Piece(QByteArrayView utf8)
 // Converts the line breaks of one piece to CR LF; afterCR carries a CR that ended the last piece.
 void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
 {
-    // Room for the worst case (every byte a break) and one pass with plain pointers: appending
-    // byte by byte cost more than writing the file.
+    // Room for the worst case (every byte a break); the text between breaks is copied in runs, and
+    // the next CR and the next LF are each looked up once, so a text of LF breaks is one pass.
     out.resize(in.size() * 2);
     char *o = out.data();
-    for (char c : in) {
-        if (c == '\n') {
-            if (!afterCR) {
-                *o++ = '\r';
-                *o++ = '\n';
-            }
-            afterCR = false;
-        } else if (c == '\r') {
-            *o++ = '\r';
-            *o++ = '\n';
-            afterCR = true;
-        } else {
-            *o++ = c;
-            afterCR = false;
+    const char *p = in.data();
+    const char *const end = p + in.size();
+    auto next = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, end - from);
+        return at ? static_cast<const char *>(at) : end;
+    };
+    if (afterCR && p < end && *p == '\n')
+        ++p;
+    afterCR = false;
+    const char *cr = next(p, '\r');
+    const char *lf = next(p, '\n');
+    while (p < end) {
+        if (cr < p)
+            cr = next(p, '\r');
+        if (lf < p)
+            lf = next(p, '\n');
+        const char *brk = std::min(cr, lf);
+        std::memcpy(o, p, brk - p);
+        o += brk - p;
+        if (brk == end)
+            break;
+        *o++ = '\r';
+        *o++ = '\n';
+        p = brk + 1;
+        // The LF of a CR LF is part of the same break; at the end of the piece it may come next.
+        if (*brk == '\r') {
+            if (p == end)
+                afterCR = true;
+            else if (*p == '\n')
+                ++p;
         }
     }
     out.resize(o - out.constData());
@@ -74,7 +94,7 @@ bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const Documen
         const QByteArray *chunk = &crlf;
         if (encoding == TTextEncoding::Ansi) {
             bool complete = true;
-            bytes = TAnsiCodePage::encode(fromUtf8Piece(crlf), unencodable ? &complete : nullptr);
+            TAnsiCodePage::encodeUtf8(crlf, bytes, unencodable ? &complete : nullptr);
             if (!complete) {
                 *unencodable = true;
                 return false;
@@ -97,9 +117,10 @@ bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const Documen
     return true;
 }
 
+// The pieces are read in place: each is used up before the next is asked for.
 DocumentWriter::RangeReader viewReader(QByteArrayView utf8)
 {
-    return [utf8](qsizetype from, qsizetype to) { return utf8.sliced(from, to - from).toByteArray(); };
+    return [utf8](qsizetype from, qsizetype to) { return QByteArray::fromRawData(utf8.data() + from, to - from); };
 }
 
 } // namespace

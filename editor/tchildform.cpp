@@ -311,12 +311,15 @@ bool TChildForm::writeFile(const QString &fileName, TTextEncoding encoding, QStr
                      .arg(QDir::toNativeSeparators(fileName));
         return false;
     }
-    // The text is taken in pieces, so that saving a large document needs no copy of all of it.
-    const auto range = [this](qsizetype from, qsizetype to) { return Editor->textRangeUtf8(from, to); };
+    // The pieces are read in place, without a copy: nothing changes the text while it is written.
+    const QByteArrayView text = Editor->textUtf8View();
+    const auto range = [text](qsizetype from, qsizetype to) {
+        return QByteArray::fromRawData(text.data() + from, to - from);
+    };
     const bool written = unencodable
-                             ? DocumentWriter::writeEncodable(fileName, encoding, Editor->lengthUtf8(), range,
+                             ? DocumentWriter::writeEncodable(fileName, encoding, text.size(), range,
                                                               *unencodable, error)
-                             : DocumentWriter::write(fileName, encoding, Editor->lengthUtf8(), range, error);
+                             : DocumentWriter::write(fileName, encoding, text.size(), range, error);
     if (!written) {
         *error = error->replace(fileName, QDir::toNativeSeparators(fileName));
         return false;

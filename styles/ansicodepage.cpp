@@ -1,10 +1,11 @@
 #include "styles/ansicodepage.h"
 
-#ifdef Q_OS_WIN
 #include <QStringDecoder>
+#ifdef Q_OS_WIN
 #include <QStringEncoder>
 #else
 #include <array>
+#include <cstring>
 #endif
 
 #ifndef Q_OS_WIN
@@ -24,6 +25,30 @@ int byteOf(char16_t c)
     for (int i = 0; i < 32; ++i) {
         if (kHigh[i] == c)
             return 0x80 + i;
+    }
+    return -1;
+}
+
+// The code point of the valid UTF-8 sequence at s (n bytes left), and its length in len; -1 for
+// anything else.
+int decodeSequence(const unsigned char *s, qsizetype n, int &len)
+{
+    const unsigned char b = s[0];
+    auto tail = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < n && s[i] >= lo && s[i] <= hi;
+    };
+    if (b >= 0xC2 && b <= 0xDF && tail(1)) {
+        len = 2;
+        return ((b & 0x1F) << 6) | (s[1] & 0x3F);
+    }
+    if (b >= 0xE0 && b <= 0xEF
+        && tail(1, b == 0xE0 ? 0xA0 : 0x80, b == 0xED ? 0x9F : 0xBF) && tail(2)) {
+        len = 3;
+        return ((b & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+    }
+    if (b >= 0xF0 && b <= 0xF4 && tail(1, b == 0xF0 ? 0x90 : 0x80, b == 0xF4 ? 0x8F : 0xBF) && tail(2) && tail(3)) {
+        len = 4;
+        return ((b & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F);
     }
     return -1;
 }
@@ -84,6 +109,54 @@ QByteArray TAnsiCodePage::encode(QStringView text, bool *complete)
         *complete = !lost;
     return out;
 #endif
+}
+
+void TAnsiCodePage::encodeUtf8(QByteArrayView utf8, QByteArray &out, bool *complete)
+{
+#ifndef Q_OS_WIN
+    // At most one byte a character, so the text's size is room enough.
+    out.resize(utf8.size());
+    char *o = out.data();
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype n = utf8.size();
+    bool lost = false;
+    bool valid = true;
+    for (qsizetype i = 0; i < n && valid;) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, s + i, 8);
+            if (!(word & 0x8080808080808080ull)) {
+                std::memcpy(o, s + i, 8);
+                o += 8;
+                i += 8;
+                continue;
+            }
+        }
+        if (s[i] < 0x80) {
+            *o++ = char(s[i++]);
+            continue;
+        }
+        int len = 0;
+        const int c = decodeSequence(s + i, n - i, len);
+        valid = c >= 0;
+        // A character beyond the first plane is a surrogate pair in UTF-16, one '?' here.
+        const int b = c > 0xFFFF ? -1 : byteOf(char16_t(c));
+        lost |= b < 0;
+        *o++ = b < 0 ? '?' : char(b);
+        i += len;
+    }
+    if (valid) {
+        out.resize(o - out.constData());
+        if (complete)
+            *complete = !lost;
+        return;
+    }
+#endif
+    // Invalid bytes are left to the decoder, which decides how many replacement characters they make.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    out = encode(QString(decoder.decode(utf8)), complete);
 }
 
 bool TAnsiCodePage::canEncode(QStringView text)

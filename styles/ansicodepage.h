@@ -16,6 +16,10 @@ public:
     // Characters the code page lacks become '?', one per character; complete, when given, tells
     // whether there were none, as canEncode() would.
     static QByteArray encode(QStringView text, bool *complete = nullptr);
+    // encode() of the text whose UTF-8 is given, decoded as QStringDecoder does without state (a
+    // U+FEFF at the start is a character), into out, whose room is used again; runs of ASCII are
+    // copied as they are.
+    static void encodeUtf8(QByteArrayView utf8, QByteArray &out, bool *complete = nullptr);
     // Whether encode() keeps every character of text, so that decoding gives text back.
     static bool canEncode(QStringView text);
 };

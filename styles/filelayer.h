@@ -83,6 +83,9 @@ int fileSize(Handle handle, qint64 &size);
 
 int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done);
 int sync(Handle handle);
+// Starts writing the given bytes to the disk without waiting, so that the sync at the end has less
+// left to do; only a hint, where the system has it.
+void startWriteback(Handle handle, qint64 offset, qint64 size);
 int close(Handle &handle);
 
 } // namespace FileLayer

@@ -374,6 +374,17 @@ int sync(Handle handle)
     return ::fsync(handle) == 0 ? 0 : errno;
 }
 
+void startWriteback(Handle handle, qint64 offset, qint64 size)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(handle, off_t(offset), off_t(size), SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
+#endif
+}
+
 int close(Handle &handle)
 {
     const int fd = handle;

@@ -248,6 +248,10 @@ int sync(Handle handle)
     return FlushFileBuffers(handle) ? 0 : int(GetLastError());
 }
 
+void startWriteback(Handle, qint64, qint64)
+{
+}
+
 int close(Handle &handle)
 {
     const HANDLE h = handle;

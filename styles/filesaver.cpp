@@ -9,6 +9,7 @@ namespace {
 constexpr qsizetype kBufferSize = 1 << 20;
 // Pieces of a write in place, so that a failure is seen near where it happened.
 constexpr qint64 kPiece = 4 << 20;
+constexpr qint64 kWritebackStep = 8 << 20;
 
 FileSaver::Seam *g_seam = nullptr;
 
@@ -105,6 +106,7 @@ bool FileSaver::open()
     cancel();
     m_error.clear();
     m_offset = 0;
+    m_writtenBack = 0;
     int error = step(Call::Inspect);
     if (!error)
         error = FileLayer::inspect(m_fileName, m_target);
@@ -134,6 +136,12 @@ int FileSaver::writeAt(qint64 offset, const char *data, qint64 size)
     const int error = FileLayer::writeAt(m_handle, offset, data, allowed, done);
     if (g_seam)
         g_seam->written += done;
+    // The disk writes while the next bytes are made ready, rather than all at the sync; in steps
+    // large enough to keep the requests few.
+    if (!error && !m_target.inPlace && offset + done - m_writtenBack >= kWritebackStep) {
+        FileLayer::startWriteback(m_handle, m_writtenBack, offset + done - m_writtenBack);
+        m_writtenBack = offset + done;
+    }
     if (fault && g_seam->exit)
         killed();
     return error ? error : fault;

@@ -66,6 +66,7 @@ private:
     QString m_tempName;
     QByteArray m_buffer;
     qint64 m_offset = 0;
+    qint64 m_writtenBack = 0; // the bytes before it are on their way to the disk
     bool m_open = false;
     QString m_error;
 };

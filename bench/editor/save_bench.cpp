@@ -1,8 +1,13 @@
-// Saving a 100 MB document the way the editor does (its text read back in pieces, line breaks made
-// CR LF, encoded, written through FileSaver) against one write and fsync of as many bytes.
-#include "editor/documentwriter.h"
+// Saving a 100 MB document the way the user does: the file opened in a document window, one character
+// typed in the middle, then Save (its text read back from the editor, line breaks made CR LF, encoded,
+// written through FileSaver beside the old file and put in its place), against writing the same bytes
+// to a new file with one write and fsync, as dd conv=fsync does. A UTF-8 text and an ANSI text.
+#include "benchutil.h"
+#include "editor/tchildform.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/formstorage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -26,40 +32,104 @@ bool syncFile(QFile &file)
 #endif
 }
 
+// Lets the disk finish what earlier steps left to it (the old file's blocks, the folder), so that
+// each side starts from a quiet disk.
+void settle(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// Seconds for one write and fsync of bytes to a new file.
+double writeAndSync(const QString &path, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    settle(QFileInfo(path).path());
+    QElapsedTimer timer;
+    timer.start();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !syncFile(f))
+        return -1;
+    f.close();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Seconds for Save after one character typed in the middle of the document; -1 on failure.
+double saveAfterOneEdit(const QString &path)
+{
+    TChildForm doc;
+    doc.resize(1000, 700);
+    doc.OpenFile(path);
+    doc.show();
+    QApplication::processEvents();
+    const long middle = long(doc.Editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                       (unsigned long)(doc.Editor->lineCount() / 2)));
+    doc.Editor->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, (unsigned long)middle, "x");
+    QApplication::processEvents();
+    if (!doc.Editor->Modified())
+        return -1;
+    settle(QFileInfo(path).path());
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = doc.SaveFile(false);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return saved && !doc.Editor->Modified() ? seconds : -1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QByteArray text;
-    for (int i = 0; text.size() < (100 << 20); ++i)
-        text += "line " + QByteArray::number(i) + " caf\xC3\xA9 na\xC3\xAFve -- the quick brown fox jumps over the lazy dog\n";
-    const QByteArrayView view(text);
-    const auto range = [view](qsizetype from, qsizetype to) { return view.sliced(from, to - from).toByteArray(); };
-    const QString path = dir.filePath(QStringLiteral("ours.txt"));
-    const QString refPath = dir.filePath(QStringLiteral("reference.txt"));
-    for (const TTextEncoding encoding : {TTextEncoding::Utf8NoBom, TTextEncoding::Ansi}) {
-        QElapsedTimer timer;
-        timer.start();
-        QString error;
-        if (!DocumentWriter::write(path, encoding, text.size(), range, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+    qputenv("TARNEL_USER_DATA_DIR", dir.path().toLocal8Bit());
+    qputenv("TARNEL_COMMON_DATA_DIR", dir.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TFormStorage::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+
+    const qint64 size = 100ll << 20;
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.txt"));
+    const QString ansi = dir.filePath(QStringLiteral("ansi.txt"));
+    // LF breaks, so that every line is converted; the ANSI text has a few Windows-1252 letters a line.
+    const bool written = writeRepeatedLines(utf8, size, [](int i) -> QByteArray {
+        return "line " + QByteArray::number(i) + " caf\xC3\xA9 na\xC3\xAFve -- the quick brown fox jumps over the lazy dog\n";
+    }) && writeRepeatedLines(ansi, size, [](int i) -> QByteArray {
+        return "line " + QByteArray::number(i) + " caf\xE9 na\xEFve -- the quick brown fox jumps over the lazy dog\n";
+    });
+    // On the disk before anything is timed, so that their writing does not slow down the first save.
+    QFile utf8File(utf8);
+    QFile ansiFile(ansi);
+    if (!written || !utf8File.open(QIODevice::ReadWrite) || !syncFile(utf8File) || !ansiFile.open(QIODevice::ReadWrite)
+        || !syncFile(ansiFile)) {
+        std::fprintf(stderr, "cannot write the sample files in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    utf8File.close();
+    ansiFile.close();
+    for (const auto &[path, kind] : {std::pair{utf8, "UTF-8"}, std::pair{ansi, "ANSI"}}) {
+        const double ours = saveAfterOneEdit(path);
+        QFile saved(path);
+        if (ours < 0 || !saved.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "saving the %s document failed\n", kind);
             return 1;
         }
-        const double ours = timer.nsecsElapsed() / 1e9;
-        const qint64 size = QFileInfo(path).size();
-
-        timer.restart();
-        QFile ref(refPath);
-        if (!ref.open(QIODevice::WriteOnly | QIODevice::Truncate) || ref.write(text.constData(), size) != size
-            || !ref.flush() || !syncFile(ref))
-            return 2;
-        ref.close();
-        const double theirs = timer.nsecsElapsed() / 1e9;
-        std::printf("save 100 MB document, LF to CR LF, %s: %.3f s (ratio %.2f x reference \"one write and "
-                    "fsync of as many bytes\": %.3f s)\n",
-                    qPrintable(encoding.name()), ours, ours / theirs, theirs);
+        const QByteArray bytes = saved.readAll();
+        saved.close();
+        const double theirs = writeAndSync(dir.filePath(QStringLiteral("reference.txt")), bytes);
+        if (theirs <= 0 || !bytes.contains("\r\n")) {
+            std::fprintf(stderr, "the reference write failed or the breaks were not converted\n");
+            return 1;
+        }
+        std::printf("save 100 MB %s document after one edit, LF to CR LF: %.3f s (ratio %.2f x reference \"one "
+                    "write and fsync of as many bytes\": %.3f s)\n",
+                    kind, ours, ours / theirs, theirs);
     }
     return 0;
 }

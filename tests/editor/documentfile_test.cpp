@@ -230,6 +230,35 @@ private slots:
         QTest::newRow("a[E2 82] cut at the end") << QByteArray("a\xE2\x82") << QByteArray("a??") << false;
         const QByteArray filler((1 << 20) - 1, 'x');
         QTest::newRow("[E2] cut at a piece end, then [\u0142]") << filler + "\xE2\xC5\x82z" << filler + "??z" << false;
+        QTest::newRow("[U+FEFF] at the start is a character") << QByteArray("\xEF\xBB\xBF" "a") << QByteArray("?a") << false;
+        QTest::newRow("[U+0081] and [\u00FF] fit") << QByteArray("\xC2\x81\xC3\xBF") << QByteArray("\x81\xFF") << true;
+        QTest::newRow("long ASCII runs around [\u00E9]") << QByteArray("abcdefghijklmnopq\xC3\xA9rstuvwxyz0123456789")
+                                                       << QByteArray("abcdefghijklmnopq\xE9rstuvwxyz0123456789") << true;
+        QTest::newRow("[U+10041] is no A") << QByteArray("a\xF0\x90\x81\x81z") << QByteArray("a?z") << false;
+        QTest::newRow("[ED A0 80] encoded surrogate") << QByteArray("a\xED\xA0\x80z") << QByteArray("a???z") << false;
+        QTest::newRow("[\u0160][\u2122] at the end of eight bytes") << QByteArray("abcd\xC5\xA0\xE2\x84\xA2")
+                                                                 << QByteArray("abcd\x8A\x99") << true;
+    }
+
+    // Every CR, LF and CR LF is written as one CR LF, also where the writer's pieces cut the text.
+    void lineBreaksBecomeCrLf_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray filler((1 << 20) - 1, 'x');
+        QTest::newRow("each kind in one piece") << QByteArray("a\r\nb\rc\nd\n\re\r") << QByteArray("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+        QTest::newRow("breaks only") << QByteArray("\n\r\r\n\n") << QByteArray("\r\n\r\n\r\n\r\n");
+        QTest::newRow("CR LF cut by the piece end") << filler + "\r\nz" << filler + "\r\nz";
+        QTest::newRow("CR at the piece end, CR next") << filler + "\r\rz" << filler + "\r\n\r\nz";
+        QTest::newRow("LF at the piece end, LF next") << filler + "\n\nz" << filler + "\r\n\r\nz";
+        QTest::newRow("CR at the piece end, text next") << filler + "\rz\n" << filler + "\r\nz\r\n";
+    }
+    void lineBreaksBecomeCrLf()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, written);
+        QCOMPARE(DocumentWriter::encode(TTextEncoding::Utf8NoBom, text), written);
+        QCOMPARE(DocumentWriter::encode(TTextEncoding::Ansi, text), written);
     }
     void ansiReplacesWhatItLacks()
     {
