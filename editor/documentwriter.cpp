@@ -3,7 +3,6 @@
 #include "styles/ansicodepage.h"
 #include "styles/filesaver.h"
 
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -160,13 +159,8 @@ bool DocumentWriter::writeChecked(const QString &fileName, TTextEncoding encodin
             *error = QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason);
         return false;
     };
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        return fail(QStringLiteral("It is a folder."));
-    // Renaming over a read-only file would succeed; the user protected it, so refuse as a direct write would.
-    if (info.exists() && !info.isWritable())
-        return fail(QStringLiteral("Access is denied."));
-
+    // The saver refuses a folder, a read-only file and anything but a regular file, in the
+    // system's words.
     FileSaver file(fileName);
     if (!file.open())
         return fail(file.errorString());

@@ -2,6 +2,7 @@
 #include "editor/documentreader.h"
 #include "editor/documentwriter.h"
 #include "styles/encodingdetection.h"
+#include "styles/filelayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,18 @@ private slots:
         QVERIFY(DocumentWriter::write(path, TTextEncoding::Utf8NoBom, "short"));
         QCOMPARE(fileBytes(path), QByteArray("short"));
         QVERIFY(QFile::permissions(path) & QFile::ExeOwner);
+    }
+
+    // A folder in the file's place is refused in the system's words, and stays a folder.
+    void saveOntoAFolderFails()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("a folder.txt"));
+        QVERIFY(QDir().mkpath(path));
+        QString error;
+        QVERIFY(!DocumentWriter::write(path, TTextEncoding::Utf8NoBom, "new", &error));
+        QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". %2")
+                            .arg(path, qt_error_string(FileLayer::folderError())));
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     void saveFailuresNameTheFileAndKeepIt()
