@@ -101,6 +101,7 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
     bool lossless = true;
     bool atEnd = false;
     QByteArray out;
+    QByteArray decoded; // ANSI text as UTF-8
     QString carry; // a high surrogate that ended the last UTF-16 piece
     const qsizetype step = qMax<qsizetype>(2, (chunkSize + 1) & ~qsizetype(1));
     // Keep a few bytes beyond the piece so that a character cut by it can be completed.
@@ -129,7 +130,7 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
         const char *const data = buf.constData() + begin;
 
         qsizetype take = qMin(pending, step);
-        out.clear();
+        out.resize(0);
         if (isUtf8) {
             while (take < pending && (uchar(data[take]) & 0xC0) == 0x80)
                 ++take;
@@ -141,19 +142,21 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
                 return r;
             }
             passUtf8(piece, out);
-        } else if (!isUtf16 && isAscii(QByteArrayView(data, take))) {
-            passUtf8(QByteArrayView(data, take), out);
-        } else {
-            QString text;
-            if (isUtf16) {
-                take &= ~qsizetype(1);
-                text = carry + utf16.decode(QByteArrayView(data, take));
-                if (atEnd && pending - take == 1) {
-                    lossless = false; // an odd last byte
-                    take = pending;
-                }
+        } else if (!isUtf16) {
+            const QByteArrayView piece(data, take);
+            if (isAscii(piece)) {
+                passUtf8(piece, out);
             } else {
-                TAnsiCodePage::decode(QByteArrayView(data, take), text);
+                decoded.resize(0);
+                TAnsiCodePage::decodeToUtf8(piece, decoded);
+                passUtf8(decoded, out);
+            }
+        } else {
+            take &= ~qsizetype(1);
+            QString text = carry + utf16.decode(QByteArrayView(data, take));
+            if (atEnd && pending - take == 1) {
+                lossless = false; // an odd last byte
+                take = pending;
             }
             const bool last = atEnd && take == pending;
             carry.clear();
@@ -161,7 +164,7 @@ DocumentReader::Result DocumentReader::read(const QString &fileName, const Sink 
                 carry = text.back();
                 text.chop(1);
             }
-            if (isUtf16 && hasUnpairedSurrogate(text))
+            if (hasUnpairedSurrogate(text))
                 lossless = false;
             breaks.feed(text.toUtf8(), out);
             sink(out);

@@ -217,7 +217,9 @@ void TChildForm::OpenFile(const QString &AFileName)
     const long splitMask = long(SplitEditor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
     Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
-    Editor->beginLoad(size);
+    // A little room beyond the file's size: ANSI text grows where it holds bytes beyond ASCII, and
+    // running out of room would make the control copy the whole text and its styles at once.
+    Editor->beginLoad(size + size / 64);
     // The file's highlighter goes on while the document is empty: put on a loaded text, it would
     // first clear the style of every byte.
     RunGuarded(this, [this] { applyHighlighters(); });

@@ -73,6 +73,48 @@ void TAnsiCodePage::decode(QByteArrayView bytes, QString &out)
 #endif
 }
 
+void TAnsiCodePage::decodeToUtf8(QByteArrayView bytes, QByteArray &out)
+{
+#ifdef Q_OS_WIN
+    QString text;
+    decode(bytes, text);
+    out += text.toUtf8();
+#else
+    // At most three bytes a byte, written through a pointer; runs of ASCII are copied whole.
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size() * 3);
+    char *o = out.data() + start;
+    const char *s = bytes.data();
+    const char *const end = s + bytes.size();
+    while (s < end) {
+        const char *run = s;
+        while (end - s >= 8) {
+            quint64 word;
+            std::memcpy(&word, s, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            s += 8;
+        }
+        while (s < end && uchar(*s) < 0x80)
+            ++s;
+        std::memcpy(o, run, s - run);
+        o += s - run;
+        if (s == end)
+            break;
+        const uchar b = uchar(*s++);
+        const char16_t c = b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
+        if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+        } else {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+        }
+        *o++ = char(0x80 | (c & 0x3F));
+    }
+    out.resize(o - out.constData());
+#endif
+}
+
 QByteArray TAnsiCodePage::encode(QStringView text, bool *complete)
 {
 #ifdef Q_OS_WIN

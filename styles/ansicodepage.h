@@ -13,6 +13,8 @@ class TAnsiCodePage
 public:
     // Appends the decoded bytes to out; never fails.
     static void decode(QByteArrayView bytes, QString &out);
+    // The same, appended to out as UTF-8.
+    static void decodeToUtf8(QByteArrayView bytes, QByteArray &out);
     // Characters the code page lacks become '?', one per character; complete, when given, tells
     // whether there were none, as canEncode() would.
     static QByteArray encode(QStringView text, bool *complete = nullptr);

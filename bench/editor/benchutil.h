@@ -49,11 +49,15 @@ inline bool writeSampleText(const QString &path, qint64 bytes)
     });
 }
 
-// Writes a C++ source of about `bytes` bytes: functions with comments, strings and numbers.
-inline bool writeSampleCpp(const QString &path, qint64 bytes)
+// Writes a C++ source of about `bytes` bytes: functions with comments, strings and numbers. With
+// nonAsciiEvery > 0, every so many functions a comment holds a UTF-8 letter; the first lines stay
+// ASCII, so the file reads as ANSI and grows as it is decoded, as many real sources do.
+inline bool writeSampleCpp(const QString &path, qint64 bytes, int nonAsciiEvery = 0)
 {
-    return writeRepeatedLines(path, bytes, [](int i) -> QByteArray {
-        return "/* function " + QByteArray::number(i) + " */\nstatic int f" + QByteArray::number(i)
-               + "(int x) { const char *s = \"text\"; return x * " + QByteArray::number(i) + " + 0x1F; } // done\n";
+    return writeRepeatedLines(path, bytes, [nonAsciiEvery](int i) -> QByteArray {
+        const bool letter = nonAsciiEvery > 0 && i % nonAsciiEvery == nonAsciiEvery - 1;
+        return "/* function " + QByteArray::number(i) + (letter ? " \xC2\xA9 caf\xC3\xA9" : "") + " */\nstatic int f"
+               + QByteArray::number(i) + "(int x) { const char *s = \"text\"; return x * " + QByteArray::number(i)
+               + " + 0x1F; } // done\n";
     });
 }

@@ -1,5 +1,6 @@
 // Opening a file until its document is shown, with the program's highlighters present: a 100 MB
-// C++ file (highlighted) and a 100 MB UTF-8 text, against a bare QScintilla program without a
+// C++ file (highlighted; ASCII at its start and a few UTF-8 letters further on, so read as ANSI)
+// and a 100 MB UTF-8 text, against a bare QScintilla program without a
 // highlighter that reads the file into one QString and calls setText. Each side runs in a process
 // of its own so that its peak memory is its own.
 #include "benchutil.h"
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
     const qint64 size = 100ll << 20;
     const QString text = dir.filePath(QStringLiteral("big.txt"));
     const QString cpp = dir.filePath(QStringLiteral("big.cpp"));
-    if (!writeSampleText(text, size) || !writeSampleCpp(cpp, size)) {
+    if (!writeSampleText(text, size) || !writeSampleCpp(cpp, size, 5000)) {
         std::fprintf(stderr, "cannot write the sample files in %s\n", qPrintable(dir.path()));
         return 1;
     }

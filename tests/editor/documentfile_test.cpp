@@ -142,6 +142,11 @@ private slots:
                                               << TTextEncoding::Ansi
                                               << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D\u20AC")
                                               << QByteArray("\x81\x8D\x8F\x90\x9D\x80");
+        const QByteArray runs("0123456789abcdef\x80" "0123456789\xFF" "x\xA0\x9F" "0123456789abcdefg\xE9");
+        QTest::newRow("ansi long ASCII runs between other bytes") << runs << TTextEncoding::Ansi << ansi(runs) << runs;
+        QTest::newRow("ansi pure text")
+            << QByteArray("\xC0\xE9t\xE9 \x93quoted\x94 \x80 5") << TTextEncoding::Ansi
+            << QString::fromUtf16(u"\u00C0\u00E9t\u00E9 \u201Cquoted\u201D \u20AC 5") << QByteArray("\xC0\xE9t\xE9 \x93quoted\x94 \x80 5");
         QTest::newRow("ansi breaks around bytes beyond ASCII")
             << QByteArray("a\r\n\xE9\r\nb\r\r\n\xE9\r") << TTextEncoding::Ansi
             << QString::fromUtf16(u"a\n\u00E9\nb\n\n\u00E9\n") << QByteArray("a\r\n\xE9\r\nb\r\n\r\n\xE9\r\n");
