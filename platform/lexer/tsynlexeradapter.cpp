@@ -5,6 +5,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -211,6 +213,7 @@ void TSynLexerAdapter::styleText(int start, int end)
     const int trustFrom = extent.trustFrom();
     const int styledLines = int(std::min<long>(extent.styledLines(), lineCount));
     bool settled = false;
+    bool stateChanged = false;
 
     long pos = ed->SendScintilla(B::SCI_POSITIONFROMLINE, line);
     ed->SendScintilla(B::SCI_STARTSTYLING, pos, 0L);
@@ -248,8 +251,10 @@ void TSynLexerAdapter::styleText(int start, int end)
 
         const TSynLineState stored = TSynLineState(ed->SendScintilla(B::SCI_GETLINESTATE, line));
         settled = stored == state;
-        if (!settled)
+        if (!settled) {
             ed->SendScintilla(B::SCI_SETLINESTATE, static_cast<unsigned long>(line), long(state));
+            stateChanged = true;
+        }
         pos = next;
         if (settled && line >= trustFrom && line + 1 < styledLines) {
             // The lines up to the first never styled were styled from this same state.
@@ -269,4 +274,21 @@ void TSynLexerAdapter::styleText(int start, int end)
     }
     line = std::min(line, lineCount - 1);
     extent.restyled(int(line), settled || line == lineCount - 1);
+    if (stateChanged)
+        repaintLater();
+}
+
+void TSynLexerAdapter::repaintLater()
+{
+    // A changed state changes how the lines below look, also those shown outside the area being
+    // painted. The control then asks for a whole repaint from inside its paint, which does not
+    // always reach the screen; one asked for once the paint is over always does.
+    if (m_repaintQueued)
+        return;
+    m_repaintQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_repaintQueued = false;
+        if (QsciScintilla *ed = editor())
+            ed->viewport()->update();
+    });
 }

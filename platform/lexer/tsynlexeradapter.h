@@ -60,6 +60,7 @@ private:
     void emitAllStyles();
     void beforeEdit(int position, int type, int length);
     TStyledExtent &extent(QsciScintilla *ed);
+    void repaintLater();
     TSynHighlighterAttributes *attributeOf(int style) const;
 
     QPointer<TSynCustomHighlighter> m_highlighter;
@@ -70,6 +71,7 @@ private:
     int m_lastStyledLines = 0;
     int m_maxBeyond = 0;
     bool m_ignoreRequests = false;
+    bool m_repaintQueued = false;
     QList<TSynToken> m_tokens;
     QByteArray m_bytes;
     QByteArray m_styles;
