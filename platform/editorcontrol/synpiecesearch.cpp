@@ -166,7 +166,7 @@ bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, q
 {
     from = std::clamp<qsizetype>(from, 0, m_length);
     to = std::clamp(to, from, m_length);
-    for (qsizetype size = m_firstPiece;; size *= 2) {
+    for (qsizetype size = m_firstPiece;;) {
         qsizetype windowStart = std::max(from, to - size);
         // Forward matches of a regular expression chain from where they begin, so the window begins
         // where the chain from `from` passes too: at a line start, which no match runs over unless
@@ -182,5 +182,8 @@ bool TSynPieceSearch::findLast(qsizetype from, qsizetype to, qsizetype &start, q
         }
         if (windowStart == from)
             return false;
+        // Twice as far back as this window reached, which a line start may have taken far beyond
+        // the size asked for: the same window must not be searched again.
+        size = 2 * std::max(size, to - windowStart);
     }
 }

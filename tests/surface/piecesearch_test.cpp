@@ -12,6 +12,8 @@ private slots:
     void sameAsWholeText();
     void longLinesSameAsWholeText_data();
     void longLinesSameAsWholeText();
+    void searchingBackReadsEachByteAFewTimes_data();
+    void searchingBackReadsEachByteAFewTimes();
     void patternsThatMayMatchLineBreaks_data();
     void patternsThatMayMatchLineBreaks();
     void invalidUtf8KeepsByteOffsets();
@@ -150,6 +152,34 @@ void PieceSearchTest::longLinesSameAsWholeText()
             }
         }
     }
+}
+
+// Searching back without a match reads the text before the caret a few times over, not once for
+// every doubling of the window: a window that reached back to a line start goes on before it.
+void PieceSearchTest::searchingBackReadsEachByteAFewTimes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("one long line, regex") << "a\n" + QByteArray(200000, 'x') << "y.*";
+    QTest::newRow("short lines, regex") << QByteArray("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n").repeated(5000) << "y.*";
+    QTest::newRow("one long line, plain") << "a\n" + QByteArray(200000, 'x') << "y";
+}
+
+void PieceSearchTest::searchingBackReadsEachByteAFewTimes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, pattern);
+    TSynSearchEngine engine;
+    QVERIFY(engine.setPattern(pattern, pattern.size() > 1, true, false));
+    qsizetype read = 0;
+    const TSynPieceSearch search(engine, text.size(), [&](qsizetype start, qsizetype end) {
+        read += end - start;
+        return text.mid(start, end - start);
+    });
+    qsizetype start = -1;
+    qsizetype end = -1;
+    QVERIFY(!search.findLast(0, text.size(), start, end));
+    QVERIFY2(read <= 4 * text.size(), qPrintable(QString::number(double(read) / text.size())));
 }
 
 // Only a pattern that cannot match a line break may be searched back from a line start.
