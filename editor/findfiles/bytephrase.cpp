@@ -3,7 +3,13 @@
 #include "editor/findfiles/tcontentsearch.h"
 #include "styles/ansicodepage.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define BYTEPHRASE_SSE2 1
+#endif
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -66,6 +72,7 @@ BytePhrase BytePhrase::forUtf8(const QString &phrase, bool caseSensitive, bool w
     if (p.m_folded)
         for (int b = 'A'; b <= 'Z'; ++b)
             p.m_shift[size_t(b)] = p.m_shift[size_t(b - 'A' + 'a')];
+    p.makeProbes();
     return p;
 }
 
@@ -113,7 +120,31 @@ BytePhrase BytePhrase::forAnsi(const QString &phrase, bool caseSensitive, bool w
         p.m_exact = p.m_exact && p.m_fold[size_t(b)] == b;
         p.m_wordByte[size_t(b)] = TContentSearch::isWordChar(QChar(p.m_ansiChars[size_t(b)]));
     }
+    p.makeProbes();
     return p;
+}
+
+void BytePhrase::makeProbes()
+{
+    const qsizetype m = m_pattern.size();
+    if (m == 0)
+        return;
+    m_probed = true;
+    const qsizetype at[2] = {0, m - 1};
+    for (int k = 0; k < 2; ++k) {
+        const auto want = uchar(m_pattern[at[k]]);
+        int members[3];
+        int count = 0;
+        for (int b = 0; b < 256 && count < 3; ++b)
+            if (m_fold[size_t(b)] == want)
+                members[count++] = b;
+        if (count == 1)
+            m_probes[size_t(k)] = {uchar(members[0]), 0};
+        else if (count == 2 && (members[0] ^ members[1]) == 0x20)
+            m_probes[size_t(k)] = {uchar(members[0] | 0x20), 0x20};
+        else
+            m_probed = false;
+    }
 }
 
 qsizetype BytePhrase::find(const uchar *data, qsizetype from, qsizetype end) const
@@ -129,9 +160,38 @@ qsizetype BytePhrase::find(const uchar *data, qsizetype from, qsizetype end) con
         return at ? static_cast<const uchar *>(at) - data : -1;
     }
 #endif
+    const uchar *fold = m_fold.data();
+    auto matchesAt = [&](qsizetype i) {
+        qsizetype k = 0;
+        while (k < m && fold[data[i + k]] == pat[k])
+            ++k;
+        return k == m;
+    };
+#ifdef BYTEPHRASE_SSE2
+    if (m_probed) {
+        // The first and last bytes of 16 places at once; only where both fit is the rest compared.
+        const __m128i firstWant = _mm_set1_epi8(char(m_probes[0].want)), firstOr = _mm_set1_epi8(char(m_probes[0].orMask));
+        const __m128i lastWant = _mm_set1_epi8(char(m_probes[1].want)), lastOr = _mm_set1_epi8(char(m_probes[1].orMask));
+        qsizetype i = from;
+        for (; i + m - 1 + 16 <= end; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1));
+            const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, firstOr), firstWant),
+                                               _mm_cmpeq_epi8(_mm_or_si128(b, lastOr), lastWant));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
+                const qsizetype p = i + std::countr_zero(mask);
+                if (matchesAt(p))
+                    return p;
+            }
+        }
+        for (; i + m <= end; ++i)
+            if (matchesAt(i))
+                return i;
+        return -1;
+    }
+#endif
     // Horspool over byte classes.
     const uchar last = pat[m - 1];
-    const uchar *fold = m_fold.data();
     for (qsizetype i = from; i + m <= end;) {
         const uchar c = fold[data[i + m - 1]];
         if (c == last) {

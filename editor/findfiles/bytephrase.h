@@ -39,6 +39,10 @@ public:
     }
 
 private:
+    // Sets m_probes for the first and last byte of the pattern where each stands for one byte, or
+    // for two that differ only in bit 0x20 (a letter in two cases).
+    void makeProbes();
+
     // The UTF-8 character that ends at p, or starts at p.
     static QChar charBefore(const uchar *data, qsizetype p, qsizetype lo);
     static QChar charAt(const uchar *data, qsizetype p, qsizetype end);
@@ -56,4 +60,12 @@ private:
     // Whether a byte is a word character on its own: every byte in the ANSI code page, the ASCII
     // ones in UTF-8 (the others are looked at as the characters they start or end).
     std::array<bool, 256> m_wordByte{};
+    // A byte b is one the probe stands for when (b | orMask) == want.
+    struct Probe
+    {
+        uchar want = 0;
+        uchar orMask = 0;
+    };
+    std::array<Probe, 2> m_probes{};
+    bool m_probed = false; // m_probes can find candidates 16 bytes at a time
 };

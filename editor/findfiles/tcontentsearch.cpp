@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -139,6 +140,71 @@ TContentSearch::TContentSearch(const QString &phrase, bool caseSensitive, bool w
         ascii = ascii && c.unicode() < 0x80;
     m_utf8Test = !ascii || !m_ansi.usable();
     m_utf8TestAtMatch = !m_utf8Test && wholeWord;
+    if (!m_utf8.usable() && !phrase.isEmpty()) {
+        m_utf8Part = BytePhrase::forUtf8(asciiPart(phrase), caseSensitive, false);
+        for (const QString &form : caseForms(phrase))
+            m_utf8Forms.push_back(BytePhrase::forUtf8(form, true, false));
+    }
+}
+
+namespace {
+
+// Every character that folds to another one, with the one it folds to; made once.
+const std::vector<std::pair<char32_t, char32_t>> &foldings()
+{
+    static const std::vector<std::pair<char32_t, char32_t>> all = [] {
+        std::vector<std::pair<char32_t, char32_t>> v;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c)
+            if (!QChar::isSurrogate(c) && QChar::toCaseFolded(c) != c)
+                v.emplace_back(c, QChar::toCaseFolded(c));
+        return v;
+    }();
+    return all;
+}
+
+} // namespace
+
+QString TContentSearch::asciiPart(const QString &phrase)
+{
+    // ASCII letters that a character beyond ASCII folds to (the Kelvin sign to k, the long s to
+    // s): their bytes need not be in the text where the phrase is, without regard to case.
+    static const std::array<bool, 128> foldTarget = [] {
+        std::array<bool, 128> t{};
+        for (const auto &[from, to] : foldings())
+            if (from >= 0x80 && to < 0x80)
+                t[to] = true;
+        return t;
+    }();
+    QString best;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= phrase.size(); ++i) {
+        const char16_t c = i < phrase.size() ? phrase[i].unicode() : 0x80;
+        if (c < 0x80 && !foldTarget[QChar(c).toCaseFolded().unicode()])
+            continue;
+        if (i - start > best.size())
+            best = phrase.mid(start, i - start);
+        start = i + 1;
+    }
+    return best.size() >= 2 ? best : QString();
+}
+
+QStringList TContentSearch::caseForms(const QString &phrase)
+{
+    qsizetype i = 0;
+    while (i < phrase.size() && phrase[i].unicode() < 0x80)
+        ++i;
+    if (i == phrase.size() || phrase[i].isSurrogate())
+        return {}; // no help from a character beyond the basic plane
+    const char32_t folded = phrase[i].toCaseFolded().unicode();
+    std::vector<char32_t> chars{folded};
+    for (const auto &[from, to] : foldings())
+        if (to == folded)
+            chars.push_back(from);
+    std::sort(chars.begin(), chars.end());
+    QStringList forms;
+    for (char32_t c : chars)
+        forms << QString::fromUcs4(&c, 1);
+    return forms;
 }
 
 bool TContentSearch::isWordChar(QChar c)
@@ -193,8 +259,26 @@ TContentSearch::Result TContentSearch::search(const Source &src, qint64 size, qi
     };
     if (bytes && bytes->impossible())
         return Result::NotFound;
-    if (!bytes || !bytes->usable())
+    if (!bytes || !bytes->usable()) {
+        // Only a UTF-8 file that holds one form of the phrase's first letter beyond ASCII, and its
+        // ASCII part, can hold the phrase: the others need not be decoded.
+        if (encoding == TextEncoding::Utf8) {
+            auto holds = [&](const BytePhrase &part) {
+                if (got < want && piece >= PieceSize)
+                    return part.find(reinterpret_cast<const uchar *>(first.data()), skip, got) >= 0 ? Result::Found
+                                                                                                    : Result::NotFound;
+                return searchRange(src, part, skip, skip, std::numeric_limits<qint64>::max(), piece, nullptr, cancel);
+            };
+            Result some = m_utf8Forms.empty() ? Result::Found : Result::NotFound;
+            for (size_t i = 0; i < m_utf8Forms.size() && some == Result::NotFound; ++i)
+                some = holds(m_utf8Forms[i]);
+            if (some == Result::Found && m_utf8Part.usable())
+                some = holds(m_utf8Part);
+            if (some != Result::Found)
+                return some;
+        }
         return searchText(src, encoding, skip, piece, cancel);
+    }
     if (got < want && piece >= PieceSize) {
         const auto *data = reinterpret_cast<const uchar *>(first.data());
         for (qint64 at = skip;;) {

@@ -3,8 +3,10 @@
 #include "editor/findfiles/bytephrase.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <vector>
 
 class FolderHandle;
 
@@ -25,6 +27,12 @@ public:
     Result searchBytes(const QByteArray &bytes, qsizetype pieceSize = 0) const;
 
     static bool isWordChar(QChar c);
+    // The longest run of ASCII characters in phrase (of two or more) that every text holding the
+    // phrase holds as the same bytes, without regard to case; empty when there is none.
+    static QString asciiPart(const QString &phrase);
+    // The characters that compare equal to the phrase's first character beyond ASCII without
+    // regard to case; empty when it has none.
+    static QStringList caseForms(const QString &phrase);
 
     // Called on the reading thread before each file is opened: tests stand in for a file on a
     // stalled network share with it.
@@ -48,6 +56,10 @@ private:
     bool m_wholeWord;
     BytePhrase m_utf8;
     BytePhrase m_ansi;
+    // Where m_utf8 is not usable: a file without asciiPart, or without any of caseForms, is ruled
+    // out.
+    BytePhrase m_utf8Part;
+    std::vector<BytePhrase> m_utf8Forms;
     bool m_utf8Test = true; // whether the encoding of a file without mark matters
     // Whether it matters only for a whole word next to a byte beyond ASCII (an ASCII phrase).
     bool m_utf8TestAtMatch = false;

@@ -36,6 +36,10 @@ private slots:
     void timeLimits();
     void content_data();
     void content();
+    void asciiPart_data();
+    void asciiPart();
+    void caseForms_data();
+    void caseForms();
     void reportedDetails_data();
     void reportedDetails();
     void abortStopsAtNextFolder();
@@ -294,6 +298,10 @@ void EngineTest::content_data()
     QTest::newRow("whole word at the ends") << QByteArray("world") << "world" << ww << true;
     QTest::newRow("whole word after a failed one") << QByteArray("worlds world.") << "world" << ww << true;
     QTest::newRow("ANSI byte") << QByteArray("caf\xe9 au lait") << QString::fromUtf8("CAFÉ") << 0 << true;
+    QTest::newRow("ANSI letter far in, case ignored") << QByteArray(100, '.') + "x Caf\xc9 y" << QString::fromUtf8("caf\u00e9") << 0
+                                                      << true;
+    QTest::newRow("ends fit, middle not, case ignored") << QByteArray(50, '-') + "c\xe9f\xe9 CAF\xe9S" + QByteArray(40, '-')
+                                                        << QString::fromUtf8("caf\u00e9") << ww << false;
     QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f" "e") << QString::fromUtf8("grüße") << 0 << true;
     const QString u16 = QStringLiteral("x Grüße y");
     QByteArray le("\xff\xfe"), be("\xfe\xff");
@@ -323,6 +331,16 @@ void EngineTest::content_data()
     QTest::newRow("ANSI letter after an ASCII whole word") << QByteArray("words word\xe9") << "WORD" << ww << false;
     QTest::newRow("UTF-8 dash after an ASCII whole word") << QByteArray("words word\xe2\x80\x94") << "word" << (ww | cs)
                                                           << true;
+    // Without regard to case the Kelvin sign is a k and the long s an s: no file is ruled out by
+    // the bytes of those letters.
+    QTest::newRow("UTF-8 letters that fold to ASCII")
+        << QString::fromUtf8("x \u212A\u00f6l\u017Fch y").toUtf8() << QString::fromUtf8("K\u00d6LSCH") << 0 << true;
+    QTest::newRow("UTF-8 letter in another case") << QString::fromUtf8("x M\u00d6LLER y").toUtf8() << QString::fromUtf8("m\u00f6ller")
+                                                  << 0 << true;
+    QTest::newRow("UTF-8 Ohm sign for omega") << QString::fromUtf8("x \u2126mega y").toUtf8() << QString::fromUtf8("\u03c9MEGA")
+                                              << 0 << true;
+    QTest::newRow("UTF-8 without the ASCII part") << QString::fromUtf8("M\u00f6lner").toUtf8() << QString::fromUtf8("M\u00d6LLER")
+                                                  << 0 << false;
     QTest::newRow("ASCII start, ANSI later") << QByteArray("plain caf\xe9") << QString::fromUtf8("café") << 0 << true;
     // A broken UTF-8 sequence cut by the end of a piece must not take the next character with it.
     QTest::newRow("UTF-8 broken lead before a letter") << QByteArray("caf\xc3\xa9 \xc5\xc3\xbc" "ber") << QString::fromUtf8("über") << 0
@@ -355,6 +373,44 @@ void EngineTest::content()
         if (bytes.size() / piece < 20000)
             QCOMPARE(search.searchBytes(bytes, piece), expected);
     }
+}
+
+void EngineTest::asciiPart_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("letters beyond ASCII split it") << QString::fromUtf8("M\u00d6LLER") << "LLER";
+    QTest::newRow("the longest run") << QString::fromUtf8("ab\u00fcxyz\u00fcq") << "xyz";
+    QTest::newRow("k and s left out") << QString::fromUtf8("\u00c4tsch kl\u00f6") << "ch ";
+    QTest::newRow("one character is too short") << QString::fromUtf8("\u00e4b\u00e4") << "";
+    QTest::newRow("all beyond ASCII") << QString::fromUtf8("\u00e4\u00f6\u00fc") << "";
+}
+
+void EngineTest::asciiPart()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QString, part);
+    QCOMPARE(TContentSearch::asciiPart(phrase), part);
+}
+
+void EngineTest::caseForms_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QStringList>("forms");
+    QTest::newRow("the first letter beyond ASCII") << QString::fromUtf8("M\u00d6LL\u00c9R")
+                                                   << QStringList{QString::fromUtf8("\u00d6"), QString::fromUtf8("\u00f6")};
+    QTest::newRow("with a sign of the same letter") << QString::fromUtf8("x\u03c9")
+                                                    << QStringList{QString::fromUtf8("\u03a9"), QString::fromUtf8("\u03c9"),
+                                                                   QString::fromUtf8("\u2126")};
+    QTest::newRow("no case") << QString::fromUtf8("a\u20acb") << QStringList{QString::fromUtf8("\u20ac")};
+    QTest::newRow("all ASCII") << QStringLiteral("abc") << QStringList();
+}
+
+void EngineTest::caseForms()
+{
+    QFETCH(QString, phrase);
+    QFETCH(QStringList, forms);
+    QCOMPARE(TContentSearch::caseForms(phrase), forms);
 }
 
 void EngineTest::reportedDetails_data()
