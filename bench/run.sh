@@ -12,19 +12,21 @@ only="${BENCH:-*}" # e.g. BENCH='@(editor_*|surface_*)' runs those programs alon
 status=0
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
+started=$(date +%s)
 for ((run = 1; run <= runs; ++run)); do
   for b in "$build"/bench/bench_$only; do
     [ -f "$b" ] && [ -x "$b" ] || continue
+    begin=$(date +%s%N)
     out=$("$b" 2>/dev/null) || status=1
     if [ "$run" -eq 1 ]; then
-      echo "== $(basename "$b")"
+      echo "== $(basename "$b") ($(( ($(date +%s%N) - begin) / 1000000 )) ms)"
       echo "$out"
     fi
     printf '%s\n' "$out" | sed -n 's/^\(.*\): \([0-9.]*\) \([a-zA-Z]*\) (ratio [0-9.]* x reference "\(.*\)": \([0-9.]*\) [a-zA-Z]*.*$/\1\t\2\t\3\t\4\t\5/p' >> "$rows"
   done
 done
 echo
-echo "== $runs runs of each figure: min and median; ratio = project / reference, run by run"
+echo "== $runs runs of each figure in $(( $(date +%s) - started )) s: min and median; ratio = project / reference, run by run"
 awk -F'\t' '
 function median(list, n,   a, i, j, t, k) {
   k = split(list, a, " ")

@@ -31,9 +31,9 @@ double cpuSeconds()
 }
 
 constexpr int Keys = 2;
-constexpr int Moves = 20;
+constexpr int Moves = 10;
 constexpr int SettleMs = 1000;
-constexpr int IdleMs = 1500;
+constexpr int IdleMs = 1000;
 
 void send(QWidget *to, Qt::Key key, const QString &text)
 {
@@ -137,8 +137,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     // The control lays out a changed line whole, so each keystroke costs seconds on a line of tens
-    // of megabytes on either side; LONGLINE_MB chooses the length (4 MB keeps the run short).
-    const int mb = qEnvironmentVariableIsSet("LONGLINE_MB") ? qMax(1, qEnvironmentVariableIntValue("LONGLINE_MB")) : 4;
+    // of megabytes on either side; LONGLINE_MB chooses the length (2 MB keeps the run short).
+    const int mb = qEnvironmentVariableIsSet("LONGLINE_MB") ? qMax(1, qEnvironmentVariableIntValue("LONGLINE_MB")) : 2;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("oneline.txt"));
     {

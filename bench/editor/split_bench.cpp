@@ -33,7 +33,7 @@ double keystrokeMs(const QString &path, Placement place, bool highlighted)
     QApplication::processEvents();
     doc.Editor->repaint();
     doc.SplitEditor->repaint();
-    const int keys = 300;
+    const int keys = 50;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < keys; ++i) {

@@ -132,7 +132,7 @@ double keystrokeMicros(qint64 bytes)
     window.show();
     QApplication::processEvents();
     split->setCaretXY(1, main->lineCount() / 2);
-    constexpr int Keys = 300;
+    constexpr int Keys = 100;
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < Keys; ++i) {
@@ -159,7 +159,7 @@ double longLineKeystrokeMs(QsciScintilla *e, qint64 bytes)
     QApplication::processEvents();
     e->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     QApplication::processEvents();
-    constexpr int Keys = 5;
+    constexpr int Keys = 3;
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < Keys; ++i) {

@@ -1,5 +1,5 @@
 // Highlighting speed: the C/C++ highlighter through the QScintilla adapter against QScintilla's own
-// C++ lexer on the same 50 MB text, and the work one keystroke costs in a 1,000,000-line document.
+// C++ lexer on the same 20 MB text, and the work one keystroke costs in a 300,000-line document.
 
 #include "platform/lexer/tsynlexeradapter.h"
 #include "styles/highlight/languages/highlighterfactory.h"
@@ -92,11 +92,11 @@ int main(int argc, char **argv)
     QObject owner;
     TSynCustomHighlighter *cpp = CreateHighlighter(QStringLiteral("TSynCppSyn"), &owner);
     if (!cpp) {
-        std::printf("tokenize+style 50 MB C/C++: skipped (no C/C++ highlighter)\n");
+        std::printf("tokenize+style 20 MB C/C++: skipped (no C/C++ highlighter)\n");
         return 0;
     }
 
-    const QByteArray text = cppCorpus(50 * 1024 * 1024);
+    const QByteArray text = cppCorpus(20 * 1024 * 1024);
     const double mb = text.size() / (1024.0 * 1024.0);
     std::printf("corpus: %.1f MB, %lld lines\n", mb, static_cast<long long>(text.count('\n') + 1));
 
@@ -113,17 +113,17 @@ int main(int argc, char **argv)
         loadText(ed, text);
         ourStyle = colourise(ed);
     }
-    report("tokenize+style 50 MB C/C++ (QScintilla editor)", ourStyle, "QsciLexerCPP", refStyle);
+    report("tokenize+style 20 MB C/C++ (QScintilla editor)", ourStyle, "QsciLexerCPP", refStyle);
     std::printf("  throughput: %.1f MB/s (reference %.1f MB/s)\n", mb / ourStyle, mb / refStyle);
     const double tok = tokenizeOnly(*cpp, text);
-    report("tokenize only 50 MB C/C++", tok, "QsciLexerCPP styling", refStyle);
+    report("tokenize only 20 MB C/C++", tok, "QsciLexerCPP styling", refStyle);
 
-    // One keystroke on line 1 of a 1,000,000-line document, the first screen (60 lines) requested.
+    // One keystroke on line 1 of a 300,000-line document, the first screen (60 lines) requested.
     QByteArray big;
     {
         qsizetype lines = 0, pos = 0;
-        big.reserve(40 * 1000 * 1000);
-        while (lines < 1000000) {
+        big.reserve(12 * 1000 * 1000);
+        while (lines < 300000) {
             qsizetype nl = text.indexOf('\n', pos);
             if (nl < 0) {
                 pos = 0;
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
         const double ours = colourise(ed, screenEnd);
         const double theirs = colourise(ref, ref.SendScintilla(B::SCI_POSITIONFROMLINE, 60UL));
         char figure[160];
-        std::snprintf(figure, sizeof figure, "restyle after %s edit on line 1 of 1,000,000 lines (%d lines restyled)",
+        std::snprintf(figure, sizeof figure, "restyle after %s edit on line 1 of 300,000 lines (%d lines restyled)",
                       edit.what, adapter->lastStyledLines());
         report(figure, ours, "QsciLexerCPP", theirs);
     }

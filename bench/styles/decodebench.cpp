@@ -10,11 +10,12 @@ namespace {
 constexpr qsizetype kSize = 100 * 1000 * 1000;
 constexpr qsizetype kChunk = 1 << 20;
 
+// The better of two runs: the first also pays for the fresh pages of the string.
 template <typename F>
 double best(F f)
 {
     double t = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         QElapsedTimer timer;
         timer.start();
         f();

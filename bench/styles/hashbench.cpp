@@ -35,35 +35,28 @@ bool makeFile(const QString &path)
     return true;
 }
 
-// Best of two runs; the digest text is returned through out.
+// One run each (the bench script repeats the program); the digest text is returned through out.
 double timeOurs(const QString &path, THashKind kind, QString &out)
 {
-    double best = 1e9;
-    for (int i = 0; i < 2; ++i) {
-        QElapsedTimer t;
-        t.start();
-        out = GetFileHash(path, kind);
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
+    QElapsedTimer t;
+    t.start();
+    out = GetFileHash(path, kind);
+    return t.nsecsElapsed() / 1e9;
 }
 
 double timeTool(const QString &program, const QStringList &args, QString &out)
 {
     if (QStandardPaths::findExecutable(program).isEmpty())
         return -1;
-    double best = 1e9;
-    for (int i = 0; i < 2; ++i) {
-        QProcess p;
-        QElapsedTimer t;
-        t.start();
-        p.start(program, args);
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
-            return -1;
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-        out = QString::fromLatin1(p.readAllStandardOutput());
-    }
-    return best;
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return -1;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    out = QString::fromLatin1(p.readAllStandardOutput());
+    return seconds;
 }
 
 void compare(const char *figure, const QString &path, THashKind kind,

@@ -62,7 +62,7 @@ void measure(const char *figure, const QByteArray &doc, const QString &search, c
     const double ref = runSed(sed, docFile, outFile, script);
     QFile out(outFile);
     out.open(QIODevice::ReadOnly);
-    const bool same = out.readAll() == editor.text().toUtf8();
+    const bool same = out.readAll() == editor.textUtf8View();
     std::printf("%s: %.3f s (ratio %.2f x reference \"sed %s\": %.3f s)%s\n", figure, ours, ours / ref,
                 qPrintable(script), ref, same && prompts == 1 ? "" : "  [RESULT DIFFERS]");
     std::printf("  matches replaced: %d, prompts: %d\n", r.count, prompts);
