@@ -24,19 +24,6 @@ FolderHandle::~FolderHandle()
         FileLayer::close(m_handle);
 }
 
-bool RegularFile::open(const QString &path)
-{
-    close();
-    FileLayer::Kind kind = FileLayer::Kind::Other;
-    if (FileLayer::openForReading(path, false, m_handle, kind, m_size) != 0)
-        return false;
-    if (kind != FileLayer::Kind::Regular) {
-        close();
-        return false;
-    }
-    return true;
-}
-
 bool RegularFile::open(const FolderHandle &folder, const QString &name)
 {
     close();

@@ -36,7 +36,6 @@ public:
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
 
-    bool open(const QString &path);
     bool open(const FolderHandle &folder, const QString &name);
     void close();
     // The size when the file was opened.
