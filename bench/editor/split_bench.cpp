@@ -33,6 +33,16 @@ double keystrokeMs(const QString &path, Placement place, bool highlighted)
     QApplication::processEvents();
     doc.Editor->repaint();
     doc.SplitEditor->repaint();
+    // The rest of a document just opened is styled in idle time; that is the open's cost, not a key's.
+    using B = QsciScintillaBase;
+    for (long styled = -1, stalled = 0; stalled < 100;) {
+        const long now = doc.Editor->SendScintilla(B::SCI_GETENDSTYLED);
+        if (now >= doc.Editor->SendScintilla(B::SCI_GETLENGTH))
+            break;
+        stalled = now == styled ? stalled + 1 : 0;
+        styled = now;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     const int keys = 50;
     QElapsedTimer timer;
     timer.start();
