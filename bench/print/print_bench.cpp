@@ -119,6 +119,13 @@ int main(int argc, char *argv[])
             preview.NextPage();
         preview.viewport()->grab();
     });
-    std::printf("preview of page %d shown: %.3f s (target 0.200 s)\n", qMin(500, preview.PageCount()), shown);
+    // Against showing the first page alone: going far into the document should cost little more.
+    const double first = bestSeconds([&] {
+        preview.NextPage();
+        preview.FirstPage();
+        preview.viewport()->grab();
+    });
+    std::printf("preview of page %d shown: %.3f ms (ratio %.2f x reference \"first page shown\": %.3f ms; target 200 ms)\n",
+                qMin(500, preview.PageCount()), shown * 1e3, first > 0 ? shown / first : 0.0, first * 1e3);
     return 0;
 }

@@ -38,8 +38,8 @@ void measure(const char *figure, const QString &path)
         for (const QString &k : s.childKeys())
             keys += s.value(k).isValid();
     }, 5);
-    std::printf("%s: %.3f ms, %d entries kept (ratio %.2f x reference \"QSettings reads every key\": %.3f ms, %d keys)\n",
-                figure, ours * 1e3, kept, ref > 0 ? ours / ref : 0.0, ref * 1e3, keys);
+    std::printf("%s: %.3f ms (ratio %.2f x reference \"QSettings reads every key\": %.3f ms; %d entries kept, %d keys)\n",
+                figure, ours * 1e3, ref > 0 ? ours / ref : 0.0, ref * 1e3, kept, keys);
     std::fflush(stdout);
 }
 

@@ -677,8 +677,10 @@ public:
     QString text() const override
     {
         const QByteArrayView bytes = m_ed->textUtf8View();
-        // A U+FEFF at the start is text here, not a mark to drop.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        // A U+FEFF at the start is text here, not a mark to drop; a sequence cut short at the end is
+        // an error like any other, not a wait for more.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
         QString t = decoder.decode(bytes);
         m_ascii = t.size() == bytes.size();
         m_walk = !decoder.hasError();

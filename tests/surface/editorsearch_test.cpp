@@ -147,6 +147,8 @@ void EditorSearchTest::replaceAllMatchesTheStringResult_data()
     QTest::newRow("backward from the caret")
         << QByteArray("a \xC3\xA4 a \xC3\xB6 a") << "a" << QString::fromUtf8("\xC3\xBC") << false
         << int(ssoReplace | ssoReplaceAll | ssoBackwards) << 8 << QByteArray("\xC3\xBC \xC3\xA4 \xC3\xBC \xC3\xB6 a");
+    QTest::newRow("sequence cut short at the end kept")
+        << QByteArray("a \xC3\xA4 a\xC3") << "a" << "b" << false << all << 0 << QByteArray("b \xC3\xA4 b\xC3");
     QTest::newRow("invalid byte before the matches kept")
         << QByteArray("\xFF a \xC3\xA4 a") << "a" << "b" << false << all << 0 << QByteArray("\xFF b \xC3\xA4 b");
 }
