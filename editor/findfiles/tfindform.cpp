@@ -122,6 +122,8 @@ TFindForm::TFindForm(QWidget *parent) : QDialog(parent)
 
     buildResults();
 
+    // The pages take the height their fullest page needs; the rest of the window goes to the list.
+    PageControl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *top = new QHBoxLayout;
     top->addWidget(PageControl, 1);
     auto *buttons = new QVBoxLayout;

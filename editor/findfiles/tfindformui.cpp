@@ -202,7 +202,10 @@ void TFindForm::buildFilterPage(QWidget *page)
     Filters = named(new QPlainTextEdit(page), "Filters");
     Filters->setLineWrapMode(QPlainTextEdit::NoWrap);
     Filters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    l->addWidget(Filters);
+    // A few lines show; the memo scrolls rather than make every page as tall as an empty editor.
+    Filters->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    Filters->setMinimumHeight(Filters->fontMetrics().lineSpacing() * 5);
+    l->addWidget(Filters, 1);
     for (const QString &text : {QStringLiteral("As default, all file masks will be considered as exclusion filter. "),
                                 QStringLiteral("Insert a greater than sign (>) in front of a file mask to mark it as "
                                                "inclusion filter.")}) {

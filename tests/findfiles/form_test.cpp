@@ -60,6 +60,7 @@ private slots:
     void storedChecks();
     void folderRowsSayFolder();
     void escapeStopsOnlyARunningSearch();
+    void listGetsTheSpareHeight();
 
 private:
     TFindForm *searched(QTreeWidget **list, const QString &root = QString());
@@ -567,6 +568,18 @@ void FormTest::escapeStopsOnlyARunningSearch()
     QCOMPARE(status->currentMessage(), QStringLiteral("Cancelling search, please wait..."));
     QVERIFY(done.wait(10000));
     QVERIFY(form.findFile()->Aborted());
+}
+
+void FormTest::listGetsTheSpareHeight()
+{
+    // The pages keep the height their fullest page needs; the rest of the window goes to the list.
+    TFindForm form;
+    form.show();
+    auto *list = child<QTreeWidget>(&form, "FoundFiles");
+    auto *item = new QTreeWidgetItem(list, {QStringLiteral("a.txt")});
+    const int row = list->visualItemRect(item).height();
+    QVERIFY2(list->viewport()->height() >= 6 * row,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(list->viewport()->height()).arg(row)));
 }
 
 QTEST_MAIN(FormTest)
