@@ -114,21 +114,28 @@ int main(int argc, char *argv[])
     utf8File.close();
     ansiFile.close();
     for (const auto &[path, kind] : {std::pair{utf8, "UTF-8"}, std::pair{ansi, "ANSI"}}) {
+        // The reference writes the bytes the save will write (the sample's lines with CR LF breaks)
+        // once before the save and once after it, so that neither side is the one that comes first.
+        QFile sample(path);
+        if (!sample.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray bytes = sample.readAll().replace("\n", "\r\n");
+        sample.close();
+        const QString refPath = dir.filePath(QStringLiteral("reference.txt"));
+        const double before = writeAndSync(refPath, bytes);
         const double ours = saveAfterOneEdit(path);
-        QFile saved(path);
-        if (ours < 0 || !saved.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "saving the %s document failed\n", kind);
+        const double after = writeAndSync(refPath, bytes);
+        if (ours < 0 || QFileInfo(path).size() != bytes.size() + 1) {
+            std::fprintf(stderr, "saving the %s document failed or wrote other bytes\n", kind);
             return 1;
         }
-        const QByteArray bytes = saved.readAll();
-        saved.close();
-        const double theirs = writeAndSync(dir.filePath(QStringLiteral("reference.txt")), bytes);
-        if (theirs <= 0 || !bytes.contains("\r\n")) {
-            std::fprintf(stderr, "the reference write failed or the breaks were not converted\n");
+        if (before <= 0 || after <= 0) {
+            std::fprintf(stderr, "the reference write failed\n");
             return 1;
         }
+        const double theirs = (before + after) / 2;
         std::printf("save 100 MB %s document after one edit, LF to CR LF: %.3f s (ratio %.2f x reference \"one "
-                    "write and fsync of as many bytes\": %.3f s)\n",
+                    "write and fsync of as many bytes\": %.3f s, mean of one before and one after)\n",
                     kind, ours, ours / theirs, theirs);
     }
     return 0;
