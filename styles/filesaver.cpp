@@ -5,7 +5,8 @@
 
 namespace {
 
-// Small writes are gathered to this size; larger ones go straight to the file.
+// Small writes are gathered to this size; writes of a quarter of it or more go straight to the file,
+// as copying them first would cost more than the call saved.
 constexpr qsizetype kBufferSize = 1 << 20;
 // Pieces of a write in place, so that a failure is seen near where it happened.
 constexpr qint64 kPiece = 4 << 20;
@@ -156,9 +157,9 @@ bool FileSaver::write(QByteArrayView bytes)
         m_buffer.append(bytes);
         return true;
     }
-    if (m_buffer.size() + bytes.size() > kBufferSize && !flush())
+    if ((bytes.size() >= kBufferSize / 4 || m_buffer.size() + bytes.size() > kBufferSize) && !flush())
         return false;
-    if (bytes.size() < kBufferSize) {
+    if (bytes.size() < kBufferSize / 4) {
         m_buffer.append(bytes);
         return true;
     }
