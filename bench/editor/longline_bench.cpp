@@ -3,10 +3,10 @@
 // until shown, and the processor time used while nothing happens. Each side runs in a process of
 // its own.
 #include "benchutil.h"
+#include "sideprocess.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "platform/ui/formstorage.h"
 #include "styles/highlight/tgendm.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -126,14 +125,8 @@ int runSide(const QString &side, const QString &path)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && QByteArray(argv[1]) == "--side") {
-        QTemporaryDir home;
-        qputenv("TARNEL_USER_DATA_DIR", home.path().toLocal8Bit());
-        qputenv("TARNEL_COMMON_DATA_DIR", home.path().toLocal8Bit());
-        QApplication app(argc, argv);
-        TFormStorage::setSettingsFile(home.filePath(QStringLiteral("settings.ini")));
-        return runSide(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
+    if (const auto code = runIfSide(argc, argv, runSide))
+        return *code;
 
     QCoreApplication app(argc, argv);
     // The control lays out a changed line whole, so each keystroke costs seconds on a line of tens
@@ -154,15 +147,12 @@ int main(int argc, char *argv[])
             f.write(block);
     }
     auto run = [&](const char *side, Figures &f) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), QLatin1String(side), path});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        const auto figures = sideFigures(side, path);
+        if (!figures)
             return false;
-        const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-        f.keyMs = parts.value(0).toDouble();
-        f.moveMs = parts.value(1).toDouble();
-        f.idleCpu = parts.value(2).toDouble();
+        f.keyMs = figures->value(0);
+        f.moveMs = figures->value(1);
+        f.idleCpu = figures->value(2);
         return true;
     };
     Figures ours, ref;

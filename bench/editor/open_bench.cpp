@@ -4,10 +4,10 @@
 // highlighter that reads the file into one QString and calls setText. Each side runs in a process
 // of its own so that its peak memory is its own.
 #include "benchutil.h"
+#include "sideprocess.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "platform/ui/formstorage.h"
 #include "styles/highlight/tgendm.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -66,14 +65,8 @@ int runSide(const QString &side, const QString &path)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && QByteArray(argv[1]) == "--side") {
-        QTemporaryDir home;
-        qputenv("TARNEL_USER_DATA_DIR", home.path().toLocal8Bit());
-        qputenv("TARNEL_COMMON_DATA_DIR", home.path().toLocal8Bit());
-        QApplication app(argc, argv);
-        TFormStorage::setSettingsFile(home.filePath(QStringLiteral("settings.ini")));
-        return runSide(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
+    if (const auto code = runIfSide(argc, argv, runSide))
+        return *code;
 
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
@@ -85,14 +78,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     auto run = [&](const char *side, const QString &file, double &seconds, long &kib) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), QLatin1String(side), file});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        const auto figures = sideFigures(side, file);
+        if (!figures)
             return false;
-        const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-        seconds = parts.value(0).toDouble();
-        kib = parts.value(1).toLong();
+        seconds = figures->value(0);
+        kib = long(figures->value(1));
         return true;
     };
     const double mb = size / double(1 << 20);
