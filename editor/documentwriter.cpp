@@ -1,5 +1,7 @@
 #include "editor/documentwriter.h"
 
+#include "editor/piecewriter.h"
+
 #include "styles/ansicodepage.h"
 #include "styles/filesaver.h"
 
@@ -66,18 +68,21 @@ void crlfPiece(QByteArrayView in, bool &afterCR, QByteArray &out)
     out.resize(o - out.constData());
 }
 
-// put(bytes) takes each encoded piece in turn and says whether it could. With unencodable given,
-// a character the encoding lacks stops the walk and sets it.
-template<typename Put>
-bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range,
+// sink.take() gives a buffer for the next piece and sink.put(piece) takes each encoded piece in
+// turn and says whether it could. With unencodable given, a character the encoding lacks stops the
+// walk and sets it.
+template<typename Sink>
+bool writeAll(Sink &sink, TTextEncoding encoding, qsizetype length, const DocumentWriter::RangeReader &range,
               bool *unencodable = nullptr)
 {
-    const QByteArray preamble = encoding.preamble();
-    if (!preamble.isEmpty() && !put(preamble))
-        return false;
+    if (const QByteArray preamble = encoding.preamble(); !preamble.isEmpty()) {
+        QByteArray head = sink.take();
+        head.append(preamble);
+        if (!sink.put(std::move(head)))
+            return false;
+    }
     bool afterCR = false;
     QByteArray crlf;
-    QByteArray bytes;
     for (qsizetype from = 0; from < length;) {
         // A few bytes more than a piece, so that a piece can end on a character boundary.
         const QByteArray raw = range(from, qMin(length, from + kPiece + 4));
@@ -88,18 +93,18 @@ bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const Documen
             --end;
         if (end == 0)
             end = raw.size();
-        crlfPiece(QByteArrayView(raw.constData(), end), afterCR, crlf);
         from += end;
-        const QByteArray *chunk = &crlf;
+        QByteArray bytes = sink.take();
         if (encoding == TTextEncoding::Ansi) {
+            crlfPiece(QByteArrayView(raw.constData(), end), afterCR, crlf);
             bool complete = true;
             TAnsiCodePage::encodeUtf8(crlf, bytes, unencodable ? &complete : nullptr);
             if (!complete) {
                 *unencodable = true;
                 return false;
             }
-            chunk = &bytes;
         } else if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
+            crlfPiece(QByteArrayView(raw.constData(), end), afterCR, crlf);
             const QString s = fromUtf8Piece(crlf);
             bytes.resize(s.size() * 2);
             auto *dst = reinterpret_cast<char16_t *>(bytes.data());
@@ -108,13 +113,41 @@ bool writeAll(Put &&put, TTextEncoding encoding, qsizetype length, const Documen
                 const char16_t c = s[i].unicode();
                 dst[i] = little ? qToLittleEndian(c) : qToBigEndian(c);
             }
-            chunk = &bytes;
+        } else {
+            crlfPiece(QByteArrayView(raw.constData(), end), afterCR, bytes);
         }
-        if (!put(*chunk))
+        if (!sink.put(std::move(bytes)))
             return false;
     }
     return true;
 }
+
+// Collects the pieces in memory.
+struct MemorySink
+{
+    QByteArray result;
+    QByteArray take() { return QByteArray(); }
+    bool put(const QByteArray &piece)
+    {
+        result += piece;
+        return true;
+    }
+};
+
+// Writes each piece as it comes, reusing one buffer: for texts of a piece or two, where a writing
+// thread would cost more than it saves.
+struct DirectSink
+{
+    FileSaver &file;
+    QByteArray spare;
+    QByteArray take() { return std::move(spare); }
+    bool put(QByteArray piece)
+    {
+        const bool written = file.write(piece);
+        spare = std::move(piece);
+        return written;
+    }
+};
 
 // The pieces are read in place: each is used up before the next is asked for.
 DocumentWriter::RangeReader viewReader(QByteArrayView utf8)
@@ -126,10 +159,9 @@ DocumentWriter::RangeReader viewReader(QByteArrayView utf8)
 
 QByteArray DocumentWriter::encode(TTextEncoding encoding, QByteArrayView utf8)
 {
-    QByteArray result;
-    writeAll([&result](const QByteArray &bytes) { result += bytes; return true; }, encoding, utf8.size(),
-             viewReader(utf8));
-    return result;
+    MemorySink sink;
+    writeAll(sink, encoding, utf8.size(), viewReader(utf8));
+    return sink.result;
 }
 
 bool DocumentWriter::write(const QString &fileName, TTextEncoding encoding, QByteArrayView utf8,
@@ -164,8 +196,17 @@ bool DocumentWriter::writeChecked(const QString &fileName, TTextEncoding encodin
     FileSaver file(fileName);
     if (!file.open())
         return fail(file.errorString());
-    if (!writeAll([&file](const QByteArray &bytes) { return file.write(bytes); }, encoding, length, range,
-                  unencodable)) {
+    bool walked = false;
+    if (length <= 2 * kPiece) {
+        DirectSink sink{file, {}};
+        walked = writeAll(sink, encoding, length, range, unencodable);
+    } else {
+        PieceWriter sink([&file](QByteArrayView bytes) { return file.write(bytes); });
+        walked = writeAll(sink, encoding, length, range, unencodable);
+        // The file is only looked at again once its writer is done with it.
+        walked = sink.finish() && walked;
+    }
+    if (!walked) {
         if (unencodable && *unencodable) {
             file.cancel();
             return false;

@@ -3,6 +3,7 @@
 #include "editor/documentwriter.h"
 #include "styles/encodingdetection.h"
 #include "styles/filelayer.h"
+#include "styles/filesaver.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +243,9 @@ private slots:
                                                        << QByteArray("abcdefghijklmnopq\xE9rstuvwxyz0123456789") << true;
         QTest::newRow("[U+10041] is no A") << QByteArray("a\xF0\x90\x81\x81z") << QByteArray("a?z") << false;
         QTest::newRow("[ED A0 80] encoded surrogate") << QByteArray("a\xED\xA0\x80z") << QByteArray("a???z") << false;
+        const QByteArray many(5 << 20, 'x');
+        QTest::newRow("[\u0416] after several pieces") << many + "\xD0\x96" << many + "?" << false;
+        QTest::newRow("several pieces, [\u00E9] in the last") << many + "\xC3\xA9" << many + "\xE9" << true;
         QTest::newRow("[\u0160][\u2122] at the end of eight bytes") << QByteArray("abcd\xC5\xA0\xE2\x84\xA2")
                                                                  << QByteArray("abcd\x8A\x99") << true;
     }
@@ -335,15 +339,48 @@ private slots:
     {
         // Several pieces of the writer and the reader, with breaks and multi-byte characters at every offset.
         QString text;
-        for (int i = 0; i < 120000; ++i)
+        for (int i = 0; i < 300000; ++i)
             text += QString::fromUtf16(u"l\u00E9\u20AC\U0001F600") + QString::number(i) + QChar('\n');
         const QString path = m_dir.filePath("large.txt");
-        for (TTextEncoding::Kind enc : {TTextEncoding::Utf8NoBom, TTextEncoding::Utf16BE}) {
+        for (TTextEncoding::Kind enc : {TTextEncoding::Utf8NoBom, TTextEncoding::Utf8Bom, TTextEncoding::Utf16LE,
+                                        TTextEncoding::Utf16BE}) {
             QVERIFY(DocumentWriter::write(path, enc, text.toUtf8()));
             DocumentReader::Result r;
             QCOMPARE(DocumentReader::readText(path, &r), text);
             QCOMPARE(r.encoding.kind(), enc);
         }
+    }
+
+    // A save of many pieces that fails halfway, reading the text or writing the file, keeps the old
+    // file and leaves nothing beside it.
+    void failureHalfwayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("text unreadable") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void failureHalfwayKeepsTheOldFile()
+    {
+        QFETCH(bool, writeFails);
+        const QString path = put("old", "halfway.txt");
+        const auto files = [this] { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList before = files();
+        const QByteArray text(8 << 20, 'y');
+        const auto range = [&](qsizetype from, qsizetype to) {
+            return !writeFails && from > (4 << 20) ? QByteArray() : text.mid(from, to - from);
+        };
+        FileSaver::Seam seam;
+        seam.failByte = writeFails ? 3 << 20 : -1;
+        FileSaver::setSeam(&seam);
+        QString error;
+        const bool written = DocumentWriter::write(path, TTextEncoding::Utf8NoBom, text.size(), range, &error);
+        FileSaver::setSeam(nullptr);
+        QVERIFY(!written);
+        QVERIFY(error.contains(path));
+        if (writeFails)
+            QVERIFY2(error.endsWith(qt_error_string(FileLayer::diskFullError())), qPrintable(error));
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(files(), before);
     }
 };
 
