@@ -3,9 +3,9 @@
 // written through FileSaver beside the old file and put in its place), against writing the same bytes
 // to a new file with one write and fsync, as dd conv=fsync does. A UTF-8 text and an ANSI text.
 #include "benchutil.h"
+#include "sideprocess.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "platform/ui/formstorage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,11 +88,8 @@ double saveAfterOneEdit(const QString &path)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("TARNEL_USER_DATA_DIR", dir.path().toLocal8Bit());
-    qputenv("TARNEL_COMMON_DATA_DIR", dir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TFormStorage::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+    BenchApplication app(argc, argv);
+    const QTemporaryDir &dir = app.dir;
 
     const qint64 size = 100ll << 20;
     const QString utf8 = dir.filePath(QStringLiteral("utf8.txt"));

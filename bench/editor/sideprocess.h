@@ -11,6 +11,27 @@
 
 #include <optional>
 
+// A program's own data folders and settings file, set before its application starts, so that a
+// benchmark never reads or writes the user's.
+struct BenchHome
+{
+    QTemporaryDir dir;
+    BenchHome()
+    {
+        qputenv("TARNEL_USER_DATA_DIR", dir.path().toLocal8Bit());
+        qputenv("TARNEL_COMMON_DATA_DIR", dir.path().toLocal8Bit());
+    }
+};
+
+struct BenchApplication : BenchHome, QApplication
+{
+    BenchApplication(int &argc, char **argv)
+        : QApplication(argc, argv)
+    {
+        TFormStorage::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+    }
+};
+
 // In a side process: runs side(name, file) in a fresh application with its own data folders and
 // settings and gives its exit code; in the main process: nothing.
 template<class Side>
@@ -18,11 +39,7 @@ std::optional<int> runIfSide(int argc, char *argv[], Side side)
 {
     if (argc != 4 || QByteArray(argv[1]) != "--side")
         return std::nullopt;
-    QTemporaryDir home;
-    qputenv("TARNEL_USER_DATA_DIR", home.path().toLocal8Bit());
-    qputenv("TARNEL_COMMON_DATA_DIR", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TFormStorage::setSettingsFile(home.filePath(QStringLiteral("settings.ini")));
+    BenchApplication app(argc, argv);
     return side(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 }
 

@@ -3,9 +3,9 @@
 // 1 MB of text) nor with the distance between the two carets (a highlighted 50 MB C++ file with one
 // caret near the top and one near the bottom, against the same file with the carets a screen apart).
 #include "benchutil.h"
+#include "sideprocess.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
-#include "platform/ui/formstorage.h"
 #include "styles/highlight/tgendm.h"
 
 #include <QApplication>
@@ -81,11 +81,8 @@ void report(const char *figure, double ms, const char *reference, double refMs)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("TARNEL_USER_DATA_DIR", dir.path().toLocal8Bit());
-    qputenv("TARNEL_COMMON_DATA_DIR", dir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TFormStorage::setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+    BenchApplication app(argc, argv);
+    const QTemporaryDir &dir = app.dir;
     TGenDM highlighters;
     const QString small = dir.filePath(QStringLiteral("1mb.txt"));
     const QString large = dir.filePath(QStringLiteral("50mb.txt"));

@@ -23,35 +23,42 @@ QByteArray makeDocument(qint64 bytes)
     return text;
 }
 
-// Presses F3 from the top until the press count is reached; microseconds per press.
-double oursPerPress(TSynEdit &editor, int presses)
+// Microseconds per call of press, over presses calls; -1 when a press fails.
+template<class Press>
+double usPerPress(int presses, Press press)
 {
-    editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < presses; ++i) {
-        if (SearchReplace(&editor, QStringLiteral("needle"), QString(), 0, false).count != 1)
+        if (!press())
             return -1;
     }
     return t.nsecsElapsed() / 1e3 / presses;
+}
+
+// Presses F3 from the top until the press count is reached.
+double oursPerPress(TSynEdit &editor, int presses)
+{
+    editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
+    return usPerPress(presses, [&] {
+        return SearchReplace(&editor, QStringLiteral("needle"), QString(), 0, false).count == 1;
+    });
 }
 
 double controlPerPress(TSynEdit &editor, int presses)
 {
     editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
     const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < presses; ++i) {
+    return usPerPress(presses, [&] {
         editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,
                              editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), length);
         editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0UL);
         const long at = editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, 6UL, "needle");
         if (at < 0)
-            return -1;
+            return false;
         editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, at, at + 6);
-    }
-    return t.nsecsElapsed() / 1e3 / presses;
+        return true;
+    });
 }
 
 // Find previous with a regular expression from the middle of one long line, where every anchored
@@ -59,27 +66,23 @@ double controlPerPress(TSynEdit &editor, int presses)
 double oursPreviousOnLongLine(TSynEdit &editor, int presses)
 {
     const long middle = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < presses; ++i) {
+    return usPerPress(presses, [&] {
         editor.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, middle);
         SearchReplace(&editor, QStringLiteral(".*"), QString(), ssoBackwards, true);
-    }
-    return t.nsecsElapsed() / 1e6 / presses;
+        return true;
+    }) / 1e3;
 }
 
 // The control's own backward search over the same half line, for a text that is not there.
 double controlPreviousOnLongLine(TSynEdit &editor, int presses)
 {
     const long middle = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < presses; ++i) {
+    return usPerPress(presses, [&] {
         editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, middle, 0L);
         editor.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0UL);
         editor.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, 6UL, "needle");
-    }
-    return t.nsecsElapsed() / 1e6 / presses;
+        return true;
+    }) / 1e3;
 }
 
 } // namespace
