@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace DialogSeam {
 
@@ -50,17 +53,40 @@ QFileDialog *makeFileDialog(QWidget *parent, const FileRequest &request)
     return dialog;
 }
 
+// The toolkit's own first size and column widths elide the type and date of every file while the
+// name column stands half empty: the details take the width their texts need, the name the rest,
+// and the dialog the room of a common desktop where the screen has it.
+void fitFileDialog(QFileDialog *dialog)
+{
+    if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    QSize size = dialog->sizeHint().expandedTo(QSize(800, 500));
+    if (const QScreen *screen = dialog->parentWidget() ? dialog->parentWidget()->screen() : dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(size);
+}
+
+QStringList execFileDialog(QFileDialog *dialog)
+{
+    fitFileDialog(dialog);
+    QStringList result;
+    if (execDialog(dialog) == QDialog::Accepted)
+        result = dialog->selectedFiles();
+    delete dialog;
+    return result;
+}
+
 QStringList runFileDialog(QWidget *parent, const FileRequest &request, QFileDialog::FileMode mode,
                           QFileDialog::AcceptMode accept)
 {
     QFileDialog *dialog = makeFileDialog(parent, request);
     dialog->setFileMode(mode);
     dialog->setAcceptMode(accept);
-    QStringList result;
-    if (dialog->exec() == QDialog::Accepted)
-        result = dialog->selectedFiles();
-    delete dialog;
-    return result;
+    return execFileDialog(dialog);
 }
 
 } // namespace
@@ -104,7 +130,10 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 {
     if (handlers().directory)
         return handlers().directory(caption, directory);
-    return QFileDialog::getExistingDirectory(parent, caption, directory);
+    auto *dialog = new QFileDialog(parent, caption, directory);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    return execFileDialog(dialog).value(0);
 }
 
 int execDialog(QDialog *dialog)

@@ -12,8 +12,10 @@
 #include "tests/common/windowtestfixture.h"
 #include "tests/look/lookcheck.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
@@ -64,6 +66,8 @@ private:
             seen = true;
             dialog->show();
             QCoreApplication::processEvents();
+            if (auto *files = qobject_cast<QFileDialog *>(dialog))
+                waitForFiles(files);
             if (dialog->windowTitle() != caption)
                 m_faults << QStringLiteral("%1: caption \"%2\", not \"%3\"").arg(scene, dialog->windowTitle(), caption);
             inspectPages(dialog, scene, centred);
@@ -74,6 +78,17 @@ private:
         DialogSeam::setExecHandler({});
         if (!seen)
             m_faults << scene + QStringLiteral(": no dialog opened");
+    }
+
+    // A file dialog lists its folder in the background; the look is taken of the listing.
+    static void waitForFiles(QFileDialog *dialog)
+    {
+        auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+        if (!view || !view->model())
+            return;
+        if (!QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 5000))
+            qWarning("%s: the folder's files were not listed", qPrintable(dialog->windowTitle()));
+        QCoreApplication::processEvents();
     }
 
     void trigger(const char *name)
@@ -175,6 +190,27 @@ private slots:
         TPrintPage *print = m_form->findChild<TPrintPage *>();
         QVERIFY(print);
         throughDialog([print] { print->cxButton1Click(); }, QStringLiteral("pagesetup"), QStringLiteral("Page Setup"), true);
+        report();
+    }
+
+    // The toolkit's file dialogs, each listing a folder of files with long names and types.
+    void fileDialogs_data() { skins(); }
+    void fileDialogs()
+    {
+        writeFile(QStringLiteral("a rather long file name for the listing.txt"), "text\n");
+        writeFile(QStringLiteral("settings.conf"), "a=1\n");
+        writeFile(QStringLiteral("notes.md"), "# notes\n");
+        QDir(m_dir.path()).mkpath(QStringLiteral("a folder with a rather long name for the listing"));
+        const QString folder = QFileInfo(m_form->ActiveChild()->FileName()).absolutePath();
+        QDir::setCurrent(folder);
+        // The toolkit's dialogs themselves, not the recorder that answers for them elsewhere.
+        DialogSeam::setFileHandler({});
+        DialogSeam::setDirectoryHandler({});
+        throughDialog([this] { trigger("actOpen"); }, QStringLiteral("open"), QStringLiteral("Open"), false);
+        throughDialog([this] { trigger("actSaveAs"); }, QStringLiteral("saveas"), QStringLiteral("Save As"), false);
+        throughDialog([this, folder] { DialogSeam::getExistingDirectory(m_form.get(), QStringLiteral("Folder"), folder); },
+                      QStringLiteral("folder"), QStringLiteral("Folder"), false);
+        m_seam.install();
         report();
     }
 

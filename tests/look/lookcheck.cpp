@@ -15,8 +15,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <cmath>
@@ -195,6 +197,71 @@ void checkFit(QWidget *w, QWidget *window, QStringList &faults)
                       .arg(qMax(0, part.width())).arg(qMax(0, part.height())).arg(w->width()).arg(w->height());
 }
 
+// Cells of a view with columns whose text does not fit their column while another column of the
+// same view has the room they lack to spare (the widths are dealt out badly), or in more than one
+// column at once (the view is too small).
+void checkCells(QAbstractItemView *view, QStringList &faults)
+{
+    QHeaderView *header = nullptr;
+    if (auto *tree = qobject_cast<QTreeView *>(view))
+        header = tree->header();
+    else if (auto *table = qobject_cast<QTableView *>(view))
+        header = table->horizontalHeader();
+    QAbstractItemModel *model = view->model();
+    // Wrapped cells take the lines they need.
+    if (!header || header->isHidden() || !model || (qobject_cast<QTableView *>(view) && qobject_cast<QTableView *>(view)->wordWrap()))
+        return;
+    const QFontMetrics fm(view->font());
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int rows = qMin(model->rowCount(view->rootIndex()), 40);
+    struct Column { int logical; int need; int width; QString widest; };
+    QList<Column> columns;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        Column c{logical, 0, header->sectionSize(logical), QString()};
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, logical, view->rootIndex());
+            const QString text = model->data(index).toString();
+            int need = fm.horizontalAdvance(text) + margin;
+            if (!model->data(index, Qt::DecorationRole).isNull())
+                need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+            if (logical == header->logicalIndex(0))
+                if (auto *tree = qobject_cast<QTreeView *>(view); tree && tree->rootIsDecorated())
+                    need += tree->indentation();
+            if (need > c.need) {
+                c.need = need;
+                c.widest = text;
+            }
+        }
+        columns << c;
+    }
+    // One overlong value may be cut (a digest in a narrow window); several columns cut at once
+    // mean the view was given too little room.
+    QStringList cutColumns;
+    for (const Column &c : std::as_const(columns)) {
+        if (c.need > c.width)
+            cutColumns << QStringLiteral("%1 (\"%2\", %3 px of %4)").arg(model->headerData(c.logical, Qt::Horizontal).toString(),
+                                                                      c.widest).arg(c.width).arg(c.need);
+    }
+    if (cutColumns.size() > 1)
+        faults << QStringLiteral("%1: cells cut in the columns %2").arg(nameOf(view), cutColumns.join(QStringLiteral(", ")));
+    for (const Column &cut : std::as_const(columns)) {
+        const int lack = cut.need - cut.width;
+        if (lack <= 0)
+            continue;
+        for (const Column &roomy : std::as_const(columns)) {
+            if (roomy.width - roomy.need >= lack) {
+                faults << QStringLiteral("%1 cell \"%2\": %3 px of %4, while column %5 has %6 px to spare")
+                              .arg(nameOf(view), cut.widest).arg(cut.width).arg(cut.need)
+                              .arg(model->headerData(roomy.logical, Qt::Horizontal).toString())
+                              .arg(roomy.width - roomy.need);
+                break;
+            }
+        }
+    }
+}
+
 // Contrast of the text in an area of the rendered window: background = the most common colour,
 // text = the colour farthest from it.
 double areaContrast(const QImage &image, const QRect &area)
@@ -275,8 +342,11 @@ QStringList cutTexts(QWidget *window)
     QStringList faults;
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (shown(w, window))
-            checkFit(w, window, faults);
+        if (!shown(w, window))
+            continue;
+        checkFit(w, window, faults);
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            checkCells(view, faults);
     }
     return faults;
 }

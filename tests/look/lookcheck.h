@@ -16,7 +16,9 @@ double contrastRatio(const QColor &a, const QColor &b);
 
 // Labels, buttons, check boxes, radio buttons, group titles, tabs and column headers of the
 // window whose text is wider or taller than its widget (measured with the widget's own font),
-// shown elided, or cut by a parent that does not scroll. One line per fault.
+// shown elided, or cut by a parent that does not scroll; and cells of a view whose column is too
+// narrow for them while another column has the room to spare, or that are cut in several
+// columns. One line per fault.
 QStringList cutTexts(QWidget *window);
 
 // Texts of the window, item view cells included, whose colour and background differ by less than
