@@ -31,6 +31,12 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
                                    const QWidget *widget) const
 {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // Fusion gives a button's text one margin in all, so a long caption runs into the frame;
+    // each side gets its own, as the forms were designed with.
+    if (type == CT_PushButton) {
+        const int side = pixelMetric(PM_ButtonMargin, option, widget) + pixelMetric(PM_DefaultFrameWidth, option, widget);
+        result.setWidth(qMax(result.width(), size.width() + 2 * side));
+    }
     // Fusion draws a menu section's caption but leaves it out of the menu's width, so a caption
     // longer than the items was cut.
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);

@@ -132,8 +132,11 @@ void checkFit(QWidget *w, QWidget *window, QStringList &faults)
         needW = radio->sizeHint().width();
     } else if (auto *push = qobject_cast<QPushButton *>(w)) {
         text = push->text();
-        // The style's least width of a button is no need of its text.
-        needW = textWidth(fm, text) + (push->icon().isNull() ? 0 : push->iconSize().width() + 4) + 8;
+        // The style's least width of a button is no need of its text, but its margins and frame
+        // are: text that runs into the frame reads as cut.
+        const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push)
+                           + push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        needW = textWidth(fm, text) + (push->icon().isNull() ? 0 : push->iconSize().width() + 4) + margin * 2;
     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
         text = group->title();
         needW = textWidth(fm, text) + (group->isCheckable() ? 20 : 0) + 12;
