@@ -134,7 +134,6 @@ void TRibbon::setCurrentTab(int index)
 void TRibbon::setTouchMode(bool on)
 {
     m_touch = on;
-    m_pages->setFixedHeight(on ? kTouchPageHeight : kPageHeight);
     fitTabs();
 }
 
@@ -148,14 +147,28 @@ void TRibbon::fitTabs()
             m_tabs.at(i)->fitTo(scroll->viewport()->width());
         }
     }
+    fitHeight();
+}
+
+// The design height holds the groups in the light skin; touch mode's padding or a larger font
+// needs more, or the group captions are cut at the bottom.
+void TRibbon::fitHeight()
+{
+    int need = m_touch ? kTouchPageHeight : kPageHeight;
+    for (TRibbonTab *tab : std::as_const(m_tabs))
+        need = qMax(need, tab->minimumSizeHint().height());
+    if (m_pages->height() != need || m_pages->minimumHeight() != need)
+        m_pages->setFixedHeight(need);
 }
 
 bool TRibbon::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
         if (auto *scroll = qobject_cast<QScrollArea *>(watched->parent())) {
-            if (auto *tab = qobject_cast<TRibbonTab *>(scroll->widget()))
+            if (auto *tab = qobject_cast<TRibbonTab *>(scroll->widget())) {
                 tab->fitTo(scroll->viewport()->width());
+                fitHeight();
+            }
         }
     }
     if (event->type() == QEvent::Wheel) {

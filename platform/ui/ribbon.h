@@ -43,6 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The pages take the height of the tallest tab, at least the design height.
+    void fitHeight();
+
     QToolButton *m_appButton = nullptr;
     TRibbonQuickAccess *m_quickAccess = nullptr;
     QHBoxLayout *m_tabRow = nullptr;

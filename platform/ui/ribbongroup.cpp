@@ -197,7 +197,8 @@ void TRibbonGroup::setMode(Mode mode)
             }
         }
         m_collapsedButton->setIcon(icon.isNull() ? fallbackIcon(m_caption, kLargeIcon) : icon);
-        m_popup->layout()->addWidget(m_body);
+        // Under the buttons, as the caption of a group in the ribbon.
+        static_cast<QVBoxLayout *>(m_popup->layout())->insertWidget(0, m_body);
         m_body->show();
         m_captionLabel->hide();
         m_collapsedButton->show();
@@ -208,14 +209,20 @@ void TRibbonGroup::showPopup()
 {
     if (m_mode != Mode::Collapsed)
         return;
-    m_popup->adjustSize();
-    QPoint at = m_collapsedButton->mapToGlobal(QPoint(0, m_collapsedButton->height()));
-    if (const QScreen *screen = m_collapsedButton->screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() - m_popup->width())));
-    }
-    m_popup->move(at);
+    // Placed again once shown: the skin's padding reaches the popup's buttons only then, and the
+    // wider popup ran past the screen's edge.
+    auto place = [this] {
+        m_popup->adjustSize();
+        QPoint at = m_collapsedButton->mapToGlobal(QPoint(0, m_collapsedButton->height()));
+        if (const QScreen *screen = m_collapsedButton->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.x() + area.width() - m_popup->width())));
+        }
+        m_popup->move(at);
+    };
+    place();
     m_popup->show();
+    place();
 }
 
 // Runs of large buttons become small buttons with captions, three to a column.

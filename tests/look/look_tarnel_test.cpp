@@ -8,6 +8,7 @@
 #include "platform/ui/backstageview.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/ribbon.h"
+#include "platform/ui/ribbongroup.h"
 #include "platform/ui/skins.h"
 #include "tests/common/windowtestfixture.h"
 #include "tests/look/lookcheck.h"
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 class LookTarnelTest : public QObject, public WindowTestFixture
 {
@@ -30,7 +32,13 @@ private:
     QString m_skin;
     QStringList m_faults;
 
-    QString skinTag() const { return SkinIsDark(m_skin) ? QStringLiteral("dark") : QStringLiteral("light"); }
+    bool m_touch = false;
+
+    QString skinTag() const
+    {
+        return (SkinIsDark(m_skin) ? QStringLiteral("dark") : QStringLiteral("light"))
+               + (m_touch ? QStringLiteral("-touch") : QString());
+    }
 
     void inspect(QWidget *window, const QString &scene, bool centred = false, bool placed = true)
     {
@@ -117,10 +125,18 @@ private slots:
     void init()
     {
         QFETCH(QString, skin);
+        QFETCH(bool, touch);
         m_skin = skin;
+        m_touch = touch;
         m_faults.clear();
         QVERIFY(ApplySkin(skin));
         startTest();
+        // The toggle is kept with the window's settings from the test before.
+        QAction *tablet = m_form->action(QStringLiteral("btnTabletMode"));
+        QVERIFY(tablet);
+        if (tablet->isChecked() != touch)
+            tablet->trigger();
+        QCOMPARE(SkinTouchMode(), touch);
         const QString file = writeFile(QStringLiteral("sample.cpp"),
                                        "// sample\nint main()\n{\n    return 0;\n}\n\n\nint  other()  \n{\n}\n");
         m_form->OpenFile(file);
@@ -131,6 +147,7 @@ private slots:
     {
         DialogSeam::setExecHandler({});
         endTest();
+        SetSkinTouchMode(false);
         ApplySkin(QStringLiteral("Office2013LightGray"));
     }
 
@@ -160,7 +177,19 @@ private slots:
         TRibbon *ribbon = m_form->ribbon();
         for (int i = 0; i < ribbon->tabCount(); ++i) {
             ribbon->setCurrentTab(i);
-            inspect(m_form.get(), QStringLiteral("main-%1").arg(ribbon->tabCaption(i).toLower()), true);
+            const QString tab = ribbon->tabCaption(i).toLower();
+            inspect(m_form.get(), QStringLiteral("main-%1").arg(tab), true);
+            // A group collapsed for want of width opens as a popup of its own.
+            for (TRibbonGroup *group : ribbon->findChildren<TRibbonGroup *>()) {
+                if (group->mode() != TRibbonGroup::Mode::Collapsed || !group->isVisible())
+                    continue;
+                group->collapsedButton()->click();
+                QCoreApplication::processEvents();
+                if (!group->popup()->isVisible())
+                    m_faults << QStringLiteral("%1: the collapsed group %2 opens nothing").arg(tab, group->caption());
+                inspect(group->popup(), QStringLiteral("main-%1-%2").arg(tab, group->caption().toLower()));
+                group->popup()->hide();
+            }
         }
         report();
     }
@@ -235,8 +264,12 @@ private:
     void skins()
     {
         QTest::addColumn<QString>("skin");
-        QTest::newRow("light") << QStringLiteral("Office2013LightGray");
-        QTest::newRow("dark") << QStringLiteral("Office2013DarkGray");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("light") << QStringLiteral("Office2013LightGray") << false;
+        QTest::newRow("dark") << QStringLiteral("Office2013DarkGray") << false;
+        // Touch mode pads every ribbon and backstage control.
+        QTest::newRow("light, touch") << QStringLiteral("Office2013LightGray") << true;
+        QTest::newRow("dark, touch") << QStringLiteral("Office2013DarkGray") << true;
     }
 };
 
