@@ -93,6 +93,8 @@ void HighlightersTest::definitionErrors_data()
     QTest::newRow("attribute twice") << "attr KeyAttri\nattr KeyAttri" << "line 2: attribute KeyAttri twice";
     QTest::newRow("bad colour") << "attr KeyAttri fg=clMauve" << "line 1: bad colour fg=clMauve";
     QTest::newRow("nested to end of line") << "attr C\nregion ( EOL C nested" << "line 2: a nested region needs a closing text";
+    QTest::newRow("nested to end of text") << "attr C\nregion ( EOF C nested" << "line 2: a region to the end of the text holds nothing";
+    QTest::newRow("word region option") << "attr A\nwordregion asm end A after=x" << "line 2: bad wordregion option after=x";
 }
 
 void HighlightersTest::definitionErrors()
@@ -383,6 +385,11 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("cpp quoted slashes in directive") << "TSynCppSyn" << "#define U \"http://x\"" << "\"http://x\"" << "DirecAttri";
     QTest::newRow("cpp block comment after directive") << "TSynCppSyn" << "#define X 1 /* a\nb */ int" << "int" << "KeyAttri";
     QTest::newRow("cpp comment on continued directive") << "TSynCppSyn" << "#define X \\\n  1 // c" << "// c" << "CommentAttri";
+    QTest::newRow("cpp directive goes on after a comment") << "TSynCppSyn" << "#define A(x) 1 /* a */ \\\n  (x)" << "(x)" << "DirecAttri";
+    QTest::newRow("cpp asm label is no block") << "TSynCppSyn" << "int f (int) __asm (\"f\");\nint g;" << "int" << "KeyAttri";
+    QTest::newRow("cpp asm block") << "TSynCppSyn" << "__asm {\n  mov eax, 1" << "mov" << "AsmAttri";
+    QTest::newRow("cpp asm block with brace below") << "TSynCppSyn" << "__asm\n{\n  mov eax, 1" << "mov" << "AsmAttri";
+    QTest::newRow("cpp after asm block") << "TSynCppSyn" << "__asm {\n  mov eax, 1\n} int" << "int" << "KeyAttri";
     QTest::newRow("cs comment after directive") << "TSynCSSyn" << "#region A // c" << "// c" << "CommentAttri";
     QTest::newRow("cpp escaped quote") << "TSynCppSyn" << "s = \"a\\\"b\"; x" << "x" << "IdentifierAttri";
     QTest::newRow("python class name") << "TSynPythonSyn" << "class Foo(Base):" << "Foo" << "ClassNameAttri";
@@ -426,6 +433,14 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("perl here-document") << "TSynPerlSyn" << "print <<\"END\";\nmy $x" << "my" << "StringAttri";
     QTest::newRow("perl match with quote") << "TSynPerlSyn" << "if ($x =~ /\"/) { 1 }\nmy $y" << "my" << "KeyAttri";
     QTest::newRow("perl substitution") << "TSynPerlSyn" << "s/a\"/b/g; my $y" << "my" << "KeyAttri";
+    QTest::newRow("perl data section") << "TSynPerlSyn" << "1;\n__END__\nmy $x = \"" << "my" << "CommentAttri";
+    QTest::newRow("perl data section word") << "TSynPerlSyn" << "1;\n__DATA__\nif" << "if" << "CommentAttri";
+    QTest::newRow("perl end word inside a line") << "TSynPerlSyn" << "print __END__;\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl glob of a quote variable") << "TSynPerlSyn" << "*LIST_SEPARATOR = *\";\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl glob of the slash variable") << "TSynPerlSyn" << "*RS = */;\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl glob") << "TSynPerlSyn" << "local *FH;" << "*FH" << "VariableAttri";
+    QTest::newRow("perl power") << "TSynPerlSyn" << "$x = 2 ** -1; # c" << "# c" << "CommentAttri";
+    QTest::newRow("perl product") << "TSynPerlSyn" << "$x = $a * $b;" << "$b" << "VariableAttri";
     QTest::newRow("perl division") << "TSynPerlSyn" << "$x = $a / $b; # c" << "$b" << "VariableAttri";
     QTest::newRow("js regular expression") << "TSynJScriptSyn" << "x = /a\\/b/.test(s)" << "/a\\/b/" << "StringAttri";
     QTest::newRow("js division") << "TSynJScriptSyn" << "x = a / b / c" << "b" << "IdentifierAttri";

@@ -229,6 +229,12 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         wordRegionOpen = arg(1);
         wordRegionClose = arg(2);
         wordRegionAttr = needAttr(arg(3), lineNo);
+        if (p.size() > 4) {
+            const QString o = arg(4);
+            if (!o.startsWith(QLatin1String("before=")) || o.size() != 8)
+                return fail(QStringLiteral("bad wordregion option ") + o);
+            wordRegionBefore = o[7];
+        }
         return wordRegionAttr >= 0 && !wordRegionOpen.isEmpty() && !wordRegionClose.isEmpty();
     }
 
@@ -251,8 +257,12 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     int next = 2;
     if (r.kind == TSynRule::Region) {
         r.close = arg(2);
-        if (r.close == QLatin1String("EOL"))
+        if (r.close == QLatin1String("EOL")) {
             r.close.clear();
+        } else if (r.close == QLatin1String("EOF")) {
+            r.close.clear();
+            r.toEnd = r.multiline = true;
+        }
         next = 3;
     }
     r.attr = needAttr(arg(next), lineNo);
@@ -285,6 +295,8 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         } else
             return fail(QStringLiteral("bad rule option ") + o);
     }
+    if (r.toEnd && (r.nested || r.twice || !r.inner.isEmpty() || !r.code.isEmpty()))
+        return fail(QStringLiteral("a region to the end of the text holds nothing"));
     if (r.nested && r.close.isEmpty())
         return fail(QStringLiteral("a nested region needs a closing text"));
     if ((!r.inner.isEmpty() || !r.code.isEmpty()) && (r.kind != TSynRule::Region || r.close.isEmpty()))

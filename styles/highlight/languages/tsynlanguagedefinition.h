@@ -41,6 +41,7 @@ struct TSynRule
     bool spaced = false;    // HereDoc: blanks may stand between open and the end word (<< EOF)
     bool continued = false; // LineComment: a final backslash carries it over to the next line
     bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
+    bool toEnd = false;     // Region: no closing text, it runs to the end of the text (__END__)
     QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
     QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)")
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
@@ -57,13 +58,13 @@ struct TSynRule
 //   words Attr w1 w2 ...          after Attr w1 ...   (the word after w1 gets Attr)
 //   identstart chars              identpart chars
 //   linecomment open Attr [options]
-//   region open close|EOL Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
+//   region open close|EOL|EOF Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
 //   directive open Attr           charcode open Attr          heredoc open Attr [looseend] [spaced]
 //   quotelike word Attr [options]               rawstring open Attr
 //   escapechar c Attr             (outside regions c and the character after it are one token)
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
 //   digitseparator chars          dotwords (words between dots, .and., are looked up as words)
-//   wordregion openword closeword Attr        label Attr      brackets Attr UnbalancedAttr
+//   wordregion openword closeword Attr [before=c]   label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
 // delim=Attr charclass continued inner=open code=open. Rules are tried in the order of the file.
@@ -105,6 +106,7 @@ public:
     QString digitSeparators;                // ' between digits (1'000), beyond the always accepted _
     QStringList stringPrefixes;             // r, b, rb before a quote
     QString wordRegionOpen, wordRegionClose;
+    QChar wordRegionBefore;                 // the region opens only where this or the line's end follows
     int wordRegionAttr = -1;
     int labelAttr = -1;                     // a word in the first column
     int bracketAttr = -1, unbalancedAttr = -1;

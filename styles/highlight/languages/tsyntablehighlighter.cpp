@@ -2,6 +2,8 @@
 
 #include "styles/highlight/languages/tsynscan.h"
 
+#include <utility>
+
 using namespace SynScan;
 
 namespace {
@@ -52,6 +54,7 @@ struct TSynTableHighlighter::Scan
     int brackets = 0;
     bool inWordRegion = false;
     int pendingAfter = -1;
+    int directiveAfterComment = -1; // a directive that a comment interrupted, to go on after it
     quint32 hereDoc = 0;
     int spaceAttr = -1;
     int prevAttr = -2; // attribute of the last token that is no blank; -2 before the first
@@ -177,6 +180,14 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         for (qsizetype k = s.frames.size() - 1; k >= 0 && s.frames[k].kind == Frame::Resume; --k) {
             attr = m_def->rules[s.frames[k].rule].attr;
             delimAttr = m_def->rules[s.frames[k].rule].delimAttr;
+        }
+        if (r.toEnd) {
+            s.push(s.i, s.n, attr);
+            s.i = s.n;
+            s.openRule = ruleIndex;
+            s.depth = 0;
+            s.closes = 1;
+            return;
         }
         const bool ownClose = r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString;
         QString close = ownClose ? s.dynClose : r.close;
@@ -386,6 +397,7 @@ void TSynTableHighlighter::continueDirective(Scan &s, int ruleIndex) const
                 s.push(s.i, k, m_def->rules[ruleIndex].attr);
             s.i = k;
             s.openRule = -1;
+            s.directiveAfterComment = ruleIndex;
             return;
         }
     }
@@ -648,6 +660,17 @@ bool TSynTableHighlighter::scanNumber(Scan &s) const
     return true;
 }
 
+bool TSynTableHighlighter::wordRegionOpensAt(const Scan &s, qsizetype j) const
+{
+    // __asm { ... } is a block, __asm ("name") a symbol's name and __asm__ volatile (...) a statement.
+    const QChar before = m_def->wordRegionBefore;
+    if (before.isNull())
+        return true;
+    while (j < s.n && isSpace(s.line[j].unicode()))
+        ++j;
+    return j >= s.n || s.line[j] == before;
+}
+
 void TSynTableHighlighter::scanWord(Scan &s) const
 {
     const qsizetype i = s.i;
@@ -688,7 +711,7 @@ void TSynTableHighlighter::scanWord(Scan &s) const
         } else {
             attrIndex = d.wordRegionAttr;
         }
-    } else if (d.wordRegionAttr >= 0 && same(d.wordRegionOpen)) {
+    } else if (d.wordRegionAttr >= 0 && same(d.wordRegionOpen) && wordRegionOpensAt(s, j)) {
         s.inWordRegion = true;
         attrIndex = d.keyAttr;
     } else if (d.labelAttr >= 0 && i == 0) {
@@ -830,6 +853,15 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         if (matched) {
             if (s.openRule >= 0)
                 break;
+            if (s.directiveAfterComment >= 0) {
+                // #define A 1 /* one */ \ : the directive goes on after its comment.
+                const int directive = std::exchange(s.directiveAfterComment, -1);
+                if (s.i < s.n) {
+                    continueDirective(s, directive);
+                    if (s.openRule >= 0)
+                        break;
+                }
+            }
             continue;
         }
         if (c == '.' && d.dotWords) {

@@ -57,6 +57,7 @@ private:
     bool commentOpensAt(const Scan &s, qsizetype at) const;
     bool scanNumber(Scan &s) const;
     void scanWord(Scan &s) const;
+    bool wordRegionOpensAt(const Scan &s, qsizetype j) const;
     bool isIdentPart(char16_t c) const;
     bool isIdentStart(char16_t c) const;
 
