@@ -1,5 +1,6 @@
 #include "style-editor/colordialogseam.h"
 
+#include "platform/ui/dialogseam.h"
 #include "style-editor/alphacolor.h"
 
 #include <QColor>
@@ -24,7 +25,7 @@ bool execute(QWidget *parent, quint32 &alphaColor)
 
     QColorDialog dialog(QColor::fromRgba(alphaColor), parent);
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogSeam::execDialog(&dialog) != QDialog::Accepted)
         return false;
     alphaColor = DialogAlphaColor(alphaColor, dialog.selectedColor().rgb());
     return true;

@@ -71,6 +71,8 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     m_chooser = new QFontDialog(this);
     m_chooser->setObjectName(QStringLiteral("fontChooser"));
     m_chooser->setWindowFlags(Qt::Widget);
+    // Embedded, the chooser's own size grip would sit in the middle of the dialog.
+    m_chooser->setSizeGripEnabled(false);
     m_chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // A family that is not installed would show as the chooser's first entry; show the one that is
     // really drawn instead (m_shown keeps the difference from counting as a change).

@@ -1,5 +1,6 @@
 #include "style-editor/fontdialogseam.h"
 
+#include "platform/ui/dialogseam.h"
 #include "style-editor/fontdialog.h"
 #include "styles/tfont.h"
 
@@ -22,7 +23,7 @@ std::function<bool(FontDialog &)> &dialogHandler()
 bool runDialog(QWidget *parent, TFont &font)
 {
     FontDialog dialog(font, parent);
-    const bool confirmed = dialogHandler() ? dialogHandler()(dialog) : dialog.exec() == QDialog::Accepted;
+    const bool confirmed = dialogHandler() ? dialogHandler()(dialog) : DialogSeam::execDialog(&dialog) == QDialog::Accepted;
     if (confirmed)
         dialog.chosenFont(font);
     return confirmed;

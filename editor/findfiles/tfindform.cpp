@@ -31,6 +31,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -131,14 +132,22 @@ TFindForm::TFindForm(QWidget *parent) : QDialog(parent)
     buttons->addWidget(StopButton);
     buttons->addStretch();
     top->addLayout(buttons);
-    auto *main = new QVBoxLayout(this);
+    // The status bar runs along the window's edges, its size grip in the very corner; the rest
+    // keeps the window's margins.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *main = new QVBoxLayout;
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    main->setContentsMargins(margin, margin, margin, 0);
     main->addLayout(top);
     main->addWidget(FoundFiles, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(btnOpenInTarnel);
     bottom->addStretch();
     main->addLayout(bottom);
-    main->addWidget(StatusBar);
+    outer->addLayout(main, 1);
+    outer->addWidget(StatusBar);
 
     resize(538, 479);
     setMinimumSize(554 - 16, 400 - 39);

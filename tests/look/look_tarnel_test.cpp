@@ -44,7 +44,7 @@ private:
     {
         QCoreApplication::processEvents();
         const QString prefix = scene + QLatin1Char('/') + skinTag() + QStringLiteral(": ");
-        QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window);
+        QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
         if (placed)
             found += LookCheck::misplaced(window, centred);
         for (const QString &f : std::as_const(found))

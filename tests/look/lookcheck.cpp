@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QSizeGrip>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -322,8 +327,9 @@ QRect textArea(QWidget *w)
 
 bool hasText(QWidget *w)
 {
+    // A label of blanks only (a dialog's place kept for a later message) shows no text.
     if (auto *label = qobject_cast<QLabel *>(w))
-        return !label->text().isEmpty() && label->pixmap().isNull();
+        return !label->text().trimmed().isEmpty() && label->pixmap().isNull();
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         auto *tool = qobject_cast<QToolButton *>(w);
         return !button->text().isEmpty() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
@@ -405,6 +411,40 @@ QStringList poorContrast(QWidget *window)
                 }
             }
         }
+    }
+    return faults;
+}
+
+QStringList strayControls(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!shown(w, window))
+            continue;
+        if (qobject_cast<QSizeGrip *>(w)) {
+            // A grip belongs in the window's lower right corner; one left by an embedded dialog
+            // sits in the middle of the window and resizes nothing.
+            const QRect r = inWindow(w, w->rect(), window);
+            if (qAbs(r.right() - window->rect().right()) > 4 || qAbs(r.bottom() - window->rect().bottom()) > 4)
+                faults << QStringLiteral("%1: size grip at %2,%3, away from the window's corner")
+                              .arg(nameOf(w)).arg(r.x()).arg(r.y());
+            continue;
+        }
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                             || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                             || qobject_cast<QSlider *>(w);
+        if (!control || hasText(w))
+            continue; // texts are looked at by cutTexts
+        // Line edits and spin boxes inside other controls are their parts, not controls of their own.
+        if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue;
+        bool scrolls = false;
+        const QRect part = shownPart(w, window, &scrolls);
+        if (!scrolls && part != inWindow(w, w->rect(), window))
+            faults << QStringLiteral("%1: cut by its parent (%2 x %3 px shown of %4 x %5)")
+                          .arg(nameOf(w)).arg(qMax(0, part.width())).arg(qMax(0, part.height()))
+                          .arg(w->width()).arg(w->height());
     }
     return faults;
 }

@@ -26,6 +26,10 @@ QStringList cutTexts(QWidget *window);
 // area, the text the colour farthest from it. Disabled widgets are left out.
 QStringList poorContrast(QWidget *window);
 
+// Controls without text (edits, lists, picture buttons) that the window or a parent which does
+// not scroll cuts, and size grips away from the window's lower right corner.
+QStringList strayControls(QWidget *window);
+
 // The window's frame lies on a screen; with centred, its centre is the screen's centre.
 QStringList misplaced(QWidget *window, bool centred);
 
