@@ -217,7 +217,7 @@ bool TCommandSurface::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::ContextMenu) {
-        if (qobject_cast<TSynEdit *>(watched)) {
+        if (qobject_cast<TSynEdit *>(watched) || qobject_cast<TSynEdit *>(watched->parent())) {
             showRadialMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
         }
@@ -247,8 +247,11 @@ void TCommandSurface::watchDocument(TChildForm *child)
         return;
     child->setProperty("tarnelCommandsWatched", true);
     for (TSynEdit *e : {child->Editor, child->SplitEditor}) {
-        if (e)
+        if (e) {
             e->installEventFilter(this);
+            // A right click reaches the text area, which hands it to the editor past its filters.
+            e->viewport()->installEventFilter(this);
+        }
     }
     // The document window's own menu closes with Ctrl+W on some systems, which is New here.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(child->parentWidget()); sub && sub->systemMenu()) {

@@ -1,6 +1,8 @@
 #include "platform/ui/radialmenu.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +11,13 @@
 
 namespace {
 constexpr int kMargin = 6;
+
+QColor mixed(const QColor &a, const QColor &b, qreal share)
+{
+    return QColor::fromRgbF(a.redF() * share + b.redF() * (1 - share), a.greenF() * share + b.greenF() * (1 - share),
+                            a.blueF() * share + b.blueF() * (1 - share));
 }
+} // namespace
 
 TRadialMenu::TRadialMenu(QWidget *parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
@@ -18,6 +26,10 @@ TRadialMenu::TRadialMenu(QWidget *parent)
     setMouseTracking(true);
     const int side = int(2 * m_layout.outerRadius()) + 2 * kMargin;
     setFixedSize(side, side);
+    // Without a compositing window manager the translucent corners show black: the window itself
+    // is cut round, a pixel outside the ring's edge.
+    const int edge = kMargin - 1;
+    setMask(QRegion(edge, edge, side - 2 * edge, side - 2 * edge, QRegion::Ellipse));
 }
 
 void TRadialMenu::addGroup(const QList<QAction *> &actions)
@@ -62,7 +74,14 @@ QPointF TRadialMenu::centre() const
 
 void TRadialMenu::popup(const QPoint &globalPos)
 {
-    move(globalPos - QPoint(width() / 2, height() / 2));
+    // Centred on the click, but whole on the screen near its edges.
+    QPoint at = globalPos - QPoint(width() / 2, height() / 2);
+    if (const QScreen *screen = QGuiApplication::screenAt(globalPos)) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.x() + area.width() - width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.y() + area.height() - height())));
+    }
+    move(at);
     show();
     setFocus();
 }
@@ -108,8 +127,10 @@ void TRadialMenu::paintEvent(QPaintEvent *)
         segment.arcTo(inner, qtStart + qtSpan, -qtSpan);
         segment.closeSubpath();
         QColor fill = m_layout.groupOf(i) % 2 == 0 ? pal.color(QPalette::Base) : pal.color(QPalette::AlternateBase);
+        // The accent tinted toward the ring keeps the label's text readable in either skin (the
+        // accent lightened left light text on a light blue in the dark one).
         if (i == m_hover && action->isEnabled())
-            fill = pal.color(QPalette::Highlight).lighter(170);
+            fill = mixed(pal.color(QPalette::Highlight), pal.color(QPalette::Base), 0.35);
         p.setPen(QPen(pal.color(QPalette::Mid), 1));
         p.setBrush(fill);
         p.drawPath(segment);

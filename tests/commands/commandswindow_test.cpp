@@ -390,6 +390,12 @@ private slots:
         QApplication::sendEvent(doc->Editor, &right);
         QVERIFY(menu->isVisible());
         menu->hide();
+        // A click of the mouse lands on the text area, not on the editor's frame.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), doc->Editor->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(doc->Editor->viewport(), &click);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!QApplication::activePopupWidget() || QApplication::activePopupWidget() == menu);
+        menu->hide();
     }
 
     // The window's shortcuts come before the editor's keys; Ctrl+Z is the editor's own.

@@ -7,6 +7,8 @@
 #include "editor/update/tupdatecheck.h"
 #include "platform/ui/backstageview.h"
 #include "platform/ui/dialogseam.h"
+#include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/radialmenu.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/skins.h"
@@ -15,6 +17,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
@@ -240,6 +244,49 @@ private slots:
         throughDialog([this, folder] { DialogSeam::getExistingDirectory(m_form.get(), QStringLiteral("Folder"), folder); },
                       QStringLiteral("folder"), QStringLiteral("Folder"), false);
         m_seam.install();
+        report();
+    }
+
+    // The round menu of a right click in the text: whole on the screen near its edge, and every
+    // label readable, the one under the mouse too.
+    void radialMenu_data() { skins(); }
+    void radialMenu()
+    {
+        TSynEdit *editor = m_form->ActiveChild()->Editor;
+        QWidget *area = editor->viewport();
+        TRadialMenu *menu = m_form->findChild<TRadialMenu *>();
+        QVERIFY(menu);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), area->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(area, &click);
+        QVERIFY(menu->isVisible());
+        // The window stands in the screen's corner, so the menu would reach past the edges.
+        m_form->move(0, 0);
+        menu->hide();
+        QContextMenuEvent corner(QContextMenuEvent::Mouse, QPoint(2, 2), area->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(area, &corner);
+        QVERIFY(menu->isVisible());
+        QCoreApplication::processEvents();
+        for (const QString &f : LookCheck::misplaced(menu, false))
+            m_faults << QStringLiteral("radial/%1: %2").arg(skinTag(), f);
+        const QPointF centre(menu->width() / 2.0, menu->height() / 2.0);
+        for (int hover = -1; hover < menu->itemCount(); ++hover) {
+            if (hover >= 0)
+                QTest::mouseMove(menu, (centre + menu->layout().labelCentre(hover)).toPoint());
+            const QImage image = LookCheck::render(menu);
+            for (int i = 0; i < menu->itemCount(); ++i) {
+                if (!menu->actionAt(i)->isEnabled())
+                    continue;
+                const QPointF at = centre + menu->layout().labelCentre(i);
+                const QRect label(int(at.x()) - 30, int(at.y()) + 1, 60, 13);
+                const double ratio = LookCheck::textContrast(image, label);
+                if (ratio < 3)
+                    m_faults << QStringLiteral("radial/%1: \"%2\" contrast %3 with %4 under the mouse")
+                                    .arg(skinTag(), menu->actionAt(i)->iconText()).arg(ratio, 0, 'f', 2)
+                                    .arg(hover < 0 ? QStringLiteral("nothing") : menu->actionAt(hover)->iconText());
+            }
+        }
+        LookCheck::keepShot(menu, QStringLiteral("tarnel-radial-%1").arg(skinTag()));
+        menu->hide();
         report();
     }
 

@@ -470,6 +470,11 @@ QStringList misplaced(QWidget *window, bool centred)
     return faults;
 }
 
+double textContrast(const QImage &image, const QRect &area)
+{
+    return areaContrast(image, area);
+}
+
 QImage render(QWidget *window)
 {
     QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

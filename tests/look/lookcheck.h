@@ -33,6 +33,10 @@ QStringList strayControls(QWidget *window);
 // The window's frame lies on a screen; with centred, its centre is the screen's centre.
 QStringList misplaced(QWidget *window, bool centred);
 
+// Contrast of a text in an area of a rendered image: the area's most common colour against the
+// colour farthest from it (for widgets that paint their own labels).
+double textContrast(const QImage &image, const QRect &area);
+
 // The window rendered as it shows, for the screenshot folder and for poorContrast.
 QImage render(QWidget *window);
 // Writes the picture as <name>.png into the folder given by TARNEL_LOOK_SHOTS, when set.
