@@ -418,6 +418,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("php markup") << "TSynPHPSyn" << "<p class=\"a\"><?php echo 1; ?>" << "class" << "IdentifierAttri";
     QTest::newRow("php code over lines") << "TSynPHPSyn" << "<?php\nfunction f() {}" << "function" << "KeyAttri";
     QTest::newRow("php here-document") << "TSynPHPSyn" << "<?php\n$t = <<<EOT\nif text" << "if" << "StringAttri";
+    QTest::newRow("php closing tag in a string") << "TSynPHPSyn" << "<?php $x = \"<?xml ?>\"; $y = 1;" << "$y" << "VariableAttri";
+    QTest::newRow("php closing tag in a string over lines") << "TSynPHPSyn" << "<?php $x = '<a>\n?></a>'; $y = 1;" << "$y" << "VariableAttri";
+    QTest::newRow("php closing tag in a block comment") << "TSynPHPSyn" << "<?php /* ?> */ $y" << "$y" << "VariableAttri";
+    QTest::newRow("php closing tag ends a line comment") << "TSynPHPSyn" << "<?php // c ?> <b>" << "b" << "KeyAttri";
     QTest::newRow("php after here-document") << "TSynPHPSyn" << "<?php\n$t = <<<EOT\nx\n  EOT;\nif" << "if" << "KeyAttri";
     QTest::newRow("sh variable") << "TSynUNIXShellScriptSyn" << "echo $HOME ${x}" << "$HOME" << "VarAttri";
     QTest::newRow("sh here-document") << "TSynUNIXShellScriptSyn" << "cat <<END\nif then\nEND" << "END" << "StringAttri";
@@ -425,6 +429,9 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("sh end with carriage return") << "TSynUNIXShellScriptSyn" << "cat <<END\r\nx\r\nEND\r\nif" << "if" << "KeyAttri";
     QTest::newRow("sh indented end") << "TSynUNIXShellScriptSyn" << "cat <<-END\nx\n\tEND\nif" << "if" << "KeyAttri";
     QTest::newRow("sh comment") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "note" << "CommentAttri";
+    QTest::newRow("sh no comment inside a word") << "TSynUNIXShellScriptSyn" << "sed -e s#@a@#\"$b\"# f" << "f" << "IdentifierAttri";
+    QTest::newRow("sh comment after a separator") << "TSynUNIXShellScriptSyn" << "true;# note" << "# note" << "CommentAttri";
+    QTest::newRow("sh no comment after a quote") << "TSynUNIXShellScriptSyn" << "x=\"a\"#b; y" << "y" << "IdentifierAttri";
     QTest::newRow("sh no comment in word") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "a" << "IdentifierAttri";
     QTest::newRow("perl scalar") << "TSynPerlSyn" << "my $name = 1;" << "$name" << "VariableAttri";
     QTest::newRow("perl pragma") << "TSynPerlSyn" << "use strict;" << "strict" << "PragmaAttri";
@@ -450,6 +457,9 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("sql data type") << "TSynSQLSyn" << "x VARCHAR(10)" << "VARCHAR" << "DataTypeAttri";
     QTest::newRow("sql delimited") << "TSynSQLSyn" << "select \"My Col\"" << "\"My Col\"" << "DelimitedIdentifierAttri";
     QTest::newRow("sql conditional") << "TSynSQLSyn" << "/*!40101 SET x */" << "SET" << "ConditionalCommentAttri";
+    QTest::newRow("sql bracketed name") << "TSynSQLSyn" << "select [My Col] from t" << "[My Col]" << "DelimitedIdentifierAttri";
+    QTest::newRow("sql array subscript") << "TSynSQLSyn" << "when a[1] = 3" << "1" << "NumberAttri";
+    QTest::newRow("sql array type") << "TSynSQLSyn" << "returns text[] language sql" << "]" << "SymbolAttri";
     QTest::newRow("sql variable") << "TSynSQLSyn" << "where id = @id" << "@id" << "VariableAttri";
     QTest::newRow("sql exception") << "TSynSQLSyn" << "when no_data_found then" << "no_data_found" << "ExceptionAttri";
     QTest::newRow("ini section") << "TSynIniSyn" << "[Main]" << "[Main]" << "SectionAttri";

@@ -277,6 +277,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("col0")) r.col0 = true;
         else if (o == QLatin1String("word")) r.word = true;
         else if (o == QLatin1String("wordstart")) r.wordStart = true;
+        else if (o.startsWith(QLatin1String("lead="))) { r.leadSet = true; r.lead = o.mid(5); }
         else if (o == QLatin1String("looseend")) r.looseEnd = true;
         else if (o == QLatin1String("afteroperator")) r.afterOperator = true;
         else if (o == QLatin1String("twice")) r.twice = true;

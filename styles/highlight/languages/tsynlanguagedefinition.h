@@ -34,6 +34,8 @@ struct TSynRule
     bool col0 = false;      // only in the first column
     bool word = false;      // open is a word: the next character must not be a word character
     bool wordStart = false; // the character before must not be a word character
+    bool leadSet = false;   // the character before must be a blank or one of lead (a shell word's start)
+    QString lead;
     bool afterOperator = false; // only where an operand may start (a regular expression, not a division);
                                 // a here-document: not after a number or a closing bracket (1<<FLAG)
     bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
@@ -67,7 +69,7 @@ struct TSynRule
 //   wordregion openword closeword Attr [before=c]   label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
-// delim=Attr charclass continued inner=open code=open. Rules are tried in the order of the file.
+// delim=Attr charclass continued inner=open code=open lead=chars. Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
 public:

@@ -63,10 +63,16 @@ TSynLineState TSynPHPSyn::highlightLine(QStringView line, TSynLineState previous
     qsizetype i = 0;
     while (i < n) {
         if (code) {
-            const qsizetype end = line.indexOf(u"?>", i);
-            const qsizetype stop = end < 0 ? n : end;
-            sub = highlightRange(line, i, stop, sub, tokens);
-            i = stop;
+            // ?> in a string or a block comment belongs to it; in a line comment it ends the code.
+            qsizetype end = line.indexOf(u"?>", i);
+            for (;;) {
+                const qsizetype stop = end < 0 ? n : end;
+                sub = highlightRange(line, i, stop, sub, tokens);
+                i = stop;
+                if (end < 0 || !regionOpen(sub))
+                    break;
+                end = line.indexOf(u"?>", end + 2);
+            }
             if (end >= 0) {
                 tokens.append(TSynToken{int(end), 2, key});
                 i = end + 2;

@@ -137,6 +137,13 @@ bool TSynTableHighlighter::isIdentStart(char16_t c) const
     return isWordStart(c) || (!m_def->identStart.isEmpty() && m_def->identStart.contains(QChar(c)));
 }
 
+bool TSynTableHighlighter::regionOpen(TSynLineState state)
+{
+    if (state & kHereDocBit)
+        return true;
+    return (state & kNestedBit) || (state & 0xFFu) != 0;
+}
+
 TSynLineState TSynTableHighlighter::highlightLine(QStringView line, TSynLineState previous,
                                                   QList<TSynToken> &tokens) const
 {
@@ -480,6 +487,8 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
     if (r.kind == TSynRule::Directive && !m_directivesEnabled)
         return false;
     if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
+        return false;
+    if (r.leadSet && s.i > s.from && !isSpace(s.line[s.i - 1].unicode()) && !r.lead.contains(s.line[s.i - 1]))
         return false;
     if (r.afterOperator && (r.kind == TSynRule::HereDoc ? afterValue(s) : !operandMayStart(s)))
         return false;

@@ -34,6 +34,8 @@ public:
                                  QList<TSynToken> &tokens) const;
 
 protected:
+    // Whether a line ending in this state ends inside a string, comment or other region.
+    static bool regionOpen(TSynLineState state);
     // Switches the directive rules on or off (a language whose preprocessor is optional).
     void setDirectivesEnabled(bool enabled) { m_directivesEnabled = enabled; }
     // Words coloured as keywords beyond those of the definition (a language whose words the user sets).
