@@ -182,6 +182,8 @@ void TEditingSurface::buildStylesAndSyntax()
     styles->setToolTip(QStringLiteral("Styles"));
     auto *menu = new QMenu(m_form);
     menu->setObjectName(QStringLiteral("gStylesMenu"));
+    // With no style files installed the caption alone shows; the menu would otherwise not open.
+    menu->setSeparatorsCollapsible(false);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         menu->clear();
         menu->addSection(m_gallery->groupCaption(0));

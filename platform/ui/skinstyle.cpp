@@ -50,6 +50,17 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
+    if (element == PE_PanelMenu) {
+        // Fusion edges a menu with the window colour darkened, which vanishes on the dark skin's
+        // lists and editors; a popup needs an edge that shows on whatever it opens over.
+        const QPalette &pal = option->palette;
+        painter->save();
+        painter->setPen(mixed(pal.color(QPalette::WindowText), pal.color(QPalette::Window), 0.45));
+        painter->setBrush(pal.color(QPalette::Base).lighter(108));
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -12,6 +12,7 @@
 #include "platform/ui/ribbon.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/skins.h"
+#include "styles/datafolders.h"
 #include "tests/common/windowtestfixture.h"
 #include "tests/look/lookcheck.h"
 
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
@@ -51,6 +54,16 @@ private:
         QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
         if (placed)
             found += LookCheck::misplaced(window, centred);
+        // The window's own menus, each opened over it as a click would.
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                continue;
+            menu->popup(window->mapToGlobal(window->rect().center()));
+            QCoreApplication::processEvents();
+            if (!menu->actions().isEmpty())
+                found += LookCheck::menuFaults(menu);
+            menu->hide();
+        }
         for (const QString &f : std::as_const(found))
             m_faults << prefix + f;
         LookCheck::keepShot(window, QStringLiteral("tarnel-%1-%2").arg(scene, skinTag()));
@@ -123,6 +136,10 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         startCase();
+        // The styles gallery and its menu list the shipped styles, as after an installation.
+        const QDir shipped(QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles"));
+        for (const QString &name : shipped.entryList({QStringLiteral("*.ustyle")}))
+            QFile::copy(shipped.filePath(name), QDir(GetCommonDataFolder()).filePath(name));
         InstallProgramExtensions();
     }
 
@@ -134,7 +151,13 @@ private slots:
         m_touch = touch;
         m_faults.clear();
         QVERIFY(ApplySkin(skin));
+        // The style of the skin is the one last used, so that the window starts in that skin.
+        QFile last(QDir(GetUserDataFolder()).filePath(QStringLiteral("LastUsed.style")));
+        QVERIFY(last.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        last.write(SkinIsDark(skin) ? "Dark" : "Default");
+        last.close();
         startTest();
+        QCOMPARE(CurrentSkin(), skin);
         // The toggle is kept with the window's settings from the test before.
         QAction *tablet = m_form->action(QStringLiteral("btnTabletMode"));
         QVERIFY(tablet);

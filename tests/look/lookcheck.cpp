@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSlider>
@@ -445,6 +446,31 @@ QStringList strayControls(QWidget *window)
             faults << QStringLiteral("%1: cut by its parent (%2 x %3 px shown of %4 x %5)")
                           .arg(nameOf(w)).arg(qMax(0, part.width())).arg(qMax(0, part.height()))
                           .arg(w->width()).arg(w->height());
+    }
+    return faults;
+}
+
+QStringList menuFaults(QMenu *menu)
+{
+    QStringList faults;
+    const QImage image = render(menu);
+    if (image.width() < 3 || image.height() < 3)
+        return {QStringLiteral("%1: empty (%2 x %3 px)").arg(nameOf(menu)).arg(menu->width()).arg(menu->height())};
+    const QColor edge = image.pixelColor(0, image.height() / 2);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+        const QColor under = menu->palette().color(role);
+        const double ratio = contrastRatio(edge, under);
+        if (ratio < 2)
+            faults << QStringLiteral("%1: edge %2 on %3, contrast %4")
+                          .arg(nameOf(menu), edge.name(), under.name()).arg(ratio, 0, 'f', 2);
+    }
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || !action->isEnabled() || action->text().isEmpty())
+            continue;
+        const double ratio = areaContrast(image, menu->actionGeometry(action));
+        if (ratio < 3)
+            faults << QStringLiteral("%1 item \"%2\": contrast %3").arg(nameOf(menu), shownText(action->text()))
+                          .arg(ratio, 0, 'f', 2);
     }
     return faults;
 }

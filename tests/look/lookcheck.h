@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMenu;
 class QWidget;
 
 // What a person sees wrong in a window, measured on the widgets as shown: text that does not fit
@@ -29,6 +30,10 @@ QStringList poorContrast(QWidget *window);
 // Controls without text (edits, lists, picture buttons) that the window or a parent which does
 // not scroll cuts, and size grips away from the window's lower right corner.
 QStringList strayControls(QWidget *window);
+
+// A shown menu: its edge must stand out from the surfaces it opens over (the window and list
+// colours of its palette), and each enabled item's text from the menu.
+QStringList menuFaults(QMenu *menu);
 
 // The window's frame lies on a screen; with centred, its centre is the screen's centre.
 QStringList misplaced(QWidget *window, bool centred);

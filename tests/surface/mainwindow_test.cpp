@@ -39,6 +39,7 @@ private slots:
     void zoomResizesEveryEditor();
     void galleryClickRecoloursAndRemembers();
     void stylesDropDownListsAndApplies();
+    void stylesDropDownOpensWithoutStyles();
     void editorConfOfNewDocuments();
 
 private:
@@ -210,6 +211,25 @@ void MainWindowTest::stylesDropDownListsAndApplies()
     solar->trigger();
     QCOMPARE(form->FSkinDefFontSize, 12);
     QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+}
+
+// With no style file installed the drop-down still opens, showing its caption, instead of
+// nothing happening at the click.
+void MainWindowTest::stylesDropDownOpensWithoutStyles()
+{
+    QDir common(GetCommonDataFolder());
+    for (const QString &name : common.entryList({QStringLiteral("*.ustyle")}))
+        QVERIFY(common.remove(name));
+    TMForm *form = makeForm();
+    form->show();
+    auto *button = form->findChild<QToolButton *>(QStringLiteral("gStylesWidget"));
+    QVERIFY(button);
+    QMenu *menu = button->defaultAction() ? button->defaultAction()->menu() : button->menu();
+    QVERIFY(menu);
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->height() > 0);
+    menu->hide();
 }
 
 void MainWindowTest::editorConfOfNewDocuments()
