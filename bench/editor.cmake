@@ -2,3 +2,4 @@ tarnel_add_bench(bench_editor_open SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/open
 tarnel_add_bench(bench_editor_split SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/split_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_save SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/save_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_longline SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/longline_bench.cpp LIBS tarnel_editor)
+tarnel_add_bench(bench_editor_linetools SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/linetools_bench.cpp LIBS tarnel_editor)

@@ -80,7 +80,8 @@ bool TLineToolCommands::rewrite(const std::function<QStringList(const QStringLis
         TSynEdit *e;
         ~EndUpdate() { e->EndUpdate(); }
     } guard{editor};
-    const bool changed = TLineTools::setLines(editor, change(TLineTools::linesOf(editor)));
+    const QStringList before = TLineTools::linesOf(editor);
+    const bool changed = TLineTools::setLines(editor, before, change(before));
     if (changed) {
         child->UpdateSplitEditor();
         child->DoChanged();

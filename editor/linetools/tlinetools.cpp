@@ -7,9 +7,12 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -78,22 +81,53 @@ QStringList TLineTools::trimLines(const QStringList &lines)
 
 QStringList TLineTools::sortLines(const QStringList &lines, bool descending)
 {
-    // One collation key per line, so a long list is not collated again at every comparison.
-    const QCollator collator = lineCollator();
-    QList<QCollatorSortKey> keys;
-    keys.reserve(lines.size());
-    for (const QString &line : lines)
-        keys.append(collator.sortKey(withoutMarks(line)));
-    QList<qsizetype> order(lines.size());
+    // The lines are cut into consecutive parts, collated and sorted on threads of their own (one
+    // collation key per line, so a line is not collated again at every comparison), then merged
+    // pairwise, the merges of each round side by side.
+    const qsizetype n = lines.size();
+    const qsizetype parts = n < 20000 ? 1 : qBound(1, QThread::idealThreadCount(), 16);
+    const qsizetype partSize = qMax<qsizetype>(1, (n + parts - 1) / parts);
+    std::vector<QList<QCollatorSortKey>> keys(parts);
+    std::vector<char> marked(n);
+    QList<qsizetype> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = keys.at(a).compare(keys.at(b));
-        return c != 0 ? c < 0 : compareMarks(lines.at(a), lines.at(b)) < 0;
+    const auto key = [&](qsizetype i) -> const QCollatorSortKey & { return keys[i / partSize].at(i % partSize); };
+    // Lines the collation finds equal keep their order, unless the marks it passed over tell them
+    // apart.
+    const auto less = [&](qsizetype a, qsizetype b) {
+        const int c = key(a).compare(key(b));
+        if (c != 0)
+            return c < 0;
+        return (marked[a] || marked[b]) && compareMarks(lines.at(a), lines.at(b)) < 0;
+    };
+    std::vector<qsizetype> starts;
+    for (qsizetype from = 0; from < n; from += partSize)
+        starts.push_back(from);
+    QtConcurrent::blockingMap(starts, [&](qsizetype from) {
+        const QCollator collator = lineCollator();
+        const qsizetype to = qMin(n, from + partSize);
+        QList<QCollatorSortKey> &partKeys = keys[from / partSize];
+        partKeys.reserve(to - from);
+        for (qsizetype i = from; i < to; ++i) {
+            const QString &line = lines.at(i);
+            marked[i] = std::any_of(line.begin(), line.end(), IsWordSortMark);
+            partKeys.append(collator.sortKey(marked[i] ? withoutMarks(line) : line));
+        }
+        std::stable_sort(order.begin() + from, order.begin() + to, less);
     });
+    for (qsizetype width = partSize; width < n; width *= 2) {
+        starts.clear();
+        for (qsizetype from = 0; from + width < n; from += 2 * width)
+            starts.push_back(from);
+        QtConcurrent::blockingMap(starts, [&](qsizetype from) {
+            std::inplace_merge(order.begin() + from, order.begin() + from + width,
+                               order.begin() + qMin(n, from + 2 * width), less);
+        });
+    }
     if (descending)
         std::reverse(order.begin(), order.end());
     QStringList result;
-    result.reserve(lines.size());
+    result.reserve(n);
     for (qsizetype i : std::as_const(order))
         result << lines.at(i);
     return result;
@@ -104,20 +138,18 @@ QStringList TLineTools::linesOf(const TSynEdit *editor)
     QStringList lines;
     if (!editor)
         return lines;
-    const int n = editor->lineCount();
-    lines.reserve(n);
-    for (int i = 0; i < n; ++i)
-        lines << editor->lineText(i);
+    lines.reserve(editor->lineCount());
+    editor->forEachLine([&lines](QByteArrayView line) {
+        lines << QString::fromUtf8(line);
+        return true;
+    });
     return lines;
 }
 
-bool TLineTools::setLines(TSynEdit *editor, const QStringList &lines)
+bool TLineTools::setLines(TSynEdit *editor, const QStringList &before, const QStringList &after)
 {
-    if (!editor)
+    if (!editor || after == before)
         return false;
-    const QString text = lines.join(u'\n');
-    if (linesOf(editor).join(u'\n') == text)
-        return false;
-    editor->replaceText(text);
+    editor->replaceText(after.join(u'\n'));
     return true;
 }

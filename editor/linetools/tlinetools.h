@@ -26,7 +26,7 @@ public:
     // The editor's lines (an empty document has none, a text ending in a break has an empty
     // last line).
     static QStringList linesOf(const TSynEdit *editor);
-    // Replaces the editor's whole text by the lines as one undoable step; nothing happens when
-    // they are the editor's lines already. True when the text changed.
-    static bool setLines(TSynEdit *editor, const QStringList &lines);
+    // Replaces the editor's whole text, whose lines are before, by the lines after as one
+    // undoable step; nothing happens when they are the same. True when the text changed.
+    static bool setLines(TSynEdit *editor, const QStringList &before, const QStringList &after);
 };

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCollator>
+#include <QRandomGenerator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
@@ -107,6 +109,43 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QCOMPARE(applyModel(tool, input), expected);
+    }
+
+    // A list long enough to be sorted in parts and merged, with repeated lines, case variants and
+    // marks, comes out as a reordering of its lines in the order the collation gives.
+    void longListsSortAsShortOnes_data()
+    {
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("ascending") << false;
+        QTest::newRow("descending") << true;
+    }
+    void longListsSortAsShortOnes()
+    {
+        QFETCH(bool, descending);
+        QStringList in;
+        QRandomGenerator rng(7);
+        const QString letters = QStringLiteral("abcABC-' 1\u00e9");
+        for (int i = 0; i < 120000; ++i) {
+            QString line;
+            for (int k = int(rng.bounded(1, 7)); k > 0; --k)
+                line += letters.at(int(rng.bounded(letters.size())));
+            in << line;
+            if (i % 5 == 0)
+                in << in.at(int(rng.bounded(in.size())));
+        }
+        const QStringList out = TLineTools::sortLines(in, descending);
+        QStringList a = in, b = out;
+        a.sort();
+        b.sort();
+        QCOMPARE(b, a);
+        QCollator collator{QLocale()};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const auto plain = [](QString s) { return s.remove(u'-').remove(u'\''); };
+        for (qsizetype i = 1; i < out.size(); ++i) {
+            const int c = collator.compare(plain(out.at(i - 1)), plain(out.at(i)));
+            if (descending ? c < 0 : c > 0)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" before \"%2\"").arg(out.at(i - 1), out.at(i))));
+        }
     }
 
     // The same table through the commands on a document with the split view shown.
