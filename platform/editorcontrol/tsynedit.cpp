@@ -27,6 +27,22 @@ QHash<quintptr, int> &quietDocuments()
     return docs;
 }
 
+// Documents whose two change marks trade meanings (the saved mark's number stands for modified
+// lines and the other way round): saving after a change to most lines then moves the few saved
+// lines instead of the many modified ones. A document starts without marks, so an entry left by a
+// document at the same address that has gone does no harm.
+QHash<quintptr, bool> &tradedMarkDocuments()
+{
+    static QHash<quintptr, bool> docs;
+    return docs;
+}
+
+QList<TSynEdit *> &allEditors()
+{
+    static QList<TSynEdit *> editors;
+    return editors;
+}
+
 // QScintilla's own accessible text interface turns every caret move and every change into a
 // count of characters from the start of the document, so a keystroke in a large file costs
 // time in proportion to the caret's offset. Our views offer the plain widget interface instead.
@@ -52,6 +68,7 @@ using namespace SynEditDetail;
 
 TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    allEditors() << this;
     installAccessibleFactory();
     setUtf8(true);
     setEolMode(EolUnix);
@@ -110,7 +127,10 @@ TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
     updateBookmarkMarkers();
 }
 
-TSynEdit::~TSynEdit() = default;
+TSynEdit::~TSynEdit()
+{
+    allEditors().removeOne(this);
+}
 
 // ---------------------------------------------------------------- lines and text
 
@@ -299,13 +319,15 @@ void TSynEdit::setModified(bool modified)
         m_forcedModified = true;
     } else {
         m_forcedModified = false;
-        flushLineMarks();
-        SendScintilla(SCI_SETSAVEPOINT);
-        for (long line = SendScintilla(SCI_MARKERNEXT, 0L, long(1u << MarkModified)); line >= 0;
-             line = SendScintilla(SCI_MARKERNEXT, line + 1, long(1u << MarkModified))) {
-            SendScintilla(SCI_MARKERDELETE, line, MarkModified);
-            SendScintilla(SCI_MARKERADD, line, MarkSaved);
+        // Every view of the document marks the lines of a change it was told of; all of them
+        // must have done so before the marks turn saved.
+        const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
+        for (TSynEdit *view : std::as_const(allEditors())) {
+            if (quintptr(view->SendScintillaPtrResult(SCI_GETDOCPOINTER)) == doc)
+                view->flushLineMarks();
         }
+        SendScintilla(SCI_SETSAVEPOINT);
+        markAllSaved();
     }
     if (was != Modified())
         emit statusChanged();
@@ -317,9 +339,9 @@ TSynLineMark TSynEdit::lineMark(int line) const
     if (line < 0 || line >= SendScintilla(SCI_GETLINECOUNT))
         return lmNone;
     const unsigned bits = unsigned(SendScintilla(SCI_MARKERGET, line));
-    if (bits & (1u << MarkModified))
+    if (bits & (1u << modifiedMark()))
         return lmModified;
-    if (bits & (1u << MarkSaved))
+    if (bits & (1u << savedMark()))
         return lmSaved;
     return lmNone;
 }
@@ -331,14 +353,59 @@ void TSynEdit::clearLineMarks()
     SendScintilla(SCI_MARKERDELETEALL, MarkSaved);
 }
 
+int TSynEdit::modifiedMark() const
+{
+    return tradedMarkDocuments().contains(quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))) ? MarkSaved
+                                                                                                : MarkModified;
+}
+
+int TSynEdit::savedMark() const
+{
+    return modifiedMark() == MarkModified ? MarkSaved : MarkModified;
+}
+
 void TSynEdit::markLines(int firstLine, int count)
 {
+    const int modified = modifiedMark(), saved = savedMark();
     for (int line = firstLine; line < firstLine + count; ++line) {
         const unsigned bits = unsigned(SendScintilla(SCI_MARKERGET, line));
-        if (bits & (1u << MarkSaved))
-            SendScintilla(SCI_MARKERDELETE, line, MarkSaved);
-        if (!(bits & (1u << MarkModified)))
-            SendScintilla(SCI_MARKERADD, line, MarkModified);
+        if (bits & (1u << saved))
+            SendScintilla(SCI_MARKERDELETE, line, saved);
+        if (!(bits & (1u << modified)))
+            SendScintilla(SCI_MARKERADD, line, modified);
+    }
+}
+
+void TSynEdit::markAllSaved()
+{
+    // The smaller of the two sets of marked lines takes the other's mark: the modified lines the
+    // saved mark, or the saved lines the modified mark, after which the two marks trade meanings
+    // for this document in each of its views.
+    const int modified = modifiedMark(), saved = savedMark();
+    const auto next = [this](long line, int mark) { return long(SendScintilla(SCI_MARKERNEXT, line, long(1u << mark))); };
+    long m = next(0, modified), s = next(0, saved);
+    while (m >= 0 && s >= 0) {
+        m = next(m + 1, modified);
+        s = next(s + 1, saved);
+    }
+    if (m < 0) {
+        for (long line = next(0, modified); line >= 0; line = next(line + 1, modified)) {
+            SendScintilla(SCI_MARKERDELETE, line, modified);
+            SendScintilla(SCI_MARKERADD, line, saved);
+        }
+        return;
+    }
+    for (long line = next(0, saved); line >= 0; line = next(line + 1, saved)) {
+        SendScintilla(SCI_MARKERDELETE, line, saved);
+        if (!(SendScintilla(SCI_MARKERGET, line) & (1u << modified)))
+            SendScintilla(SCI_MARKERADD, line, modified);
+    }
+    const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
+    if (!tradedMarkDocuments().remove(doc))
+        tradedMarkDocuments().insert(doc, true);
+    for (TSynEdit *view : std::as_const(allEditors())) {
+        if (quintptr(view->SendScintillaPtrResult(SCI_GETDOCPOINTER)) == doc)
+            view->applyChangeMarkLook();
     }
 }
 

@@ -241,6 +241,12 @@ private:
     void onUpdateUi(int updated);
     void onSavePoint();
     void markLines(int firstLine, int count);
+    // The marker numbers of modified and of saved lines in this view's document.
+    int modifiedMark() const;
+    int savedMark() const;
+    // Turns every modified line's mark into the saved one.
+    void markAllSaved();
+    void applyChangeMarkLook();
     void flushLineMarks() const;
     void applyOptions(TSynEditorOptions changed);
     void applyCaretShape();

@@ -329,6 +329,16 @@ int TSynEdit::gutterNumberWidth() const
     return int(SendScintilla(SCI_GETMARGINWIDTHN, MarginNumbers));
 }
 
+void TSynEdit::applyChangeMarkLook()
+{
+    // A mark without a colour is not drawn.
+    for (const auto &[mark, color] : {std::pair{modifiedMark(), m_lineModifiedColor}, std::pair{savedMark(), m_lineSavedColor}}) {
+        SendScintilla(SCI_MARKERDEFINE, mark, color.isValid() ? long(SC_MARK_FULLRECT) : long(SC_MARK_EMPTY));
+        SendScintilla(SCI_MARKERSETBACK, mark, sciColor(color));
+        SendScintilla(SCI_MARKERSETFORE, mark, sciColor(color));
+    }
+}
+
 void TSynEdit::updateGutter()
 {
     SendScintilla(SCI_STYLESETFONT, STYLE_LINENUMBER, m_gutterFont.family().toUtf8().constData());
@@ -340,13 +350,7 @@ void TSynEdit::updateGutter()
     SendScintilla(SCI_STYLESETBACK, STYLE_LINENUMBER, sciColor(m_gutterColor));
     SendScintilla(SCI_SETMARGINBACKN, MarginBookmarks, sciColor(m_gutterColor));
     SendScintilla(SCI_SETMARGINBACKN, MarginChanges, sciColor(m_gutterColor));
-    // A mark without a colour is not drawn.
-    SendScintilla(SCI_MARKERDEFINE, MarkModified, m_lineModifiedColor.isValid() ? long(SC_MARK_FULLRECT) : long(SC_MARK_EMPTY));
-    SendScintilla(SCI_MARKERDEFINE, MarkSaved, m_lineSavedColor.isValid() ? long(SC_MARK_FULLRECT) : long(SC_MARK_EMPTY));
-    SendScintilla(SCI_MARKERSETBACK, MarkModified, sciColor(m_lineModifiedColor));
-    SendScintilla(SCI_MARKERSETFORE, MarkModified, sciColor(m_lineModifiedColor));
-    SendScintilla(SCI_MARKERSETBACK, MarkSaved, sciColor(m_lineSavedColor));
-    SendScintilla(SCI_MARKERSETFORE, MarkSaved, sciColor(m_lineSavedColor));
+    applyChangeMarkLook();
 
     const int digits = digitsOf(int(SendScintilla(SCI_GETLINECOUNT)));
     m_lastLineDigits = digits;

@@ -34,6 +34,7 @@ private slots:
     void userEditsRaiseChangeEvent();
     void readOnlyRefusesTyping();
     void modifiedAndSavedMarks();
+    void savingAfterChangingMostLines();
     void modifiedFlagCanBeForced();
     void sharedDocument();
     void caretCountsFromOne_data();
@@ -288,6 +289,55 @@ void TSynEditTest::modifiedAndSavedMarks()
     // Loading starts over without marks.
     e.setText(QStringLiteral("fresh\ntext"));
     QCOMPARE(marksOf(e), (QList<TSynLineMark>{lmNone, lmNone}));
+}
+
+// Saving after a change to most lines gives the same marks, and the same colours in every view of
+// the document, as saving after a change to a few.
+void TSynEditTest::savingAfterChangingMostLines()
+{
+    TSynEdit main;
+    TSynEdit split;
+    for (TSynEdit *e : {&main, &split}) {
+        e->resize(300, 200);
+        e->setLineModifiedColor(QColor(255, 0, 0));
+        e->setLineSavedColor(QColor(0, 0, 255));
+    }
+    main.setText(QStringLiteral("a\nb\nc\nd\ne"));
+    split.shareDocumentWith(&main);
+    main.setCaretXY(1, 1);
+    typeText(main, QStringLiteral("x"));
+    main.setModified(false);
+    main.replaceText(QStringLiteral("1\n2\n3\n4\n5"));
+    QCOMPARE(marksOf(main), (QList<TSynLineMark>{lmModified, lmModified, lmModified, lmModified, lmModified}));
+
+    // The change bar's colour in the middle of each line's mark, as each view draws it.
+    const auto colours = [](TSynEdit &e) {
+        const QImage shot = e.viewport()->grab().toImage();
+        const long x = e.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0L)
+                       + e.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 1L)
+                       + e.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2L) / 2;
+        const long height = e.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L);
+        QList<QColor> list;
+        for (int line = 0; line < e.lineCount(); ++line)
+            list << shot.pixelColor(int(x), int(height * line + height / 2));
+        return list;
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    for (int round = 0; round < 3; ++round) {
+        main.setModified(false);
+        for (TSynEdit *e : {&main, &split}) {
+            QCOMPARE(marksOf(*e), (QList<TSynLineMark>{lmSaved, lmSaved, lmSaved, lmSaved, lmSaved}));
+            QCOMPARE(colours(*e), (QList<QColor>{blue, blue, blue, blue, blue}));
+        }
+        split.setCaretXY(1, 3);
+        typeText(split, QStringLiteral("y"));
+        for (TSynEdit *e : {&main, &split}) {
+            QCOMPARE(marksOf(*e), (QList<TSynLineMark>{lmSaved, lmSaved, lmModified, lmSaved, lmSaved}));
+            QCOMPARE(colours(*e), (QList<QColor>{blue, blue, red, blue, blue}));
+        }
+        // Most lines changed again.
+        main.replaceText(QStringLiteral("p\nq\nr\ns\nt"));
+    }
 }
 
 void TSynEditTest::modifiedFlagCanBeForced()
