@@ -448,6 +448,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("perl glob") << "TSynPerlSyn" << "local *FH;" << "*FH" << "VariableAttri";
     QTest::newRow("perl power") << "TSynPerlSyn" << "$x = 2 ** -1; # c" << "# c" << "CommentAttri";
     QTest::newRow("perl product") << "TSynPerlSyn" << "$x = $a * $b;" << "$b" << "VariableAttri";
+    QTest::newRow("perl file glob with slashes") << "TSynPerlSyn" << "for (<$root/etc/system/*>) { 1 }\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl read line") << "TSynPerlSyn" << "while (<STDIN>) { 1 }" << "<STDIN>" << "StringAttri";
+    QTest::newRow("perl less than") << "TSynPerlSyn" << "if ($a < $b) { 1 } # c" << "$b" << "VariableAttri";
+    QTest::newRow("perl shift left") << "TSynPerlSyn" << "$x = $y << 2; # c" << "# c" << "CommentAttri";
     QTest::newRow("perl division") << "TSynPerlSyn" << "$x = $a / $b; # c" << "$b" << "VariableAttri";
     QTest::newRow("js regular expression") << "TSynJScriptSyn" << "x = /a\\/b/.test(s)" << "/a\\/b/" << "StringAttri";
     QTest::newRow("js division") << "TSynJScriptSyn" << "x = a / b / c" << "b" << "IdentifierAttri";
@@ -542,6 +546,7 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("eiffel operator") << "TSynEiffelSyn" << "x := 42" << ":=" << "OperatorAndSymbolsAttri";
     QTest::newRow("cac operator") << "TSynCACSyn" << "x := 1" << ":=" << "OperatorAttri";
     QTest::newRow("awk field") << "TSynAWKSyn" << "print $1, NR" << "$1" << "SysVarAttri";
+    QTest::newRow("ruby data after the end") << "TSynRubySyn" << "puts 1\n__END__\ndef x \"" << "def" << "CommentAttri";
     QTest::newRow("ruby block comment") << "TSynRubySyn" << "=begin\nputs 1" << "puts" << "CommentAttri";
 }
 
