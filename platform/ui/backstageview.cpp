@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,8 +49,17 @@ TBackstageView::TBackstageView(QWidget *host)
     m_caption->setObjectName(QStringLiteral("backstageCaption"));
     m_caption->setMinimumHeight(48);
     rightLayout->addWidget(m_caption);
-    m_pages = new QStackedWidget(right);
-    rightLayout->addWidget(m_pages, 1);
+    // A window narrower (or lower) than a page needs scrolls the page, as the backstage of the
+    // ribbon pack does, instead of cutting off its right part with the pins and the folders.
+    auto *scroll = new QScrollArea(right);
+    scroll->setObjectName(QStringLiteral("backstagePageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_pages = new QStackedWidget(scroll);
+    scroll->setWidget(m_pages);
+    m_pages->setAutoFillBackground(false); // the scroll area fills it with the window colour
+    rightLayout->addWidget(scroll, 1);
     layout->addWidget(right, 1);
 
     connect(m_back, &QToolButton::clicked, this, &TBackstageView::hideView);
@@ -93,7 +103,7 @@ void TBackstageView::setTabMinimumWidth(int index, int width)
     QWidget *sheet = page(index);
     if (!sheet)
         return;
-    const QMargins margins = m_pages->parentWidget()->layout()->contentsMargins();
+    const QMargins margins = m_caption->parentWidget()->layout()->contentsMargins();
     sheet->setMinimumWidth(qMax(0, width - margins.left() - margins.right()));
 }
 

@@ -156,6 +156,8 @@ private slots:
         QVERIFY(last.open(QIODevice::WriteOnly | QIODevice::Truncate));
         last.write(SkinIsDark(skin) ? "Dark" : "Default");
         last.close();
+        // A first start: no window place or toggle kept from the test before.
+        QFile::remove(m_dir.filePath(QStringLiteral("settings.ini")));
         startTest();
         QCOMPARE(CurrentSkin(), skin);
         // The toggle is kept with the window's settings from the test before.
@@ -229,6 +231,14 @@ private slots:
         for (int i = 0; i < view->count(); ++i) {
             view->setCurrentIndex(i);
             inspect(view, QStringLiteral("backstage-%1").arg(view->tabCaption(i).toLower().remove(QLatin1Char(' '))),
+                    false, false);
+        }
+        // A window made narrower than a page: the page scrolls rather than losing its right part.
+        m_form->resize(700, 600);
+        for (int i = 0; i < view->count(); ++i) {
+            view->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            inspect(view, QStringLiteral("backstage-narrow-%1").arg(view->tabCaption(i).toLower().remove(QLatin1Char(' '))),
                     false, false);
         }
         view->hideView();
