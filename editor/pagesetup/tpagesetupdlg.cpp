@@ -295,6 +295,9 @@ void TPageSetupDlg::FormShow()
 {
     Editor = REHeaderLeft;
     PageControl->setCurrentIndex(0);
+    // Margins the form storage put back show from their first digit as well.
+    for (QLineEdit *e : marginEdits())
+        e->home(false);
     UpdateCommands();
     UpdateCharPos();
 }

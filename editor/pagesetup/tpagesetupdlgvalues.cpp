@@ -92,8 +92,11 @@ void TPageSetupDlg::ShowMargins(const TSynEditPrintMargins &margins)
     m_shownUnit = margins.UnitSystem();
     const QLocale locale = numberLocale();
     const QList<QLineEdit *> edits = marginEdits();
-    for (int i = 0; i < edits.size(); ++i)
+    for (int i = 0; i < edits.size(); ++i) {
         edits.at(i)->setText(locale.toString(margins.value(TSynEditPrintMargins::Value(i)), 'g', 15));
+        // A long number shows from its first digit, not as the tail the caret left in view.
+        edits.at(i)->home(false);
+    }
     CBMirrorMargins->setChecked(margins.MirrorMargins());
 }
 

@@ -1,6 +1,7 @@
 // Every window and dialog of the editor, as it first shows, in the light and in the dark skin:
 // no text cut, every text readable on its background, each window where its form places it.
 #include "editor/commands/ticonset.h"
+#include "editor/pagesetup/tpagesetupdlg.h"
 #include "editor/print/tprintpage.h"
 #include "editor/programextensions.h"
 #include "editor/search/tconfirmreplacedialog.h"
@@ -19,11 +20,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -84,13 +88,18 @@ private:
     }
 
     // Runs the command; the dialog it opens is looked at instead of waiting for a user.
-    void throughDialog(const std::function<void()> &open, const QString &scene, const QString &caption, bool centred)
+    void throughDialog(const std::function<void()> &open, const QString &scene, const QString &caption, bool centred,
+                       const std::function<void(QDialog *)> &prepare = {})
     {
         bool seen = false;
         DialogSeam::setExecHandler([&](QDialog *dialog) {
             seen = true;
             dialog->show();
             QCoreApplication::processEvents();
+            if (prepare) {
+                prepare(dialog);
+                QCoreApplication::processEvents();
+            }
             if (auto *files = qobject_cast<QFileDialog *>(dialog))
                 waitForFiles(files);
             if (dialog->windowTitle() != caption)
@@ -256,6 +265,18 @@ private slots:
         TPrintPage *print = m_form->findChild<TPrintPage *>();
         QVERIFY(print);
         throughDialog([print] { print->cxButton1Click(); }, QStringLiteral("pagesetup"), QStringLiteral("Page Setup"), true);
+        // The margins in the unit with the longest numbers, as a user switches to it.
+        throughDialog([print] { print->cxButton1Click(); }, QStringLiteral("pagesetup-thousandths"),
+                      QStringLiteral("Page Setup"), true, [](QDialog *dialog) {
+                          auto *setup = qobject_cast<TPageSetupDlg *>(dialog);
+                          QVERIFY(setup);
+                          setup->CBUnits->setCurrentIndex(0);
+                          emit setup->CBUnits->activated(0);
+                          for (QLineEdit *e : setup->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^Edit"))))
+                              e->setText(QStringLiteral("15"));
+                          setup->CBUnits->setCurrentIndex(3);
+                          emit setup->CBUnits->activated(3);
+                      });
         report();
     }
 

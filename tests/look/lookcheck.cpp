@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -431,6 +432,17 @@ QStringList strayControls(QWidget *window)
                 faults << QStringLiteral("%1: size grip at %2,%3, away from the window's corner")
                               .arg(nameOf(w)).arg(r.x()).arg(r.y());
             continue;
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !edit->hasFocus() && !edit->text().isEmpty()) {
+            // A text too long for its edit should show from its start, not as the tail the caret
+            // was left at ("02362" of 590.551181102362).
+            const QFontMetrics fm(edit->font());
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+            if (fm.horizontalAdvance(edit->displayText()) > room && edit->cursorPosition() > 0)
+                faults << QStringLiteral("%1 \"%2\": shows the end of a text too long for it")
+                              .arg(nameOf(w), edit->text());
         }
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
                              || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
