@@ -1,6 +1,7 @@
 // The line tools on a 20 MB C++ source opened highlighted in a document window, the way the
 // ribbon's commands run them (the editor's lines read, rewritten, put back as one step, the split
-// view refreshed), against the tools that do the same to a file: sort -f for sorting, sed for
+// view refreshed) until the window takes input again (the change bar of lines not shown fills in
+// over the next turns of the event loop), against the tools that do the same to a file: sort -f for sorting, sed for
 // removing blank lines and for trimming, each reading the same text and writing to /dev/null.
 #include "benchutil.h"
 #include "sideprocess.h"

@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Documents being loaded: changes to them raise no change event and leave no line marks,
@@ -321,10 +323,9 @@ void TSynEdit::setModified(bool modified)
         m_forcedModified = false;
         // Every view of the document marks the lines of a change it was told of; all of them
         // must have done so before the marks turn saved.
-        const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
-        for (TSynEdit *view : std::as_const(allEditors())) {
-            if (quintptr(view->SendScintillaPtrResult(SCI_GETDOCPOINTER)) == doc)
-                view->flushLineMarks();
+        for (TSynEdit *view : viewsOfDocument()) {
+            view->flushLineMarks();
+            view->finishLaterMarks();
         }
         SendScintilla(SCI_SETSAVEPOINT);
         markAllSaved();
@@ -333,9 +334,33 @@ void TSynEdit::setModified(bool modified)
         emit statusChanged();
 }
 
+void TSynEdit::queueLaterMarks()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_laterMarksFrom < 0)
+            return;
+        const int count = qMin(MarkSliceLines, m_laterMarksTo - m_laterMarksFrom);
+        markLines(m_laterMarksFrom, count);
+        m_laterMarksFrom += count;
+        if (m_laterMarksFrom >= m_laterMarksTo)
+            m_laterMarksFrom = -1;
+        else
+            queueLaterMarks();
+    });
+}
+
+void TSynEdit::finishLaterMarks() const
+{
+    if (m_laterMarksFrom < 0)
+        return;
+    const int from = std::exchange(m_laterMarksFrom, -1);
+    const_cast<TSynEdit *>(this)->markLines(from, m_laterMarksTo - from);
+}
+
 TSynLineMark TSynEdit::lineMark(int line) const
 {
     flushLineMarks();
+    finishLaterMarks();
     if (line < 0 || line >= SendScintilla(SCI_GETLINECOUNT))
         return lmNone;
     const unsigned bits = unsigned(SendScintilla(SCI_MARKERGET, line));
@@ -346,9 +371,24 @@ TSynLineMark TSynEdit::lineMark(int line) const
     return lmNone;
 }
 
+QList<TSynEdit *> TSynEdit::viewsOfDocument() const
+{
+    const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
+    QList<TSynEdit *> views;
+    for (TSynEdit *view : std::as_const(allEditors())) {
+        if (quintptr(view->SendScintillaPtrResult(SCI_GETDOCPOINTER)) == doc)
+            views << view;
+    }
+    return views;
+}
+
 void TSynEdit::clearLineMarks()
 {
-    m_pendingMarkPosition = -1;
+    // Marks a view still owes belong to the text that goes.
+    for (TSynEdit *view : viewsOfDocument()) {
+        view->m_pendingMarkPosition = -1;
+        view->m_laterMarksFrom = -1;
+    }
     SendScintilla(SCI_MARKERDELETEALL, MarkModified);
     SendScintilla(SCI_MARKERDELETEALL, MarkSaved);
 }
@@ -403,10 +443,8 @@ void TSynEdit::markAllSaved()
     const quintptr doc = quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER));
     if (!tradedMarkDocuments().remove(doc))
         tradedMarkDocuments().insert(doc, true);
-    for (TSynEdit *view : std::as_const(allEditors())) {
-        if (quintptr(view->SendScintillaPtrResult(SCI_GETDOCPOINTER)) == doc)
-            view->applyChangeMarkLook();
-    }
+    for (TSynEdit *view : viewsOfDocument())
+        view->applyChangeMarkLook();
 }
 
 void TSynEdit::onModified(int position, int type, const char *, int, int, int, int, int, int, int)
@@ -420,6 +458,8 @@ void TSynEdit::onModified(int position, int type, const char *, int, int, int, i
     if (position <= m_knownColumn.pos)
         m_knownColumn.pos = -1;
     flushLineMarks();
+    // The change may move lines that still wait for their marks.
+    finishLaterMarks();
     if (quietDocuments().contains(quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))))
         return;
     // The lines a change adds show in the line count once it is done.
@@ -444,7 +484,24 @@ void TSynEdit::flushLineMarks() const
     m_pendingMarkPosition = -1;
     const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
     const int added = qMax(0, lineCount - m_pendingMarkLines);
-    const_cast<TSynEdit *>(this)->markLines(int(SendScintilla(SCI_LINEFROMPOSITION, position)), added + 1);
+    const int first = int(SendScintilla(SCI_LINEFROMPOSITION, position));
+    auto *self = const_cast<TSynEdit *>(this);
+    if (added < MarkAtOnceLines) {
+        self->markLines(first, added + 1);
+    } else {
+        // A change to many lines (a large paste, a line tool on a large text) marks the lines shown
+        // at once and the others a slice at each turn of the event loop, unless something needs
+        // them all first.
+        finishLaterMarks();
+        const int top = int(SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+        const int shownFrom = qMax(first, top);
+        const int shownTo = qMin(first + added + 1, top + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
+        if (shownTo > shownFrom)
+            self->markLines(shownFrom, shownTo - shownFrom);
+        m_laterMarksFrom = first;
+        m_laterMarksTo = first + added + 1;
+        self->queueLaterMarks();
+    }
     if (lineCount != m_pendingMarkLines && m_showLineNumbers
         && digitsOf(lineCount) != m_lastLineDigits)
         const_cast<TSynEdit *>(this)->updateGutter();

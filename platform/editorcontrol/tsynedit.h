@@ -246,6 +246,10 @@ private:
     int savedMark() const;
     // Turns every modified line's mark into the saved one.
     void markAllSaved();
+    void queueLaterMarks();
+    // This editor and every other one showing its document.
+    QList<TSynEdit *> viewsOfDocument() const;
+    void finishLaterMarks() const;
     void applyChangeMarkLook();
     void flushLineMarks() const;
     void applyOptions(TSynEditorOptions changed);
@@ -306,6 +310,8 @@ private:
     mutable long m_pendingMarkPosition = -1; // start of the last change, not yet marked
     mutable int m_pendingMarkLines = 0;      // line count before that change
     bool m_flushQueued = false;
+    mutable int m_laterMarksFrom = -1; // lines [from, to) of a large change wait for their marks
+    mutable int m_laterMarksTo = 0;
     bool m_lastOverwrite = false;
 
     QPointer<TSynCustomHighlighter> m_highlighter;

@@ -8,6 +8,9 @@ namespace SynEditDetail {
 // Marker numbers: 0..9 bookmarks, then the two change marks; all below the fold markers.
 constexpr int MarkModified = 20;
 constexpr int MarkSaved = 21;
+// A change to more lines than this marks the lines shown at once and the rest in slices.
+constexpr int MarkAtOnceLines = 20000;
+constexpr int MarkSliceLines = 50000;
 constexpr int MarginNumbers = 0;
 constexpr int MarginBookmarks = 1;
 constexpr int MarginChanges = 2;

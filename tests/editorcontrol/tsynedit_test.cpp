@@ -35,6 +35,7 @@ private slots:
     void readOnlyRefusesTyping();
     void modifiedAndSavedMarks();
     void savingAfterChangingMostLines();
+    void largeChangesMarkShownLinesFirst();
     void modifiedFlagCanBeForced();
     void sharedDocument();
     void caretCountsFromOne_data();
@@ -338,6 +339,34 @@ void TSynEditTest::savingAfterChangingMostLines()
         // Most lines changed again.
         main.replaceText(QStringLiteral("p\nq\nr\ns\nt"));
     }
+}
+
+// A change to many lines marks those shown at once and the others over the next turns of the
+// event loop; a change that comes before they are all marked finds every line marked.
+void TSynEditTest::largeChangesMarkShownLinesFirst()
+{
+    TSynEdit main;
+    TSynEdit split;
+    main.resize(300, 200);
+    split.resize(300, 200);
+    main.show();
+    const int lines = 60000;
+    main.setText(QStringList(lines, QStringLiteral("x")).join(u'\n'));
+    split.shareDocumentWith(&main);
+    const auto marked = [](TSynEdit &e, int line) { return e.SendScintilla(QsciScintillaBase::SCI_MARKERGET, line) != 0; };
+
+    main.replaceText(QStringList(lines, QStringLiteral("y")).join(u'\n'));
+    QVERIFY(marked(main, 0));
+    QVERIFY(!marked(main, lines / 2));
+    QTRY_VERIFY(marked(main, lines / 2));
+    QCOMPARE(marksOf(main), QList<TSynLineMark>(lines, lmModified));
+
+    main.setModified(false);
+    main.replaceText(QStringList(lines, QStringLiteral("z")).join(u'\n'));
+    QVERIFY(!marked(main, lines / 2));
+    // Line breaks near the top move every line below them.
+    split.insertAt(QStringLiteral("\n\n"), 9, 0);
+    QCOMPARE(marksOf(split), QList<TSynLineMark>(lines + 2, lmModified));
 }
 
 void TSynEditTest::modifiedFlagCanBeForced()
