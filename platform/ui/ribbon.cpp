@@ -154,9 +154,19 @@ void TRibbon::fitTabs()
 // needs more, or the group captions are cut at the bottom.
 void TRibbon::fitHeight()
 {
-    int need = m_touch ? kTouchPageHeight : kPageHeight;
-    for (TRibbonTab *tab : std::as_const(m_tabs))
-        need = qMax(need, tab->minimumSizeHint().height());
+    int content = 0;
+    for (TRibbonTab *tab : std::as_const(m_tabs)) {
+        int groups = 0;
+        for (int g = 0; g < tab->groupCount(); ++g)
+            groups = qMax(groups, tab->group(g)->minimumSizeHint().height());
+        const QMargins margins = tab->layout() ? tab->layout()->contentsMargins() : QMargins();
+        // The tab's own border lies over its layout's area.
+        content = qMax(content, groups + margins.top() + margins.bottom() + 2);
+    }
+    // The skin's borders above and below the pages come out of their height too.
+    m_pages->ensurePolished();
+    const int borders = m_pages->height() - m_pages->contentsRect().height();
+    const int need = qMax(m_touch ? kTouchPageHeight : kPageHeight, content + borders);
     if (m_pages->height() != need || m_pages->minimumHeight() != need)
         m_pages->setFixedHeight(need);
 }

@@ -53,7 +53,9 @@ private:
 
     void inspect(QWidget *window, const QString &scene, bool centred = false, bool placed = true)
     {
-        QCoreApplication::processEvents();
+        // A resize lays out the ribbon, whose groups then change size and lay out again.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
         const QString prefix = scene + QLatin1Char('/') + skinTag() + QStringLiteral(": ");
         QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
         if (placed)
@@ -227,6 +229,22 @@ private slots:
                     m_faults << QStringLiteral("%1: the collapsed group %2 opens nothing").arg(tab, group->caption());
                 inspect(group->popup(), QStringLiteral("main-%1-%2").arg(tab, group->caption().toLower()));
                 group->popup()->hide();
+            }
+        }
+        report();
+    }
+
+    // A window made small: the ribbon, the document tabs and the status bar still read.
+    void narrowMainWindow_data() { skins(); }
+    void narrowMainWindow()
+    {
+        for (const QSize size : {QSize(700, 500), QSize(560, 420)}) {
+            m_form->resize(size);
+            TRibbon *ribbon = m_form->ribbon();
+            for (int i = 0; i < ribbon->tabCount(); ++i) {
+                ribbon->setCurrentTab(i);
+                inspect(m_form.get(), QStringLiteral("main-%1-%2").arg(size.width()).arg(ribbon->tabCaption(i).toLower()),
+                        false, false);
             }
         }
         report();
