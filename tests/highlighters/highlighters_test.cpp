@@ -432,6 +432,12 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("sh no comment inside a word") << "TSynUNIXShellScriptSyn" << "sed -e s#@a@#\"$b\"# f" << "f" << "IdentifierAttri";
     QTest::newRow("sh comment after a separator") << "TSynUNIXShellScriptSyn" << "true;# note" << "# note" << "CommentAttri";
     QTest::newRow("sh no comment after a quote") << "TSynUNIXShellScriptSyn" << "x=\"a\"#b; y" << "y" << "IdentifierAttri";
+    QTest::newRow("sh escaped quote in an expansion") << "TSynUNIXShellScriptSyn" << "z=${x#*\\\"}\necho ok" << "echo" << "SecondKeyAttri";
+    QTest::newRow("sh here-document ended by =cut") << "TSynUNIXShellScriptSyn" << ": <<=cut\nit's\n=cut\necho" << "echo" << "SecondKeyAttri";
+    QTest::newRow("sh here-document ended by !") << "TSynUNIXShellScriptSyn" << "cat <<!\nif\n!\nif" << "if" << "KeyAttri";
+    QTest::newRow("sh inside a here-document ended by !") << "TSynUNIXShellScriptSyn" << "cat <<!\nif" << "if" << "StringAttri";
+    QTest::newRow("sh arithmetic shift") << "TSynUNIXShellScriptSyn" << "(( x <<= 2 ))\nif" << "if" << "KeyAttri";
+    QTest::newRow("sh arithmetic shift by a number") << "TSynUNIXShellScriptSyn" << "echo $((1<<4))\nif" << "if" << "KeyAttri";
     QTest::newRow("sh no comment in word") << "TSynUNIXShellScriptSyn" << "echo a#b # note" << "a" << "IdentifierAttri";
     QTest::newRow("perl scalar") << "TSynPerlSyn" << "my $name = 1;" << "$name" << "VariableAttri";
     QTest::newRow("perl pragma") << "TSynPerlSyn" << "use strict;" << "strict" << "PragmaAttri";

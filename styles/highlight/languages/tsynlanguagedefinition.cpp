@@ -282,6 +282,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("afteroperator")) r.afterOperator = true;
         else if (o == QLatin1String("twice")) r.twice = true;
         else if (o == QLatin1String("spaced")) r.spaced = true;
+        else if (o == QLatin1String("anyword")) r.anyWord = true;
         else if (o == QLatin1String("continued")) r.continued = true;
         else if (o == QLatin1String("charclass")) r.charClass = true;
         else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);

@@ -41,6 +41,7 @@ struct TSynRule
     bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
     bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
     bool spaced = false;    // HereDoc: blanks may stand between open and the end word (<< EOF)
+    bool anyWord = false;   // HereDoc: the end word is any run of characters but blanks and ;&|()<> (<<=cut, <<!)
     bool continued = false; // LineComment: a final backslash carries it over to the next line
     bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
     bool toEnd = false;     // Region: no closing text, it runs to the end of the text (__END__)
@@ -61,7 +62,7 @@ struct TSynRule
 //   identstart chars              identpart chars
 //   linecomment open Attr [options]
 //   region open close|EOL|EOF Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
-//   directive open Attr           charcode open Attr          heredoc open Attr [looseend] [spaced]
+//   directive open Attr           charcode open Attr          heredoc open Attr [looseend] [spaced] [anyword]
 //   quotelike word Attr [options]               rawstring open Attr
 //   escapechar c Attr             (outside regions c and the character after it are one token)
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...

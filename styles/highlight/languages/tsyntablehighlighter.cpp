@@ -570,11 +570,21 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         } else {
             if (r.spaced && k < s.n && s.line[k] == QLatin1Char('\\'))
                 ++k; // <<\EOF quotes the end word as well
-            if ((k != j && !r.spaced) || k >= s.n || !isIdentStart(s.line[k].unicode()))
+            if ((k != j && !r.spaced) || k >= s.n)
                 return false;
             qsizetype e = k;
-            while (e < s.n && isIdentPart(s.line[e].unicode()))
-                ++e;
+            if (r.anyWord) {
+                // A shell word ends at a blank or an operator; <<2 and <<= 1 are shifts in arithmetic.
+                while (e < s.n && !isSpace(s.line[e].unicode()) && !QStringView(u";&|()<>\"'`").contains(s.line[e]))
+                    ++e;
+                if (e == k || isDigit(s.line[k].unicode()) || (e == k + 1 && s.line[k] == QLatin1Char('=')))
+                    return false;
+            } else {
+                if (!isIdentStart(s.line[k].unicode()))
+                    return false;
+                while (e < s.n && isIdentPart(s.line[e].unicode()))
+                    ++e;
+            }
             word = s.line.mid(k, e - k).toString();
             j = e;
         }
