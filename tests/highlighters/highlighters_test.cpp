@@ -527,6 +527,10 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("tcl quoted ;# is text") << "TSynTclTkSyn" << "puts \"a;#b\"" << "\"a;#b\"" << "StringAttri";
     QTest::newRow("bat rem after &") << "TSynBatSyn" << "echo hi & rem note" << "& rem note" << "CommentAttri";
     QTest::newRow("bat remark after & is no comment") << "TSynBatSyn" << "echo x & remark" << "remark" << "IdentifierAttri";
+    QTest::newRow("tcl command in a string") << "TSynTclTkSyn" << "set t \"[mc \"Choose\"] x\"" << "\"Choose\"" << "StringAttri";
+    QTest::newRow("tcl command name in a string") << "TSynTclTkSyn" << "set t \"[mc \"Choose\"] x\"" << "mc" << "IdentifierAttri";
+    QTest::newRow("tcl after a command in a string") << "TSynTclTkSyn" << "set t \"[mc \"Choose\"] x\"" << "x" << "StringAttri";
+    QTest::newRow("tcl escaped bracket in a string") << "TSynTclTkSyn" << "puts \"\\[x\" ; set y 1" << "set" << "KeyAttri";
     QTest::newRow("tcl option") << "TSynTclTkSyn" << "button .b -text Hi" << "-text" << "OptionsAttri";
     QTest::newRow("tcl path") << "TSynTclTkSyn" << "button .b -text Hi" << ".b" << "PathAttri";
     QTest::newRow("tcl variable") << "TSynTclTkSyn" << "puts $name" << "$name" << "VariableAttri";

@@ -286,7 +286,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("continued")) r.continued = true;
         else if (o == QLatin1String("charclass")) r.charClass = true;
         else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);
-        else if (o.startsWith(QLatin1String("code=")) && (o.endsWith(QLatin1Char('{')) || o.endsWith(QLatin1Char('('))) && o.size() > 5) r.code = o.mid(5);
+        else if (o.startsWith(QLatin1String("code=")) && (o.endsWith(QLatin1Char('{')) || o.endsWith(QLatin1Char('(')) || o.endsWith(QLatin1Char('['))) && o.size() > 5) r.code = o.mid(5);
         else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
         else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
         else if (o.startsWith(QLatin1String("suffix=")) && o.size() == 8) r.suffix = o[7];

@@ -46,7 +46,7 @@ struct TSynRule
     bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
     bool toEnd = false;     // Region: no closing text, it runs to the end of the text (__END__)
     QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
-    QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)")
+    QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)", "[c]")
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
     QChar suffix;           // Prefix: a character that ends the name when it follows it (%NAME%)
 };

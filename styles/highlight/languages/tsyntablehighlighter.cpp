@@ -837,7 +837,7 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         }
         const char16_t codeOpen = s.frames.isEmpty() || s.frames.last().kind != Frame::Code
                                       ? 0 : d.rules[s.frames.last().rule].code.back().unicode();
-        const char16_t codeClose = codeOpen == '(' ? ')' : '}';
+        const char16_t codeClose = codeOpen == '(' ? ')' : codeOpen == '[' ? ']' : '}';
         if (codeOpen && (c == codeOpen || c == codeClose)) {
             // Code inside a region: its closing bracket goes back into the region.
             Frame &f = s.frames.last();
