@@ -1,6 +1,7 @@
 // Laying out and printing a large C++ text with syntax colouring, against Qt's own pagination
 // and printing of the same text as a plain rich-text document.
 #include "bench/benchtime.h"
+#include "editor/print/tprinttext.h"
 #include "editor/print/tprintlayout.h"
 #include "editor/print/tsyneditprint.h"
 #include "editor/print/tsyneditprintpreview.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     reference.setPlainText(lines.join(QLatin1Char('\n')));
     int pages = 0, referencePages = 0;
     const double layout = bestSeconds([&] {
+        print.setCachedRows(nullptr); // page breaks kept from the run before would be measured
         TPrintLayout l;
         l.configure(print, paper);
         pages = l.pageCount();
@@ -74,7 +76,7 @@ int main(int argc, char *argv[])
         referencePages = reference.pageCount();
     });
     std::printf("pages: %d (reference %d)\n", pages, referencePages);
-    report("layout 20000 highlighted lines", layout, "QTextDocument pagination", refLayout);
+    report("layout 20000 highlighted lines (page breaks; colours come when painted)", layout, "QTextDocument pagination", refLayout);
 
     QTemporaryDir dir;
     auto printer = [&](const char *name) {
@@ -127,5 +129,59 @@ int main(int argc, char *argv[])
     });
     std::printf("preview of page %d shown: %.3f ms (ratio %.2f x reference \"first page shown\": %.3f ms; target 200 ms)\n",
                 qMin(500, preview.PageCount()), shown * 1e3, first > 0 ? shown / first : 0.0, first * 1e3);
+
+    // The Print page opened on a large text: the text handed over, laid out and page 1 on screen.
+    const int bigLines = 1000000;
+    const QByteArray big = cppText(8 * 1000).join(QLatin1Char('\n')).append('\n').toUtf8().repeated(bigLines / 8000);
+    TSynEditPrint bigPrint;
+    bigPrint.setFont(font);
+    bigPrint.setHighlighter(dm.SynCpp);
+    TSynEditPrintPreview bigPreview;
+    bigPreview.setSynEditPrint(&bigPrint);
+    bigPreview.resize(800, 1000);
+    auto open = [&](QByteArrayView text, int lines) {
+        bigPrint.setText(TPrintText::fromUtf8(text, lines));
+        bigPreview.UpdatePreview();
+        bigPreview.FirstPage();
+        bigPreview.viewport()->grab();
+    };
+    for (bool wrap : {true, false}) {
+        bigPrint.setWrap(wrap);
+        const double opened = bestSeconds([&] { open(big, bigLines); });
+        const int pagesBig = bigPreview.PageCount();
+        // Against the same with only the lines of page 1.
+        TPrintLayout bigLayout;
+        bigLayout.configure(bigPrint, paper);
+        const int firstPageLines = bigLayout.pageRows(1).constLast().line + 1;
+        qsizetype cut = 0;
+        for (int i = 0; i < firstPageLines; ++i)
+            cut = big.indexOf('\n', cut) + 1;
+        const double onePage = bestSeconds([&] { open(QByteArrayView(big).first(cut), firstPageLines); });
+        std::printf("print page of %d highlighted lines (%.0f MB, %d pages, wrap %s) until page 1 shown: %.3f s "
+                    "(ratio %.2f x reference \"the same for page 1's %d lines alone\": %.4f s)\n",
+                    bigLines, big.size() / 1e6, pagesBig, wrap ? "on" : "off", opened,
+                    onePage > 0 ? opened / onePage : 0.0, firstPageLines, onePage);
+    }
+    // The last page needs the highlighter's state after every line before it.
+    bigPrint.setWrap(true);
+    open(big, bigLines);
+    QElapsedTimer lastTimer;
+    lastTimer.start();
+    bigPreview.LastPage();
+    bigPreview.viewport()->grab();
+    const double last = lastTimer.nsecsElapsed() / 1e9;
+    QElapsedTimer highlightTimer;
+    highlightTimer.start();
+    {
+        const std::shared_ptr<const TPrintText> text = bigPrint.text();
+        QList<TSynToken> tokens;
+        TSynLineState state = 0;
+        for (int i = 0; i < text->lineCount(); ++i) {
+            tokens.clear();
+            state = dm.SynCpp->highlightLine(text->line(i), state, tokens);
+        }
+    }
+    const double highlightAll = highlightTimer.nsecsElapsed() / 1e9;
+    report("then the last page shown", last, "the highlighter alone over every line", highlightAll);
     return 0;
 }

@@ -31,23 +31,6 @@ QFont paperFont(QFont font)
     return font;
 }
 
-QString expandTabs(const QString &text, int tabWidth, QList<int> &map)
-{
-    QString out;
-    map.resize(text.size() + 1);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        map[i] = int(out.size());
-        if (text.at(i) == QLatin1Char('\t')) {
-            const int fill = tabWidth - int(out.size() % tabWidth);
-            out += QString(fill, QLatin1Char(' '));
-        } else {
-            out += text.at(i);
-        }
-    }
-    map[text.size()] = int(out.size());
-    return out;
-}
-
 // Places the glyphs one after another from 0 by their kerned advances; returns their width.
 double placeGlyphs(const QRawFont &raw, const QList<quint32> &glyphs, QList<QPointF> &positions)
 {
@@ -90,67 +73,135 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
     const QFontMetricsF fm(m_font, device);
     m_rowHeight = qMax(1.0, fm.lineSpacing());
     m_ascent = fm.ascent();
-    buildLines(print);
+
+    // Colours already worked out stay valid while the text and its highlighter do.
+    const std::shared_ptr<const TPrintText> text = print.text();
+    TSynCustomHighlighter *highlighter = print.Highlight() ? print.Highlighter() : nullptr;
+    if (text != m_text || highlighter != m_highlighter) {
+        m_states = {0};
+        m_resumeLine = 0;
+        m_resumeState = 0;
+    }
+    m_text = text;
+    m_highlighter = highlighter;
+    m_colors = print.Colors();
+    m_tabWidth = qMax(1, print.TabWidth());
+    m_cachedLines.clear();
 
     m_numberWidth = 0;
     if (print.LineNumbers()) {
-        const QString widest(QString::number(qMax<qsizetype>(1, m_lines.size())).size(), QLatin1Char('9'));
+        const QString widest(QString::number(qMax(1, m_text->lineCount())).size(), QLatin1Char('9'));
         m_numberWidth = fm.horizontalAdvance(widest) + fm.horizontalAdvance(QLatin1Char(' '));
     }
     const QRectF body = bodyRect(1);
     m_rowsPerPage = qMax(1, int(body.height() / m_rowHeight + 1e-9));
-    breakRows(body.width());
-    m_pageStart.clear();
-    for (qsizetype r = 0; r < m_rows.size(); r += m_rowsPerPage)
-        m_pageStart.append(int(r));
+    const TPrintRows::Key key{m_text, m_font, m_tabWidth, print.Wrap(), body.width(), m_rowsPerPage};
+    std::shared_ptr<const TPrintRows> rows = print.cachedRows();
+    if (!rows || !(rows->key() == key)) {
+        rows = std::make_shared<const TPrintRows>(key, device);
+        print.setCachedRows(rows);
+    }
+    m_rows = rows;
 }
 
-void TPrintLayout::buildLines(const TSynEditPrint &print)
+QString TPrintLayout::lineText(int line) const
 {
-    m_lines.clear();
-    const QStringList lines = print.Lines();
-    const int tabWidth = qMax(1, print.TabWidth());
+    return m_text ? TPrintRows::expandTabs(m_text->line(line), m_tabWidth) : QString();
+}
+
+TPrintLayout::Line TPrintLayout::makeLine(int index, TSynLineState &state) const
+{
+    const QString source = m_text->line(index);
     const QColor plain(Qt::black);
-    TSynCustomHighlighter *highlighter = print.Highlight() ? print.Highlighter() : nullptr;
-    TSynLineState state = 0;
-    QList<TSynToken> tokens;
     QList<int> map;
-    m_lines.reserve(lines.size());
-    for (const QString &source : lines) {
-        Line line;
-        line.text = expandTabs(source, tabWidth, map);
-        if (!highlighter) {
-            line.runs.append(Run{0, int(line.text.size()), plain, QColor(), 0});
-        } else {
-            tokens.clear();
-            state = highlighter->highlightLine(source, state, tokens);
-            int covered = 0;
-            for (const TSynToken &t : std::as_const(tokens)) {
-                const int from = qBound(0, t.start, int(source.size()));
-                const int to = qBound(from, t.start + t.length, int(source.size()));
-                if (from < covered || from == to)
-                    continue;
-                if (from > covered)
-                    line.runs.append(Run{map[covered], map[from] - map[covered], plain, QColor(), 0});
-                Run run{map[from], map[to] - map[from], plain, QColor(), 0};
-                if (t.attr) {
-                    run.style = t.attr->Style();
-                    if (print.Colors()) {
-                        const QColor fg = ColorToQColor(t.attr->Foreground());
-                        if (fg.isValid())
-                            run.foreground = fg;
-                        run.background = ColorToQColor(t.attr->Background());
-                    }
+    Line line;
+    line.text = TPrintRows::expandTabs(source, m_tabWidth, &map);
+    if (!m_highlighter) {
+        line.runs.append(Run{0, int(line.text.size()), plain, QColor(), 0});
+    } else {
+        QList<TSynToken> tokens;
+        state = m_highlighter->highlightLine(source, state, tokens);
+        int covered = 0;
+        for (const TSynToken &t : std::as_const(tokens)) {
+            const int from = qBound(0, t.start, int(source.size()));
+            const int to = qBound(from, t.start + t.length, int(source.size()));
+            if (from < covered || from == to)
+                continue;
+            if (from > covered)
+                line.runs.append(Run{map[covered], map[from] - map[covered], plain, QColor(), 0});
+            Run run{map[from], map[to] - map[from], plain, QColor(), 0};
+            if (t.attr) {
+                run.style = t.attr->Style();
+                if (m_colors) {
+                    const QColor fg = ColorToQColor(t.attr->Foreground());
+                    if (fg.isValid())
+                        run.foreground = fg;
+                    run.background = ColorToQColor(t.attr->Background());
                 }
-                line.runs.append(run);
-                covered = to;
             }
-            if (covered < source.size())
-                line.runs.append(Run{map[covered], int(line.text.size()) - map[covered], plain, QColor(), 0});
+            line.runs.append(run);
+            covered = to;
         }
-        mergeRuns(line);
-        m_lines.append(line);
+        if (covered < source.size())
+            line.runs.append(Run{map[covered], int(line.text.size()) - map[covered], plain, QColor(), 0});
     }
+    mergeRuns(line);
+    return line;
+}
+
+void TPrintLayout::keepState(int nextLine, TSynLineState state) const
+{
+    m_resumeLine = nextLine;
+    m_resumeState = state;
+    if (nextLine % StateStep == 0 && nextLine / StateStep == m_states.size())
+        m_states.append(state);
+}
+
+TSynLineState TPrintLayout::stateBefore(int line) const
+{
+    if (!m_highlighter)
+        return 0;
+    const int step = qMin<qsizetype>(line / StateStep, m_states.size() - 1);
+    int at = step * StateStep;
+    TSynLineState state = m_states.at(step);
+    if (m_resumeLine > at && m_resumeLine <= line) {
+        at = m_resumeLine;
+        state = m_resumeState;
+    }
+    QList<TSynToken> tokens;
+    for (; at < line; ++at) {
+        tokens.clear();
+        state = m_highlighter->highlightLine(m_text->line(at), state, tokens);
+        keepState(at + 1, state);
+    }
+    return state;
+}
+
+const QList<TPrintLayout::Line> &TPrintLayout::linesFor(int first, int last) const
+{
+    const int cachedLast = m_cachedFirst + int(m_cachedLines.size()) - 1;
+    if (!m_cachedLines.isEmpty() && first >= m_cachedFirst && last <= cachedLast)
+        return m_cachedLines;
+    QList<Line> lines;
+    lines.reserve(last - first + 1);
+    TSynLineState state = 0;
+    bool stateKnown = false;
+    for (int i = first; i <= last; ++i) {
+        if (!m_cachedLines.isEmpty() && i >= m_cachedFirst && i <= cachedLast) {
+            lines.append(m_cachedLines.at(i - m_cachedFirst));
+            stateKnown = false;
+            continue;
+        }
+        if (!stateKnown)
+            state = stateBefore(i);
+        lines.append(makeLine(i, state));
+        stateKnown = true;
+        if (m_highlighter)
+            keepState(i + 1, state);
+    }
+    m_cachedFirst = first;
+    m_cachedLines = lines;
+    return m_cachedLines;
 }
 
 void TPrintLayout::mergeRuns(Line &line)
@@ -181,45 +232,9 @@ void TPrintLayout::mergeRuns(Line &line)
     line.runs = merged;
 }
 
-void TPrintLayout::breakRows(double width)
-{
-    m_rows.clear();
-    const QFontMetricsF &fm = styledMetrics(0);
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const QString &text = m_lines.at(i).text;
-        if (!m_print->Wrap() || text.isEmpty()) {
-            m_rows.append(Row{i, 0, int(text.size()), true});
-            continue;
-        }
-        int start = 0;
-        while (start < text.size()) {
-            double used = 0;
-            int end = start;
-            int lastSpace = -1;
-            while (end < text.size()) {
-                const double w = fm.horizontalAdvance(text.at(end));
-                if (used + w > width && end > start)
-                    break;
-                used += w;
-                if (text.at(end).isSpace())
-                    lastSpace = end;
-                ++end;
-            }
-            // Break after the last blank of the row when the line goes on and a word would be cut.
-            if (end < text.size() && lastSpace >= start && lastSpace + 1 < end && !text.at(end).isSpace())
-                end = lastSpace + 1;
-            m_rows.append(Row{i, start, end - start, start == 0});
-            start = end;
-        }
-    }
-}
-
 QList<TPrintLayout::Row> TPrintLayout::pageRows(int page) const
 {
-    if (page < 1 || page > m_pageStart.size())
-        return {};
-    const int from = m_pageStart.at(page - 1);
-    return m_rows.mid(from, qMin<qsizetype>(m_rowsPerPage, m_rows.size() - from));
+    return m_rows ? m_rows->pageRows(page) : QList<Row>();
 }
 
 QRectF TPrintLayout::textArea(int page) const
@@ -256,10 +271,9 @@ const QFontMetricsF &TPrintLayout::styledMetrics(quint8 style) const
     return m_styleMetrics.at(style & 15);
 }
 
-void TPrintLayout::paintRow(QPainter &painter, const Row &row, double x, double baseline, double right,
-                            PaintState &state) const
+void TPrintLayout::paintRow(QPainter &painter, const Line &line, const Row &row, double x, double baseline,
+                            double right, PaintState &state) const
 {
-    const Line &line = m_lines.at(row.line);
     const int rowEnd = row.start + row.length;
     for (const Run &run : line.runs) {
         const int from = qMax(run.start, row.start);
@@ -432,8 +446,10 @@ void TPrintLayout::paintPage(QPainter &painter, int page) const
     painter.setClipRect(QRectF(body.left(), body.top(), body.width(), body.height()));
     // The page's text goes out as one glyph run per font style and colour, over the backgrounds.
     PaintState state;
-    for (const Row &row : pageRows(page)) {
-        paintRow(painter, row, body.left(), baseline, body.right(), state);
+    const QList<Row> rows = pageRows(page);
+    const QList<Line> &lines = rows.isEmpty() ? QList<Line>() : linesFor(rows.first().line, rows.last().line);
+    for (const Row &row : rows) {
+        paintRow(painter, lines.at(row.line - rows.first().line), row, body.left(), baseline, body.right(), state);
         baseline += m_rowHeight;
     }
     drawBatches(painter, state);
@@ -447,7 +463,7 @@ void TPrintLayout::paintPage(QPainter &painter, int page) const
         PaintState numbers;
         GlyphBatch &batch = numbers.batch(0, QColor(Qt::black));
         baseline = body.top() + m_ascent;
-        for (const Row &row : pageRows(page)) {
+        for (const Row &row : rows) {
             if (row.first) {
                 const QList<quint32> glyphs = raw.glyphIndexesForString(QString::number(row.line + 1));
                 QList<QPointF> positions;

@@ -23,12 +23,9 @@ void TSynEditPrint::setSynEdit(const TSynEdit *editor)
     m_highlighter = editor->Highlighter();
     m_font = editor->EditorFont();
     m_tabWidth = editor->TabWidth();
-    QStringList lines;
-    const int count = editor->lineCount();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(editor->lineText(i));
-    m_lines = lines;
+    const QByteArrayView utf8 = editor->textUtf8View();
+    if (!m_text->sameUtf8(utf8))
+        m_text = TPrintText::fromUtf8(utf8, editor->lineCount());
 }
 
 int TSynEditPrint::PageCount() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/print/theaderfooter.h"
+#include "editor/print/tprintrows.h"
+#include "editor/print/tprinttext.h"
 #include "editor/print/tsyneditprintmargins.h"
 #include "styles/highlight/tsynhighlighter.h"
 
@@ -10,6 +12,8 @@
 #include <QPageLayout>
 #include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 class QPrinter;
 class TSynEdit;
@@ -23,10 +27,13 @@ class TSynEditPrint : public QObject
 public:
     explicit TSynEditPrint(QObject *parent = nullptr);
 
-    // Takes the editor's highlighter, font, tab width and a copy of its lines.
+    // Takes the editor's highlighter, font, tab width and a copy of its lines (kept as it is when
+    // the text is the one taken last).
     void setSynEdit(const TSynEdit *editor);
-    QStringList Lines() const { return m_lines; }
-    void setLines(const QStringList &lines) { m_lines = lines; }
+    QStringList Lines() const { return m_text->lines(); }
+    void setLines(const QStringList &lines) { m_text = TPrintText::fromLines(lines); }
+    std::shared_ptr<const TPrintText> text() const { return m_text; }
+    void setText(std::shared_ptr<const TPrintText> text) { m_text = text ? std::move(text) : TPrintText::fromLines({}); }
     TSynCustomHighlighter *Highlighter() const { return m_highlighter; }
     void setHighlighter(TSynCustomHighlighter *highlighter) { m_highlighter = highlighter; }
 
@@ -72,8 +79,14 @@ public:
     // Pages from to to (from 1, inclusive, limited to the pages there are), Copies times.
     bool PrintRange(QPrinter &printer, int from, int to) const;
 
+    // The page breaks last worked out for this print; a layout of the same text, font and page
+    // takes them instead of measuring the text again.
+    std::shared_ptr<const TPrintRows> cachedRows() const { return m_rows; }
+    void setCachedRows(std::shared_ptr<const TPrintRows> rows) const { m_rows = std::move(rows); }
+
 private:
-    QStringList m_lines;
+    std::shared_ptr<const TPrintText> m_text = TPrintText::fromLines({});
+    mutable std::shared_ptr<const TPrintRows> m_rows;
     QPointer<TSynCustomHighlighter> m_highlighter;
     TSynEditPrintMargins m_margins;
     THeaderFooter m_header;

@@ -39,6 +39,51 @@ public:
     TSynHighlighterAttributes *m_key;
 };
 
+// "/*" to "*/" is a red comment and '"' to '"' a green string, both going on over lines.
+class SpanHighlighter : public TSynCustomHighlighter
+{
+public:
+    SpanHighlighter()
+    {
+        m_comment = addAttribute(QStringLiteral("CommentAttri"), clNone, clRed, fsItalic);
+        m_string = addAttribute(QStringLiteral("StringAttri"), TColor(0xE0FFE0), clGreen, 0);
+    }
+    QString GetFriendlyLanguageName() const override { return QStringLiteral("Span"); }
+    QString GetDefaultFilter() const override { return {}; }
+    TSynLineState highlightLine(QStringView line, TSynLineState state, QList<TSynToken> &tokens) const override
+    {
+        qsizetype i = 0;
+        while (i < line.size()) {
+            const qsizetype from = i;
+            if (state == 1) {
+                const qsizetype end = line.indexOf(u"*/", i);
+                i = end < 0 ? line.size() : end + 2;
+                state = end < 0 ? 1 : 0;
+                tokens.append({int(from), int(i - from), m_comment});
+            } else if (state == 2) {
+                const qsizetype end = line.indexOf(u'"', i);
+                i = end < 0 ? line.size() : end + 1;
+                state = end < 0 ? 2 : 0;
+                tokens.append({int(from), int(i - from), m_string});
+            } else if (line.mid(i).startsWith(u"/*")) {
+                state = 1;
+                i += 2;
+                tokens.append({int(from), 2, m_comment});
+            } else if (line.at(i) == u'"') {
+                state = 2;
+                ++i;
+                tokens.append({int(from), 1, m_string});
+            } else {
+                ++i;
+                tokens.append({int(from), 1, nullptr});
+            }
+        }
+        return state;
+    }
+    TSynHighlighterAttributes *m_comment;
+    TSynHighlighterAttributes *m_string;
+};
+
 QImage device(int dpi)
 {
     QImage image(1, 1, QImage::Format_RGB32);
@@ -62,6 +107,17 @@ void plainSettings(TSynEditPrint &print)
         print.Margins().setValueMM(TSynEditPrintMargins::Value(v), 0);
     print.setLineNumbers(false);
     print.setFont(monoFont());
+}
+
+QImage pageImage(const TPrintLayout &layout, int page)
+{
+    QImage image(QSize(413, 585), QImage::Format_RGB32); // A4 at 50 dpi
+    image.setDotsPerMeterX(qRound(50 / 0.0254));
+    image.setDotsPerMeterY(qRound(50 / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    layout.paintPage(painter, page);
+    return image;
 }
 
 int pdfPages(const QString &file)
@@ -352,6 +408,97 @@ private slots:
                 differing += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 96;
             }
         QVERIFY2(differing < page.width() * page.height() / 100, qPrintable(QString::number(differing)));
+    }
+
+    // Pages painted in any order, each coloured only when painted, look as they do when painted
+    // from the first on: a comment or string open over a page break colours the next page.
+    void pagesInAnyOrder_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("tabWidth");
+        QTest::addColumn<QString>("breaks");
+        QTest::addColumn<QList<int>>("order"); // 0 is the last page
+        QTest::newRow("wrap, last first") << true << 4 << "\n" << QList<int>{0, 1, 2};
+        QTest::newRow("wrap, backwards") << true << 8 << "\r\n" << QList<int>{0, -1, -2, -3, -4, -5};
+        QTest::newRow("no wrap, last first") << false << 4 << "\r" << QList<int>{0, 1, 3, 2};
+        QTest::newRow("no wrap, list of lines") << false << 2 << "" << QList<int>{3, 0, 1};
+        QTest::newRow("wrap, list of lines, twice") << true << 3 << "" << QList<int>{2, 2, 0, 1, 0};
+    }
+    void pagesInAnyOrder()
+    {
+        QFETCH(bool, wrap);
+        QFETCH(int, tabWidth);
+        QFETCH(QString, breaks);
+        QFETCH(QList<int>, order);
+        SpanHighlighter highlighter;
+        QStringList lines;
+        for (int i = 0; i < 400; ++i) {
+            QString line = QStringLiteral("%1\tx").arg(i) + QString(i * 7 % 150, QLatin1Char(i % 5 ? 'w' : ' '));
+            if (i % 37 == 3)
+                line += QStringLiteral(" /* open");
+            if (i % 37 == 30)
+                line += QStringLiteral(" close */ \"text");
+            if (i % 37 == 36)
+                line.prepend(QStringLiteral("end\" "));
+            lines << line;
+        }
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setHighlighter(&highlighter);
+        print.setWrap(wrap);
+        print.setTabWidth(tabWidth);
+        print.Footer().Add(QStringLiteral("$PAGENUM$ / $PAGECOUNT$"), print.Footer().DefaultFont(), Qt::black, 0, 1);
+        const QString separator = QString(breaks).replace(QLatin1String("\\r"), QLatin1String("\r"))
+                                          .replace(QLatin1String("\\n"), QLatin1String("\n"));
+        if (breaks.isEmpty())
+            print.setLines(lines);
+        else
+            print.setText(TPrintText::fromUtf8(lines.join(separator).toUtf8(), int(lines.size())));
+        QCOMPARE(print.Lines(), lines);
+
+        TPrintLayout inOrder;
+        inOrder.configure(print, QSizeF(210, 297));
+        const int pages = inOrder.pageCount();
+        QVERIFY(pages >= 6);
+        QList<QImage> want;
+        QList<QList<TPrintLayout::Row>> wantRows;
+        for (int p = 1; p <= pages; ++p) {
+            want << pageImage(inOrder, p);
+            wantRows << inOrder.pageRows(p);
+        }
+        // Every row of every line, in order, once.
+        int line = 0, column = 0;
+        for (const QList<TPrintLayout::Row> &rows : std::as_const(wantRows))
+            for (const TPrintLayout::Row &row : rows) {
+                if (row.line != line) {
+                    QCOMPARE(column, int(inOrder.lineText(line).size()));
+                    QCOMPARE(row.line, line + 1);
+                    line = row.line;
+                    column = 0;
+                }
+                QCOMPARE(row.start, column);
+                QCOMPARE(row.first, column == 0);
+                column += row.length;
+            }
+        QCOMPARE(line, int(lines.size()) - 1);
+        // Pages that start inside a comment start red.
+        int red = 0;
+        for (const QImage &image : std::as_const(want))
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, qRound(25 / 25.4 * 50) + 4);
+                red += c.red() > 150 && c.green() < 100;
+            }
+        QVERIFY(red > 0);
+
+        TPrintLayout shuffled;
+        shuffled.configure(print, QSizeF(210, 297));
+        for (int p : std::as_const(order)) {
+            const int page = p <= 0 ? pages + p : p;
+            QCOMPARE(shuffled.pageRows(page), wantRows.at(page - 1));
+            QVERIFY2(pageImage(shuffled, page) == want.at(page - 1), qPrintable(QString::number(page)));
+            // Laid out again for the same text, the colours worked out so far stay right.
+            shuffled.configure(print, QSizeF(210, 297));
+        }
     }
 
     void printToPdf_data()
