@@ -4,12 +4,27 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace {
 
 QColor mixed(const QColor &a, const QColor &b, qreal share)
 {
     return QColor::fromRgbF(a.redF() * share + b.redF() * (1 - share), a.greenF() * share + b.greenF() * (1 - share),
                             a.blueF() * share + b.blueF() * (1 - share));
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 } // namespace
@@ -50,6 +65,23 @@ QSize TSkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option
 void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
+    if (element == PE_FrameFocusRect) {
+        // Fusion marks the focus with a faint tint of the accent, which the dark skin's grey
+        // swallows: the frame takes the accent moved toward the text until it stands out, also
+        // on the lighter panes of page controls.
+        const QPalette &pal = option->palette;
+        const QColor under = pal.color(QPalette::Window);
+        QColor frame = pal.color(QPalette::Highlight);
+        for (qreal share = 0.9; share > 0 && contrast(frame, under) < 4.5; share -= 0.1)
+            frame = mixed(pal.color(QPalette::Highlight), pal.color(QPalette::WindowText), share);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(frame, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(option->rect).adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
     if (element == PE_PanelMenu) {
         // Fusion edges a menu with the window colour darkened, which vanishes on the dark skin's
         // lists and editors; a popup needs an edge that shows on whatever it opens over.

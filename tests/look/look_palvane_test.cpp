@@ -46,8 +46,10 @@ private slots:
             form.cbSkinChange();
             QCoreApplication::processEvents();
         }
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         const QStringList faults = LookCheck::cutTexts(&form) + LookCheck::poorContrast(&form) + LookCheck::strayControls(&form)
-                                   + LookCheck::misplaced(&form, true);
+                                   + LookCheck::misplaced(&form, true) + LookCheck::hiddenFocus(&form);
         LookCheck::keepShot(&form, QStringLiteral("palvane-%1").arg(skin < 0 ? QStringLiteral("start")
                                                                    : skin == 0 ? QStringLiteral("light")
                                                                                : QStringLiteral("dark")));

@@ -58,6 +58,11 @@ private:
             QCoreApplication::processEvents();
         const QString prefix = scene + QLatin1Char('/') + skinTag() + QStringLiteral(": ");
         QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
+        if (qobject_cast<QDialog *>(window)) {
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window, 1000))
+                found += LookCheck::hiddenFocus(window);
+        }
         if (placed)
             found += LookCheck::misplaced(window, centred);
         // The window's own menus, each opened over it as a click would.

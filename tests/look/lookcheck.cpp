@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHash>
@@ -459,6 +460,42 @@ QStringList strayControls(QWidget *window)
                           .arg(nameOf(w)).arg(qMax(0, part.width())).arg(qMax(0, part.height()))
                           .arg(w->width()).arg(w->height());
     }
+    return faults;
+}
+
+QStringList hiddenFocus(QWidget *window)
+{
+    QStringList faults;
+    QWidget *had = window->focusWidget();
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        const bool button = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+        if (!button || !shown(w, window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        bool scrolls = false;
+        const QRect part = shownPart(w, window, &scrolls);
+        if (part != inWindow(w, w->rect(), window))
+            continue;
+        if (QWidget *f = window->focusWidget())
+            f->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage before = render(window);
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!w->hasFocus())
+            continue;
+        const QImage after = render(window);
+
+        int marked = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                marked += contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 2;
+        if (marked < 8)
+            faults << QStringLiteral("%1 \"%2\": focus shows in %3 pixels")
+                          .arg(nameOf(w), shownText(qobject_cast<QAbstractButton *>(w)->text())).arg(marked);
+    }
+    if (had)
+        had->setFocus();
     return faults;
 }
 

@@ -32,6 +32,11 @@ QStringList poorContrast(QWidget *window);
 // the end of a text too long for them instead of its start.
 QStringList strayControls(QWidget *window);
 
+// Check boxes and radio buttons of the window whose keyboard focus does not show:
+// fewer than a handful of their pixels change to a colour that stands out from the one before
+// when they get the focus by the Tab key. The window must be active.
+QStringList hiddenFocus(QWidget *window);
+
 // A shown menu: its edge must stand out from the surfaces it opens over (the window and list
 // colours of its palette), and each enabled item's text from the menu.
 QStringList menuFaults(QMenu *menu);
