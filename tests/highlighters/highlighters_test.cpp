@@ -458,9 +458,16 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("perl read line") << "TSynPerlSyn" << "while (<STDIN>) { 1 }" << "<STDIN>" << "StringAttri";
     QTest::newRow("perl less than") << "TSynPerlSyn" << "if ($a < $b) { 1 } # c" << "$b" << "VariableAttri";
     QTest::newRow("perl shift left") << "TSynPerlSyn" << "$x = $y << 2; # c" << "# c" << "CommentAttri";
+    QTest::newRow("perl pattern after or") << "TSynPerlSyn" << "die if /^a/ or /b$/;\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl pattern after or is one") << "TSynPerlSyn" << "die if /^a/ or /b$/;" << "/b$/" << "StringAttri";
+    QTest::newRow("perl division after a dereference") << "TSynPerlSyn" << "return $$s / 60;\nmy $x" << "my" << "KeyAttri";
+    QTest::newRow("perl dereference") << "TSynPerlSyn" << "return $$s / 60;" << "$$s" << "VariableAttri";
+    QTest::newRow("perl process id") << "TSynPerlSyn" << "print $$;" << "$$" << "VariableAttri";
+    QTest::newRow("perl division after an increment") << "TSynPerlSyn" << "$x = $i++ / 2; # c" << "# c" << "CommentAttri";
     QTest::newRow("perl division") << "TSynPerlSyn" << "$x = $a / $b; # c" << "$b" << "VariableAttri";
     QTest::newRow("js regular expression") << "TSynJScriptSyn" << "x = /a\\/b/.test(s)" << "/a\\/b/" << "StringAttri";
     QTest::newRow("js division") << "TSynJScriptSyn" << "x = a / b / c" << "b" << "IdentifierAttri";
+    QTest::newRow("js division after an increment") << "TSynJScriptSyn" << "x = i++ / 2; // c" << "// c" << "CommentAttri";
     QTest::newRow("js division after bracket") << "TSynJScriptSyn" << "x = (a) / b / c" << "b" << "IdentifierAttri";
     QTest::newRow("awk pattern") << "TSynAWKSyn" << "/^root/ { print }" << "/^root/" << "StringAttri";
     QTest::newRow("sql table name") << "TSynSQLSyn" << "select * from orders" << "orders" << "TableNameAttri";

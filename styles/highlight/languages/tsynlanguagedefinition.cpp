@@ -197,6 +197,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     if (cmd == QLatin1String("digitseparator")) { digitSeparators += arg(1); return true; }
     if (cmd == QLatin1String("stringprefix")) { for (int i = 1; i < p.size(); ++i) stringPrefixes << arg(i).toLower(); return true; }
     if (cmd == QLatin1String("label")) { labelAttr = needAttr(arg(1), lineNo); return labelAttr >= 0; }
+    if (cmd == QLatin1String("operatorwords")) { operatorWordAttr = needAttr(arg(1), lineNo); return operatorWordAttr >= 0; }
     if (cmd == QLatin1String("symbol")) { symbolAttr = needAttr(arg(1), lineNo); return symbolAttr >= 0; }
     if (cmd == QLatin1String("ident")) { identAttr = needAttr(arg(1), lineNo); return identAttr >= 0; }
     if (cmd == QLatin1String("number")) { numberAttr = needAttr(arg(1), lineNo); return numberAttr >= 0; }

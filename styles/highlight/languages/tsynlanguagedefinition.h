@@ -69,6 +69,7 @@ struct TSynRule
 //   digitseparator chars          dotwords (words between dots, .and., are looked up as words)
 //   wordregion openword closeword Attr [before=c]   label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
+//   operatorwords Attr            (words of Attr are operators: an operand follows them, $a or /b/)
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
 // delim=Attr charclass continued inner=open code=open lead=chars. Rules are tried in the order of the file.
 class TSynLanguageDefinition
@@ -114,6 +115,7 @@ public:
     int labelAttr = -1;                     // a word in the first column
     int bracketAttr = -1, unbalancedAttr = -1;
     int nonAsciiAttr = -1;                  // a character above ASCII that is no letter, outside strings
+    int operatorWordAttr = -1;              // the attribute of words that are operators (and, or, eq)
     QChar escapeChar;                       // outside regions, makes the next character plain text
     int escapeAttr = -1;
 

@@ -159,11 +159,15 @@ bool TSynTableHighlighter::operandMayStart(const Scan &s) const
     // A keyword is an operator (split /,/), but not as a method name ($x->last / 10).
     if (s.prevAttr == d.keyAttr)
         return s.prevStart < s.from + 2 || s.line.mid(s.prevStart - 2, 2) != u"->";
+    if (s.prevAttr == d.operatorWordAttr && isWordChar(s.line[s.prevEnd - 1].unicode()))
+        return true;
     if (s.prevAttr == d.identAttr || s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr
         || s.prevAttr == d.hexAttr || s.prevAttr == d.stringAttr)
         return false;
     // After an operator or an opening bracket; not after a closing one or an operand of any kind.
     const char16_t last = s.line[s.prevEnd - 1].unicode();
+    if ((last == '+' || last == '-') && s.prevEnd - 2 >= s.from && s.line[s.prevEnd - 2].unicode() == last)
+        return false; // i++ / 2
     return QStringView(u"(,=~!&|;{?:[+-*%<>^").contains(QChar(last));
 }
 
