@@ -464,6 +464,8 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("perl dereference") << "TSynPerlSyn" << "return $$s / 60;" << "$$s" << "VariableAttri";
     QTest::newRow("perl process id") << "TSynPerlSyn" << "print $$;" << "$$" << "VariableAttri";
     QTest::newRow("perl division after an increment") << "TSynPerlSyn" << "$x = $i++ / 2; # c" << "# c" << "CommentAttri";
+    QTest::newRow("perl pod naming =cut") << "TSynPerlSyn" << "=pod\nsay C<=cut> here\nmy $x" << "my" << "CommentAttri";
+    QTest::newRow("perl pod ends at =cut") << "TSynPerlSyn" << "=pod\nsay C<=cut> here\n=cut\nmy $x" << "my" << "KeyAttri";
     QTest::newRow("perl division") << "TSynPerlSyn" << "$x = $a / $b; # c" << "$b" << "VariableAttri";
     QTest::newRow("js regular expression") << "TSynJScriptSyn" << "x = /a\\/b/.test(s)" << "/a\\/b/" << "StringAttri";
     QTest::newRow("js division") << "TSynJScriptSyn" << "x = a / b / c" << "b" << "IdentifierAttri";
@@ -564,6 +566,7 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("cac operator") << "TSynCACSyn" << "x := 1" << ":=" << "OperatorAttri";
     QTest::newRow("awk field") << "TSynAWKSyn" << "print $1, NR" << "$1" << "SysVarAttri";
     QTest::newRow("ruby data after the end") << "TSynRubySyn" << "puts 1\n__END__\ndef x \"" << "def" << "CommentAttri";
+    QTest::newRow("ruby block comment naming =end") << "TSynRubySyn" << "=begin\nends with =end\nputs 1" << "puts" << "CommentAttri";
     QTest::newRow("ruby block comment") << "TSynRubySyn" << "=begin\nputs 1" << "puts" << "CommentAttri";
 }
 

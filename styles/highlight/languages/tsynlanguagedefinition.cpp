@@ -276,6 +276,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("nested")) r.nested = true;
         else if (o == QLatin1String("bol")) r.bol = true;
         else if (o == QLatin1String("col0")) r.col0 = true;
+        else if (o == QLatin1String("closecol0")) r.closeCol0 = true;
         else if (o == QLatin1String("word")) r.word = true;
         else if (o == QLatin1String("wordstart")) r.wordStart = true;
         else if (o.startsWith(QLatin1String("lead="))) { r.leadSet = true; r.lead = o.mid(5); }

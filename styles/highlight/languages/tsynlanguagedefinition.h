@@ -32,6 +32,7 @@ struct TSynRule
     bool nested = false;    // open inside the region nests
     bool bol = false;       // only after blanks at the start of the line
     bool col0 = false;      // only in the first column
+    bool closeCol0 = false; // Region: the closing text counts only in the first column (=cut)
     bool word = false;      // open is a word: the next character must not be a word character
     bool wordStart = false; // the character before must not be a word character
     bool leadSet = false;   // the character before must be a blank or one of lead (a shell word's start)
@@ -71,7 +72,7 @@ struct TSynRule
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 //   operatorwords Attr            (words of Attr are operators: an operand follows them, $a or /b/)
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
-// delim=Attr charclass continued inner=open code=open lead=chars. Rules are tried in the order of the file.
+// delim=Attr charclass continued inner=open code=open lead=chars closecol0. Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
 public:

@@ -265,7 +265,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
                 j += nestOpen.size();
                 continue;
             }
-            if ((c == close[0].unicode() || caseless) && matchAt(line, j, close, caseless)) {
+            if ((c == close[0].unicode() || caseless) && (!r.closeCol0 || j == s.from) && matchAt(line, j, close, caseless)) {
                 if (r.doubled && matchAt(line, j + close.size(), close, caseless)) {
                     j += 2 * close.size();
                     continue;
