@@ -559,6 +559,9 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("m3 after nested comment") << "TSynM3Syn" << "(* a (* b *) c *) d" << "d" << "IdentifierAttri";
     QTest::newRow("java doc comment") << "TSynJavaSyn" << "/** doc */" << "doc" << "DocumentAttri";
     QTest::newRow("cs verbatim string") << "TSynCSSyn" << "s = @\"a\"\"b\nc\";" << "c\"" << "StringAttri";
+    QTest::newRow("cs interpolated verbatim string") << "TSynCSSyn" << "s = $@\"C:\\dir\\\"; int x;" << "int" << "KeyAttri";
+    QTest::newRow("cs raw string") << "TSynCSSyn" << "var s = \"\"\"\n  a \"quoted\" word" << "quoted" << "StringAttri";
+    QTest::newRow("cs after a raw string") << "TSynCSSyn" << "var s = \"\"\"\n  a \"quoted\" word\n  \"\"\"; int x;" << "int" << "KeyAttri";
     QTest::newRow("cs directive") << "TSynCSSyn" << "#region x" << "region" << "DirecAttri";
     QTest::newRow("vb hex") << "TSynVBSyn" << "x = &HFF" << "&HFF" << "NumberAttri";
     QTest::newRow("eiffel number") << "TSynEiffelSyn" << "x := 42" << "42" << "ResultValueAttri";
