@@ -1,5 +1,6 @@
 #include "editor/print/tprintrows.h"
 
+#include <algorithm>
 #include <cstring>
 
 TPrintRows::TPrintRows(const Key &key, QPaintDevice *device)
@@ -12,6 +13,18 @@ TPrintRows::TPrintRows(const Key &key, QPaintDevice *device)
     for (int c = 0; c < 0x80; ++c)
         if (c != '\t') // tabs are printed as spaces
             m_widestAscii = qMax(m_widestAscii, advance(QChar(c)));
+    const double space = advance(QLatin1Char(' '));
+    bool uniform = space > 0;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        uniform = uniform && advance(QChar(c)) == space;
+    if (uniform) {
+        double used = 0;
+        while (used + space <= m_key.width && m_uniformRow < 1 << 20) {
+            used += space;
+            ++m_uniformRow;
+        }
+        m_uniformRow = qMax(1, m_uniformRow);
+    }
 
     const int lines = key.text ? key.text->lineCount() : 0;
     const qint64 perPage = m_key.rowsPerPage;
@@ -23,14 +36,6 @@ TPrintRows::TPrintRows(const Key &key, QPaintDevice *device)
             m_pageStarts.append(PageStart{i, int(next - rows)});
         rows += count;
     }
-}
-
-double TPrintRows::advance(QChar c) const
-{
-    double &w = m_advances[c.unicode()];
-    if (w < 0)
-        w = m_metrics.horizontalAdvance(c);
-    return w;
 }
 
 QString TPrintRows::expandTabs(QStringView text, int tabWidth, QList<int> *map)
@@ -58,37 +63,124 @@ QString TPrintRows::expandTabs(QStringView text, int tabWidth, QList<int> *map)
 }
 
 template<typename Unit>
-bool TPrintRows::fitsUnmeasured(const Unit *units, qsizetype size) const
+int TPrintRows::asciiRowCount(const Unit *units, qsizetype size) const
 {
     // Only a line of ASCII characters is bounded by the widest of them.
-    unsigned bits = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        bits |= unsigned(units[i]);
-    if (bits >= 0x80)
-        return false;
+    if constexpr (sizeof(Unit) == 1) {
+        quint64 bits = 0;
+        qsizetype i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, units + i, 8);
+            bits |= word;
+        }
+        for (; i < size; ++i)
+            bits |= units[i];
+        if (bits & 0x8080808080808080ull)
+            return -1;
+    } else {
+        unsigned bits = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            bits |= units[i];
+        if (bits >= 0x80)
+            return -1;
+    }
     // Measured sums of the same advances may round a little above the product.
     const double room = m_key.width / (m_widestAscii * (1 + 1e-9));
     if (double(size) * m_key.tabWidth <= room)
-        return true;
+        return 1;
+    const Unit *const end = units + size;
+    bool tabs = false;
+    if constexpr (sizeof(Unit) == 1)
+        tabs = std::memchr(units, '\t', size_t(size));
+    else
+        tabs = std::find(units, end, Unit('\t')) != end;
+    if (!tabs && double(size) <= room)
+        return 1;
     qsizetype columns = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        columns = units[i] == Unit('\t') ? (columns / m_key.tabWidth + 1) * m_key.tabWidth : columns + 1;
-    return double(columns) <= room;
+    bool printable = true;
+    for (const Unit *u = units; u != end; ++u) {
+        if (*u == Unit('\t')) {
+            columns = (columns / m_key.tabWidth + 1) * m_key.tabWidth;
+        } else {
+            printable = printable && *u >= Unit(' ') && *u < Unit(0x7F);
+            ++columns;
+        }
+    }
+    if (double(columns) <= room)
+        return 1;
+    // Too wide for the bound: measured, with tabs expanded into a buffer kept from line to line.
+    m_expanded.resize(columns);
+    QChar *out = m_expanded.data();
+    for (const Unit *u = units; u != end; ++u) {
+        if (*u == Unit('\t')) {
+            const qsizetype to = ((out - m_expanded.constData()) / m_key.tabWidth + 1) * m_key.tabWidth;
+            out = std::fill_n(out, to - (out - m_expanded.constData()), QLatin1Char(' '));
+        } else {
+            *out++ = QChar(char16_t(*u));
+        }
+    }
+    int rows = 0;
+    breakLine(m_expanded.constData(), int(columns), printable, [&rows](int, int) { ++rows; });
+    return rows;
 }
 
 int TPrintRows::rowCount(int line) const
 {
     const TPrintText &text = *m_key.text;
+    int rows = -1;
     if (text.isUtf8()) {
         const QByteArrayView bytes = text.utf8Line(line);
-        if (bytes.isEmpty() || fitsUnmeasured(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()))
-            return 1;
+        rows = asciiRowCount(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
     } else {
         const QStringView units = text.listLine(line);
-        if (units.isEmpty() || fitsUnmeasured(units.utf16(), units.size()))
-            return 1;
+        rows = asciiRowCount(units.utf16(), units.size());
     }
+    if (rows >= 0)
+        return qMax(1, rows);
     return int(lineRows(line, expandTabs(text.line(line), m_key.tabWidth)).size());
+}
+
+template<typename Row>
+void TPrintRows::breakLine(const QChar *text, int size, bool printable, Row row) const
+{
+    const double width = m_key.width;
+    int start = 0;
+    if (printable && m_uniformRow > 0) {
+        // Every row holds as many characters as the first, less the part of a word it would cut.
+        while (start < size) {
+            int end = qMin(size, start + m_uniformRow);
+            if (end < size && text[end] != u' ') {
+                int blank = end - 1;
+                while (blank >= start && text[blank] != u' ')
+                    --blank;
+                if (blank >= start && blank + 1 < end)
+                    end = blank + 1;
+            }
+            row(start, end - start);
+            start = end;
+        }
+        return;
+    }
+    while (start < size) {
+        double used = 0;
+        int end = start;
+        int lastSpace = -1;
+        while (end < size) {
+            const double w = advance(text[end]);
+            if (used + w > width && end > start)
+                break;
+            used += w;
+            if (text[end].isSpace())
+                lastSpace = end;
+            ++end;
+        }
+        // Break after the last blank of the row when the line goes on and a word would be cut.
+        if (end < size && lastSpace >= start && lastSpace + 1 < end && !text[end].isSpace())
+            end = lastSpace + 1;
+        row(start, end - start);
+        start = end;
+    }
 }
 
 QList<TPrintRow> TPrintRows::lineRows(int line, const QString &text) const
@@ -96,27 +188,9 @@ QList<TPrintRow> TPrintRows::lineRows(int line, const QString &text) const
     if (!m_key.wrap || text.isEmpty())
         return {TPrintRow{line, 0, int(text.size()), true}};
     QList<TPrintRow> rows;
-    const double width = m_key.width;
-    int start = 0;
-    while (start < text.size()) {
-        double used = 0;
-        int end = start;
-        int lastSpace = -1;
-        while (end < text.size()) {
-            const double w = advance(text.at(end));
-            if (used + w > width && end > start)
-                break;
-            used += w;
-            if (text.at(end).isSpace())
-                lastSpace = end;
-            ++end;
-        }
-        // Break after the last blank of the row when the line goes on and a word would be cut.
-        if (end < text.size() && lastSpace >= start && lastSpace + 1 < end && !text.at(end).isSpace())
-            end = lastSpace + 1;
-        rows.append(TPrintRow{line, start, end - start, start == 0});
-        start = end;
-    }
+    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c < u'\x7F'; });
+    breakLine(text.constData(), int(text.size()), printable,
+              [&](int start, int length) { rows.append(TPrintRow{line, start, length, start == 0}); });
     return rows;
 }
 

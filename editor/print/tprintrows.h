@@ -59,13 +59,28 @@ private:
         int row = 0; // rows of the line on earlier pages
     };
     int rowCount(int line) const;
+    // Rows of a line of size units, or -1 when it needs decoding first (not ASCII).
     template<typename Unit>
-    bool fitsUnmeasured(const Unit *units, qsizetype size) const;
-    double advance(QChar c) const;
+    int asciiRowCount(const Unit *units, qsizetype size) const;
+    // Breaks text into rows, calling row(start, length) for each; printable: only characters
+    // from space to tilde.
+    template<typename Row>
+    void breakLine(const QChar *text, int size, bool printable, Row row) const;
+    double advance(QChar c) const
+    {
+        double &w = m_advances[c.unicode()];
+        if (w < 0)
+            w = m_metrics.horizontalAdvance(c);
+        return w;
+    }
 
     Key m_key;
     QFontMetricsF m_metrics;
     double m_widestAscii = 0;
+    // When every character from space to tilde has the same advance, the number of them a row
+    // holds (summed as the breaking sums them); 0 otherwise.
+    int m_uniformRow = 0;
     mutable std::vector<double> m_advances; // by UTF-16 unit; negative until measured
     QList<PageStart> m_pageStarts;
+    mutable QString m_expanded; // reused while counting rows
 };

@@ -120,6 +120,42 @@ QImage pageImage(const TPrintLayout &layout, int page)
     return image;
 }
 
+// Rows as they were made before lines were broken only when needed: every line expanded and
+// every character measured.
+QList<TPrintLayout::Row> measuredRows(const QStringList &lines, QFont font, int tabWidth, bool wrap, double width)
+{
+    font.setPixelSize(qRound(font.pointSizeF() * TPrintLayout::Resolution / 72));
+    QImage dev = device(TPrintLayout::Resolution);
+    const QFontMetricsF fm(font, &dev);
+    QList<TPrintLayout::Row> rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString text;
+        for (QChar c : lines.at(i))
+            text += c == u'\t' ? QString(tabWidth - text.size() % tabWidth, u' ') : QString(c);
+        if (!wrap || text.isEmpty()) {
+            rows.append({i, 0, int(text.size()), true});
+            continue;
+        }
+        for (int start = 0; start < text.size();) {
+            double used = 0;
+            int end = start, lastSpace = -1;
+            for (; end < text.size(); ++end) {
+                const double w = fm.horizontalAdvance(text.at(end));
+                if (used + w > width && end > start)
+                    break;
+                used += w;
+                if (text.at(end).isSpace())
+                    lastSpace = end;
+            }
+            if (end < text.size() && lastSpace >= start && lastSpace + 1 < end && !text.at(end).isSpace())
+                end = lastSpace + 1;
+            rows.append({i, start, end - start, start == 0});
+            start = end;
+        }
+    }
+    return rows;
+}
+
 int pdfPages(const QString &file)
 {
     QFile f(file);
@@ -417,18 +453,22 @@ private slots:
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<int>("tabWidth");
         QTest::addColumn<QString>("breaks");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QList<int>>("order"); // 0 is the last page
-        QTest::newRow("wrap, last first") << true << 4 << "\n" << QList<int>{0, 1, 2};
-        QTest::newRow("wrap, backwards") << true << 8 << "\r\n" << QList<int>{0, -1, -2, -3, -4, -5};
-        QTest::newRow("no wrap, last first") << false << 4 << "\r" << QList<int>{0, 1, 3, 2};
-        QTest::newRow("no wrap, list of lines") << false << 2 << "" << QList<int>{3, 0, 1};
-        QTest::newRow("wrap, list of lines, twice") << true << 3 << "" << QList<int>{2, 2, 0, 1, 0};
+        const QString mono = QStringLiteral("DejaVu Sans Mono"), sans = QStringLiteral("DejaVu Sans");
+        QTest::newRow("wrap, last first") << true << 4 << "\n" << mono << QList<int>{0, 1, 2};
+        QTest::newRow("wrap, backwards") << true << 8 << "\r\n" << mono << QList<int>{0, -1, -2, -3, -4, -5};
+        QTest::newRow("wrap, proportional") << true << 4 << "\n" << sans << QList<int>{0, 1, -2, 2};
+        QTest::newRow("no wrap, last first") << false << 4 << "\r" << mono << QList<int>{0, 1, 3, 2};
+        QTest::newRow("no wrap, list of lines") << false << 2 << "" << sans << QList<int>{3, 0, 1};
+        QTest::newRow("wrap, list of lines, twice") << true << 3 << "" << mono << QList<int>{2, 2, 0, 1, 0};
     }
     void pagesInAnyOrder()
     {
         QFETCH(bool, wrap);
         QFETCH(int, tabWidth);
         QFETCH(QString, breaks);
+        QFETCH(QString, family);
         QFETCH(QList<int>, order);
         SpanHighlighter highlighter;
         QStringList lines;
@@ -440,20 +480,24 @@ private slots:
                 line += QStringLiteral(" close */ \"text");
             if (i % 37 == 36)
                 line.prepend(QStringLiteral("end\" "));
+            if (i % 11 == 5)
+                line += QString::fromUtf8(" \u00fc\u20ac\u6f22 ") + line;
+            if (i % 13 == 7)
+                line.insert(i % 40, QStringLiteral("\f  ") + QString(i % 90, QLatin1Char('i')));
             lines << line;
         }
         TSynEditPrint print;
-        print.setFont(monoFont());
+        QFont font(family);
+        font.setPointSize(10);
+        print.setFont(font);
         print.setHighlighter(&highlighter);
         print.setWrap(wrap);
         print.setTabWidth(tabWidth);
         print.Footer().Add(QStringLiteral("$PAGENUM$ / $PAGECOUNT$"), print.Footer().DefaultFont(), Qt::black, 0, 1);
-        const QString separator = QString(breaks).replace(QLatin1String("\\r"), QLatin1String("\r"))
-                                          .replace(QLatin1String("\\n"), QLatin1String("\n"));
         if (breaks.isEmpty())
             print.setLines(lines);
         else
-            print.setText(TPrintText::fromUtf8(lines.join(separator).toUtf8(), int(lines.size())));
+            print.setText(TPrintText::fromUtf8(lines.join(breaks).toUtf8(), int(lines.size())));
         QCOMPARE(print.Lines(), lines);
 
         TPrintLayout inOrder;
@@ -466,21 +510,12 @@ private slots:
             want << pageImage(inOrder, p);
             wantRows << inOrder.pageRows(p);
         }
-        // Every row of every line, in order, once.
-        int line = 0, column = 0;
-        for (const QList<TPrintLayout::Row> &rows : std::as_const(wantRows))
-            for (const TPrintLayout::Row &row : rows) {
-                if (row.line != line) {
-                    QCOMPARE(column, int(inOrder.lineText(line).size()));
-                    QCOMPARE(row.line, line + 1);
-                    line = row.line;
-                    column = 0;
-                }
-                QCOMPARE(row.start, column);
-                QCOMPARE(row.first, column == 0);
-                column += row.length;
-            }
-        QCOMPARE(line, int(lines.size()) - 1);
+        QList<TPrintLayout::Row> allRows;
+        for (const QList<TPrintLayout::Row> &rows : std::as_const(wantRows)) {
+            QVERIFY(rows.size() == inOrder.rowsPerPage() || &rows == &wantRows.constLast());
+            allRows += rows;
+        }
+        QCOMPARE(allRows, measuredRows(lines, font, tabWidth, wrap, inOrder.bodyRect(1).width()));
         // Pages that start inside a comment start red.
         int red = 0;
         for (const QImage &image : std::as_const(want))
