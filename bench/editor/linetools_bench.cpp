@@ -1,8 +1,9 @@
 // The line tools on a 10 MB C++ source opened highlighted in a document window, the way the
 // ribbon's commands run them (the editor's lines read, rewritten, put back as one step, the split
 // view refreshed) until the window takes input again (the change bar of lines not shown fills in
-// over the next turns of the event loop), against the tools that do the same to a file: sort -f for sorting, sed for
-// removing blank lines and for trimming, each reading the same text and writing to /dev/null.
+// over the next turns of the event loop), against the tools that do the same to a file: sort -f for
+// sorting, sed for removing blank lines and for trimming, each reading the same text and writing
+// to /dev/null. Select All and Tab, then Undo, runs with word wrap on against word wrap off.
 #include "benchutil.h"
 #include "sideprocess.h"
 #include "editor/linetools/tlinetools.h"
@@ -110,5 +111,31 @@ int main(int argc, char *argv[])
         std::printf("%s, 10 MB C++ source: %.3f s (ratio %.2f x reference \"%s\": %.3f s)\n", tool.name, ours,
                     ours / ref, qPrintable(QFileInfo(tool.reference.first()).fileName()), ref);
     }
+    // Select All and Tab, then undo it, with word wrap on against the same with word wrap off.
+    const auto indentAndUndo = [&path](bool wrap) {
+        TChildForm doc;
+        doc.resize(1000, 700);
+        doc.OpenFile(path);
+        doc.Editor->setWordWrap(wrap);
+        doc.show();
+        QApplication::processEvents();
+        const QByteArray before = doc.Editor->textUtf8View().toByteArray();
+        const double s = seconds([&] {
+            doc.Editor->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+            doc.Editor->DoBlockIndent();
+            QApplication::processEvents();
+            doc.Editor->Undo();
+            QApplication::processEvents();
+        });
+        return doc.Editor->textUtf8View() == before ? s : -1;
+    };
+    const double wrapped = indentAndUndo(true);
+    const double plain = indentAndUndo(false);
+    if (wrapped < 0 || plain < 0) {
+        std::fprintf(stderr, "indenting and undoing did not give the text back\n");
+        return 1;
+    }
+    std::printf("indent every line and undo, word wrap on, 10 MB C++ source: %.3f s (ratio %.2f x reference "
+                "\"word wrap off\": %.3f s)\n", wrapped, wrapped / plain, plain);
     return 0;
 }

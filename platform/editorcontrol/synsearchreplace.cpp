@@ -890,6 +890,7 @@ public:
     qsizetype apply() override
     {
         TSynEdit *ed = m_target.m_ed;
+        const TSynEdit::WrapPause pause(ed);
         ed->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, long(m_startByte), long(m_byte));
         ed->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)m_out.size(), m_out.constData());
         m_target.replaced({m_start, m_startByte}, {m_walked, m_byte - m_startByte}, {m_units, m_out.size()});

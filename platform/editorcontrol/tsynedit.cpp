@@ -170,6 +170,7 @@ void TSynEdit::setText(const QString &text)
 void TSynEdit::replaceText(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
+    const WrapPause pause(this);
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETSTART, 0L);
     SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLENGTH));
@@ -369,6 +370,34 @@ TSynLineMark TSynEdit::lineMark(int line) const
     if (bits & (1u << savedMark()))
         return lmSaved;
     return lmNone;
+}
+
+TSynEdit::WrapPause::WrapPause(TSynEdit *editor)
+{
+    if (!editor || editor->SendScintilla(SCI_GETLINECOUNT) <= MarkAtOnceLines)
+        return;
+    const auto pause = [this](QsciScintillaBase *view) {
+        const long mode = view->SendScintilla(SCI_GETWRAPMODE);
+        if (mode == SC_WRAP_NONE)
+            return;
+        m_views.append({view, mode, view->SendScintilla(SCI_DOCLINEFROMVISIBLE, view->SendScintilla(SCI_GETFIRSTVISIBLELINE))});
+        view->SendScintilla(SCI_SETWRAPMODE, long(SC_WRAP_NONE));
+    };
+    for (TSynEdit *view : editor->viewsOfDocument()) {
+        pause(view);
+        if (view->m_map)
+            pause(view->m_map);
+    }
+}
+
+TSynEdit::WrapPause::~WrapPause()
+{
+    for (const View &v : std::as_const(m_views)) {
+        if (!v.view)
+            continue;
+        v.view->SendScintilla(SCI_SETWRAPMODE, v.mode);
+        v.view->SendScintilla(SCI_SETFIRSTVISIBLELINE, v.view->SendScintilla(SCI_VISIBLEFROMDOCLINE, v.topLine));
+    }
 }
 
 QList<TSynEdit *> TSynEdit::viewsOfDocument() const

@@ -247,6 +247,34 @@ private:
     // Turns every modified line's mark into the saved one.
     void markAllSaved();
     void queueLaterMarks();
+    // Indents (right) or unindents the selected lines by one indentation step, as one change.
+    void shiftBlock(bool right);
+
+public:
+    // While it lives, no view of the editor's document wraps lines, if the document has more than
+    // MarkAtOnceLines lines: the control wraps anew for each line a change adds or takes away, so
+    // a change to many lines of a wrapped document costs time in the square of their number
+    // (seconds for 10 MB, as long again to undo). The lines are wrapped again afterwards, those
+    // shown first and the others in idle time; each view keeps its first line shown.
+    class WrapPause
+    {
+    public:
+        explicit WrapPause(TSynEdit *editor);
+        ~WrapPause();
+        WrapPause(const WrapPause &) = delete;
+        WrapPause &operator=(const WrapPause &) = delete;
+
+    private:
+        struct View
+        {
+            QPointer<QsciScintillaBase> view;
+            long mode;
+            long topLine;
+        };
+        QList<View> m_views;
+    };
+
+private:
     // This editor and every other one showing its document.
     QList<TSynEdit *> viewsOfDocument() const;
     void finishLaterMarks() const;

@@ -88,18 +88,21 @@ void TSynEdit::cut()
 void TSynEdit::paste()
 {
     TSynUserAction action(this);
+    const WrapPause pause(this);
     QsciScintilla::paste();
 }
 
 void TSynEdit::undo()
 {
     TSynUserAction action(this);
+    const WrapPause pause(this);
     QsciScintilla::undo();
 }
 
 void TSynEdit::redo()
 {
     TSynUserAction action(this);
+    const WrapPause pause(this);
     QsciScintilla::redo();
 }
 
@@ -122,30 +125,82 @@ void blockLines(const TSynEdit *editor, int &lineFrom, int &lineTo)
 
 void TSynEdit::DoBlockIndent()
 {
-    if (isReadOnly())
-        return;
-    TSynUserAction action(this);
-    int lineFrom, lineTo;
-    blockLines(this, lineFrom, lineTo);
-    SendScintilla(SCI_BEGINUNDOACTION);
-    for (int line = lineFrom; line <= lineTo; ++line)
-        indent(line);
-    SendScintilla(SCI_ENDUNDOACTION);
+    shiftBlock(true);
 }
 
 void TSynEdit::DoBlockUnindent()
+{
+    shiftBlock(false);
+}
+
+void TSynEdit::shiftBlock(bool right)
 {
     if (isReadOnly())
         return;
     TSynUserAction action(this);
     int lineFrom, lineTo;
     blockLines(this, lineFrom, lineTo);
-    SendScintilla(SCI_BEGINUNDOACTION);
-    for (int line = lineFrom; line <= lineTo; ++line) {
-        if (indentation(line) > 0)
-            unindent(line);
+    // The lines are rewritten in one replacement: changed one by one, each change of a wrapped
+    // document makes the control redo work for all its lines (minutes for a few hundred thousand
+    // lines, and as long again to undo).
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, long(lineFrom));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, long(lineTo));
+    const QByteArrayView text = textUtf8View().sliced(start, end - start);
+    const int tab = qMax(1, tabWidth());
+    const int step = indentationWidth() > 0 ? indentationWidth() : tab;
+    const bool useTabs = indentationsUseTabs();
+    long positions[2] = {SendScintilla(SCI_GETANCHOR), SendScintilla(SCI_GETCURRENTPOS)};
+    long moved[2] = {positions[0], positions[1]};
+    QByteArray out;
+    out.reserve(text.size() + (right ? qsizetype(lineTo - lineFrom + 1) * step : 0));
+    for (qsizetype i = 0, n = text.size(); i <= n;) {
+        const qsizetype lineStart = i;
+        int columns = 0;
+        for (; i < n && (text[i] == ' ' || text[i] == '\t'); ++i)
+            columns = text[i] == '\t' ? (columns / tab + 1) * tab : columns + 1;
+        const qsizetype indentEnd = i;
+        qsizetype next = indentEnd;
+        while (next < n && text[next] != '\r' && text[next] != '\n')
+            ++next;
+        if (next < n)
+            next += next + 1 < n && text[next] == '\r' && text[next + 1] == '\n' ? 2 : 1;
+        else
+            next = n + 1;
+        // As setting a line's indentation does: an unchanged width keeps the line, a new one
+        // takes the place of the old with the caret inside or just after it at the line's start.
+        const int wanted = right ? columns + step : qMax(0, columns - step);
+        const qsizetype newStart = out.size();
+        if (wanted == columns || (!right && columns == 0)) {
+            out.append(text.sliced(lineStart, qMin(next, n) - lineStart));
+            for (int k = 0; k < 2; ++k) {
+                if (positions[k] >= start + lineStart && positions[k] <= start + qMin(next, n))
+                    moved[k] = start + newStart + (positions[k] - start - lineStart);
+            }
+        } else {
+            const qsizetype indentBytes = useTabs ? wanted / tab + wanted % tab : wanted;
+            out.append(QByteArray(useTabs ? wanted / tab : 0, '\t'));
+            out.append(QByteArray(useTabs ? wanted % tab : wanted, ' '));
+            out.append(text.sliced(indentEnd, qMin(next, n) - indentEnd));
+            for (int k = 0; k < 2; ++k) {
+                const long p = positions[k] - start;
+                if (p < lineStart || p > qMin(next, n))
+                    continue;
+                moved[k] = start + newStart + (p > indentEnd ? indentBytes + (p - indentEnd) : 0);
+            }
+        }
+        i = next;
     }
-    SendScintilla(SCI_ENDUNDOACTION);
+    if (out == text)
+        return;
+    const long delta = long(out.size() - text.size());
+    for (int k = 0; k < 2; ++k) {
+        if (positions[k] > end)
+            moved[k] = positions[k] + delta;
+    }
+    const WrapPause pause(this);
+    SendScintilla(SCI_SETTARGETRANGE, start, end);
+    SendScintilla(SCI_REPLACETARGET, (unsigned long)out.size(), out.constData());
+    SendScintilla(SCI_SETSEL, moved[0], moved[1]);
 }
 
 // ---------------------------------------------------------------- update blocks

@@ -1,4 +1,5 @@
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsyndocumentmap.h"
 
 #include "editortest.h"
 
@@ -36,6 +37,7 @@ private slots:
     void modifiedAndSavedMarks();
     void savingAfterChangingMostLines();
     void largeChangesMarkShownLinesFirst();
+    void largeChangesKeepWrapAndView();
     void modifiedFlagCanBeForced();
     void sharedDocument();
     void caretCountsFromOne_data();
@@ -367,6 +369,48 @@ void TSynEditTest::largeChangesMarkShownLinesFirst()
     // Line breaks near the top move every line below them.
     split.insertAt(QStringLiteral("\n\n"), 9, 0);
     QCOMPARE(marksOf(split), QList<TSynLineMark>(lines + 2, lmModified));
+}
+
+// Large changes to a wrapped document are made with wrapping paused in every view: afterwards each
+// view wraps again and shows the line it showed before.
+void TSynEditTest::largeChangesKeepWrapAndView()
+{
+    TSynEdit main;
+    TSynEdit split;
+    const int lines = 30000;
+    main.setText(QStringList(lines, QStringLiteral("a long line of words that wraps")).join(u'\n'));
+    split.shareDocumentWith(&main);
+    for (TSynEdit *e : {&main, &split}) {
+        e->resize(150, 200);
+        e->setWordWrap(true);
+        e->show();
+    }
+    main.DocumentMap();
+    main.setMinimapVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto topLine = [](QsciScintillaBase &e) {
+        return e.SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, e.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    };
+    main.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                       main.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 12000L));
+    split.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                        split.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, 500L));
+    const auto check = [&] {
+        for (QsciScintillaBase *e : {static_cast<QsciScintillaBase *>(&main), static_cast<QsciScintillaBase *>(&split),
+                                     static_cast<QsciScintillaBase *>(main.DocumentMap())})
+            QCOMPARE(e->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), long(QsciScintillaBase::SC_WRAP_WORD));
+        QCOMPARE(topLine(main), 12000L);
+        QCOMPARE(topLine(split), 500L);
+    };
+    main.replaceText(QStringList(lines, QStringLiteral("another long line of words that wraps")).join(u'\n'));
+    check();
+    main.SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+    main.DoBlockIndent();
+    check();
+    QCOMPARE(main.lineText(lines - 1), QStringLiteral("    another long line of words that wraps"));
+    main.Undo();
+    check();
+    QCOMPARE(main.lineText(lines - 1), QStringLiteral("another long line of words that wraps"));
 }
 
 void TSynEditTest::modifiedFlagCanBeForced()

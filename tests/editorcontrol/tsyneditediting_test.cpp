@@ -22,6 +22,8 @@ private slots:
     void columnSelectionByMouse();
     void blockIndent_data();
     void blockIndent();
+    void blockShiftEqualsLineByLine_data();
+    void blockShiftEqualsLineByLine();
     void optionsReachTheControl();
     void trimTrailingSpacesOnNewLine_data();
     void trimTrailingSpacesOnNewLine();
@@ -166,6 +168,64 @@ void TSynEditEditingTest::blockIndent()
     QCOMPARE(allText(e), indented);
     e.Undo();
     QCOMPARE(allText(e), text);
+}
+
+// Shifting a block in one change gives the text, selection and caret that setting each line's
+// indentation in turn gives.
+void TSynEditEditingTest::blockShiftEqualsLineByLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("tabs");
+    const QString mixed = QStringLiteral("  a\r\n\tb c\n\n   \n\t  d\re\n        f");
+    for (const bool tabs : {false, true}) {
+        const char *kind = tabs ? "tabs" : "spaces";
+        QTest::addRow("%s: all", kind) << mixed << 0 << int(mixed.size()) << tabs;
+        QTest::addRow("%s: inside indentations", kind) << mixed << 1 << 8 << tabs;
+        QTest::addRow("%s: just after indentations", kind) << mixed << 2 << 22 << tabs;
+        QTest::addRow("%s: backwards, mid lines", kind) << mixed << 25 << 3 << tabs;
+        QTest::addRow("%s: caret only", kind) << mixed << 7 << 7 << tabs;
+        QTest::addRow("%s: ends at a line start", kind) << mixed << 0 << 11 << tabs;
+    }
+}
+
+void TSynEditEditingTest::blockShiftEqualsLineByLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(bool, tabs);
+    TSynEdit ours;
+    TSynEdit lineByLine;
+    for (TSynEdit *e : {&ours, &lineByLine}) {
+        e->setOptions(e->Options().setFlag(eoTabsToSpaces, !tabs));
+        e->setText(text);
+    }
+    for (const bool right : {true, true, false, false, false}) {
+        for (TSynEdit *e : {&ours, &lineByLine})
+            e->SendScintilla(QsciScintillaBase::SCI_SETSEL, long(anchor), long(caret));
+        right ? ours.DoBlockIndent() : ours.DoBlockUnindent();
+        int lineFrom, indexFrom, lineTo, indexTo;
+        lineByLine.getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+        if (lineFrom < 0)
+            lineFrom = lineTo = lineByLine.CaretY() - 1;
+        else if (lineTo > lineFrom && indexTo == 0)
+            --lineTo;
+        for (int line = lineFrom; line <= lineTo; ++line) {
+            if (right)
+                lineByLine.indent(line);
+            else if (lineByLine.indentation(line) > 0)
+                lineByLine.unindent(line);
+        }
+        QCOMPARE(allText(ours), allText(lineByLine));
+        QCOMPARE(ours.SendScintilla(QsciScintillaBase::SCI_GETANCHOR),
+                 lineByLine.SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+        QCOMPARE(ours.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                 lineByLine.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        anchor = int(ours.SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+        caret = int(ours.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    }
 }
 
 void TSynEditEditingTest::optionsReachTheControl()
