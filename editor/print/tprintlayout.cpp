@@ -77,13 +77,14 @@ void TPrintLayout::configure(const TSynEditPrint &print, const QSizeF &paperMM)
     // Colours already worked out stay valid while the text and its highlighter do.
     const std::shared_ptr<const TPrintText> text = print.text();
     TSynCustomHighlighter *highlighter = print.Highlight() ? print.Highlighter() : nullptr;
-    if (text != m_text || highlighter != m_highlighter) {
+    if (text != m_text || highlighter != m_highlighter || print.highlighterSettings() != m_highlighterSettings) {
         m_states = {0};
         m_resumeLine = 0;
         m_resumeState = 0;
     }
     m_text = text;
     m_highlighter = highlighter;
+    m_highlighterSettings = print.highlighterSettings();
     m_colors = print.Colors();
     m_tabWidth = qMax(1, print.TabWidth());
     m_cachedLines.clear();

@@ -113,6 +113,7 @@ private:
     int m_rowsPerPage = 1;
     std::shared_ptr<const TPrintText> m_text;
     QPointer<TSynCustomHighlighter> m_highlighter;
+    int m_highlighterSettings = 0;
     bool m_colors = true;
     int m_tabWidth = 8;
     // Fonts and their metrics by font style bits, measured once.

@@ -20,12 +20,23 @@ void TSynEditPrint::setSynEdit(const TSynEdit *editor)
 {
     if (!editor)
         return;
-    m_highlighter = editor->Highlighter();
+    setHighlighter(editor->Highlighter());
     m_font = editor->EditorFont();
     m_tabWidth = editor->TabWidth();
     const QByteArrayView utf8 = editor->textUtf8View();
     if (!m_text->sameUtf8(utf8))
         m_text = TPrintText::fromUtf8(utf8, editor->lineCount());
+}
+
+void TSynEditPrint::setHighlighter(TSynCustomHighlighter *highlighter)
+{
+    if (highlighter == m_highlighter)
+        return;
+    disconnect(m_settingsChanged);
+    m_highlighter = highlighter;
+    if (highlighter)
+        m_settingsChanged = connect(highlighter, &TSynCustomHighlighter::settingsChanged, this,
+                                    [this] { ++m_highlighterSettings; });
 }
 
 int TSynEditPrint::PageCount() const

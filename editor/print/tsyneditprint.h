@@ -35,7 +35,10 @@ public:
     std::shared_ptr<const TPrintText> text() const { return m_text; }
     void setText(std::shared_ptr<const TPrintText> text) { m_text = text ? std::move(text) : TPrintText::fromLines({}); }
     TSynCustomHighlighter *Highlighter() const { return m_highlighter; }
-    void setHighlighter(TSynCustomHighlighter *highlighter) { m_highlighter = highlighter; }
+    void setHighlighter(TSynCustomHighlighter *highlighter);
+    // Counts the changes of how the highlighter splits text, which make colours worked out
+    // before wrong.
+    int highlighterSettings() const { return m_highlighterSettings; }
 
     TSynEditPrintMargins &Margins() { return m_margins; }
     const TSynEditPrintMargins &Margins() const { return m_margins; }
@@ -88,6 +91,8 @@ private:
     std::shared_ptr<const TPrintText> m_text = TPrintText::fromLines({});
     mutable std::shared_ptr<const TPrintRows> m_rows;
     QPointer<TSynCustomHighlighter> m_highlighter;
+    QMetaObject::Connection m_settingsChanged;
+    int m_highlighterSettings = 0;
     TSynEditPrintMargins m_margins;
     THeaderFooter m_header;
     THeaderFooter m_footer;

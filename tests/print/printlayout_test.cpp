@@ -52,6 +52,7 @@ public:
     QString GetDefaultFilter() const override { return {}; }
     TSynLineState highlightLine(QStringView line, TSynLineState state, QList<TSynToken> &tokens) const override
     {
+        ++m_lines;
         qsizetype i = 0;
         while (i < line.size()) {
             const qsizetype from = i;
@@ -69,7 +70,7 @@ public:
                 state = 1;
                 i += 2;
                 tokens.append({int(from), 2, m_comment});
-            } else if (line.at(i) == u'"') {
+            } else if (line.at(i) == u'"' && m_strings) {
                 state = 2;
                 ++i;
                 tokens.append({int(from), 1, m_string});
@@ -82,6 +83,8 @@ public:
     }
     TSynHighlighterAttributes *m_comment;
     TSynHighlighterAttributes *m_string;
+    bool m_strings = true;
+    mutable int m_lines = 0; // lines highlighted
 };
 
 QImage device(int dpi)
@@ -534,6 +537,63 @@ private slots:
             // Laid out again for the same text, the colours worked out so far stay right.
             shuffled.configure(print, QSizeF(210, 297));
         }
+    }
+
+    // Painting a page colours its lines and, far into the text, the lines before it once; a page
+    // painted again or the next page cost no more than their own lines.
+    void linesColouredPerPage()
+    {
+        SpanHighlighter highlighter;
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setHighlighter(&highlighter);
+        print.setWrap(false);
+        print.setLines(QStringList(3000, QStringLiteral("a /* b */ c")));
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        const int rows = layout.rowsPerPage();
+        QCOMPARE(highlighter.m_lines, 0);
+        pageImage(layout, 1);
+        QCOMPARE(highlighter.m_lines, rows);
+        pageImage(layout, 1);
+        QCOMPARE(highlighter.m_lines, rows);
+        pageImage(layout, layout.pageCount());
+        QCOMPARE(highlighter.m_lines, 3000);
+        const int before = highlighter.m_lines;
+        pageImage(layout, 20);
+        QVERIFY(highlighter.m_lines - before <= rows + 64);
+        const int next = highlighter.m_lines;
+        pageImage(layout, 21);
+        QCOMPARE(highlighter.m_lines - next, rows);
+        // Laid out again for the same text, nothing is coloured before it is painted.
+        layout.configure(print, QSizeF(210, 297));
+        QCOMPARE(highlighter.m_lines, next + rows);
+    }
+
+    // Colours worked out before the highlighter changed how it splits text are not used after.
+    void highlighterSettingsChange()
+    {
+        SpanHighlighter highlighter;
+        TSynEditPrint print;
+        print.setFont(monoFont());
+        print.setHighlighter(&highlighter);
+        QStringList lines(200, QStringLiteral("plain"));
+        lines[2] = QStringLiteral("\"string /* and a comment in the string");
+        lines[199] = QStringLiteral("the last line");
+        print.setLines(lines);
+        TPrintLayout layout;
+        layout.configure(print, QSizeF(210, 297));
+        const int last = layout.pageCount();
+        QVERIFY(last >= 3);
+        const QImage asString = pageImage(layout, last);
+        highlighter.m_strings = false;
+        emit highlighter.settingsChanged();
+        layout.configure(print, QSizeF(210, 297));
+        TPrintLayout fresh;
+        fresh.configure(print, QSizeF(210, 297));
+        const QImage asComment = pageImage(fresh, last);
+        QVERIFY(asComment != asString);
+        QVERIFY(pageImage(layout, last) == asComment);
     }
 
     void printToPdf_data()
