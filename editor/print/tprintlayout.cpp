@@ -276,7 +276,11 @@ void TPrintLayout::paintRow(QPainter &painter, const Line &line, const Row &row,
                             double right, PaintState &state) const
 {
     const int rowEnd = row.start + row.length;
-    for (const Run &run : line.runs) {
+    // Runs lie in order along the line; a row of a long wrapped line starts at its first run.
+    const auto first = std::partition_point(line.runs.cbegin(), line.runs.cend(),
+                                            [&row](const Run &run) { return run.start + run.length <= row.start; });
+    for (auto it = first; it != line.runs.cend() && it->start < rowEnd; ++it) {
+        const Run &run = *it;
         const int from = qMax(run.start, row.start);
         const int to = qMin(run.start + run.length, rowEnd);
         if (from >= to)

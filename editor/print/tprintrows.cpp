@@ -31,9 +31,17 @@ TPrintRows::TPrintRows(const Key &key, QPaintDevice *device)
     qint64 rows = 0;
     for (int i = 0; i < lines; ++i) {
         const int count = m_key.wrap ? rowCount(i) : 1;
-        // Pages start at every multiple of rowsPerPage rows, here within the line's rows.
-        for (qint64 next = (rows + perPage - 1) / perPage * perPage; next < rows + count; next += perPage)
-            m_pageStarts.append(PageStart{i, int(next - rows)});
+        // Pages start at every multiple of rowsPerPage rows: at the line's start, or within it.
+        qint64 next = (rows + perPage - 1) / perPage * perPage;
+        if (next == rows) {
+            m_pageStarts.append(PageStart{i, 0});
+            next += perPage;
+        }
+        if (next < rows + count) {
+            const QList<TPrintRow> rowsOfLine = lineRows(i, expandTabs(key.text->line(i), m_key.tabWidth));
+            for (; next < rows + count; next += perPage)
+                m_pageStarts.append(PageStart{i, rowsOfLine.at(next - rows).start});
+        }
         rows += count;
     }
 }
@@ -121,7 +129,10 @@ int TPrintRows::asciiRowCount(const Unit *units, qsizetype size) const
         }
     }
     int rows = 0;
-    breakLine(m_expanded.constData(), int(columns), printable, [&rows](int, int) { ++rows; });
+    breakLine(m_expanded.constData(), int(columns), 0, printable, [&rows](int, int) {
+        ++rows;
+        return true;
+    });
     return rows;
 }
 
@@ -142,10 +153,9 @@ int TPrintRows::rowCount(int line) const
 }
 
 template<typename Row>
-void TPrintRows::breakLine(const QChar *text, int size, bool printable, Row row) const
+void TPrintRows::breakLine(const QChar *text, int size, int start, bool printable, Row row) const
 {
     const double width = m_key.width;
-    int start = 0;
     if (printable && m_uniformRow > 0) {
         // Every row holds as many characters as the first, less the part of a word it would cut.
         while (start < size) {
@@ -157,7 +167,8 @@ void TPrintRows::breakLine(const QChar *text, int size, bool printable, Row row)
                 if (blank >= start && blank + 1 < end)
                     end = blank + 1;
             }
-            row(start, end - start);
+            if (!row(start, end - start))
+                return;
             start = end;
         }
         return;
@@ -178,19 +189,22 @@ void TPrintRows::breakLine(const QChar *text, int size, bool printable, Row row)
         // Break after the last blank of the row when the line goes on and a word would be cut.
         if (end < size && lastSpace >= start && lastSpace + 1 < end && !text[end].isSpace())
             end = lastSpace + 1;
-        row(start, end - start);
+        if (!row(start, end - start))
+            return;
         start = end;
     }
 }
 
-QList<TPrintRow> TPrintRows::lineRows(int line, const QString &text) const
+QList<TPrintRow> TPrintRows::lineRows(int line, const QString &text, int from, qsizetype most) const
 {
     if (!m_key.wrap || text.isEmpty())
         return {TPrintRow{line, 0, int(text.size()), true}};
     QList<TPrintRow> rows;
     const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c < u'\x7F'; });
-    breakLine(text.constData(), int(text.size()), printable,
-              [&](int start, int length) { rows.append(TPrintRow{line, start, length, start == 0}); });
+    breakLine(text.constData(), int(text.size()), from, printable, [&](int start, int length) {
+        rows.append(TPrintRow{line, start, length, start == 0});
+        return rows.size() < most;
+    });
     return rows;
 }
 
@@ -202,10 +216,8 @@ QList<TPrintRow> TPrintRows::pageRows(int page) const
     QList<TPrintRow> rows;
     rows.reserve(m_key.rowsPerPage);
     const int lines = m_key.text->lineCount();
-    for (int i = from.line; i < lines && rows.size() < m_key.rowsPerPage; ++i) {
-        const QList<TPrintRow> more = lineRows(i, expandTabs(m_key.text->line(i), m_key.tabWidth));
-        for (qsizetype r = i == from.line ? from.row : 0; r < more.size() && rows.size() < m_key.rowsPerPage; ++r)
-            rows.append(more.at(r));
-    }
+    for (int i = from.line; i < lines && rows.size() < m_key.rowsPerPage; ++i)
+        rows += lineRows(i, expandTabs(m_key.text->line(i), m_key.tabWidth), i == from.line ? from.column : 0,
+                         m_key.rowsPerPage - rows.size());
     return rows;
 }

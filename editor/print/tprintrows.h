@@ -45,8 +45,9 @@ public:
     int pageCount() const { return int(m_pageStarts.size()); }
     // The rows of a page (from 1); empty for a page that does not exist.
     QList<TPrintRow> pageRows(int page) const;
-    // The rows of line i, whose text with tabs expanded is expanded.
-    QList<TPrintRow> lineRows(int line, const QString &expanded) const;
+    // The rows of line i, whose text with tabs expanded is expanded: at most most rows, from the
+    // row that starts at column from.
+    QList<TPrintRow> lineRows(int line, const QString &expanded, int from = 0, qsizetype most = INT_MAX) const;
 
     // text with tabs expanded to the next multiple of tabWidth; map (when given) takes each
     // position of text to its position in the result, with one entry past the end.
@@ -56,16 +57,16 @@ private:
     struct PageStart
     {
         int line = 0;
-        int row = 0; // rows of the line on earlier pages
+        int column = 0; // where the page's first row starts in the line with tabs expanded
     };
     int rowCount(int line) const;
     // Rows of a line of size units, or -1 when it needs decoding first (not ASCII).
     template<typename Unit>
     int asciiRowCount(const Unit *units, qsizetype size) const;
-    // Breaks text into rows, calling row(start, length) for each; printable: only characters
-    // from space to tilde.
+    // Breaks text into rows from column start, calling row(start, length) for each until it
+    // returns false; printable: only characters from space to tilde.
     template<typename Row>
-    void breakLine(const QChar *text, int size, bool printable, Row row) const;
+    void breakLine(const QChar *text, int size, int start, bool printable, Row row) const;
     double advance(QChar c) const
     {
         double &w = m_advances[c.unicode()];
