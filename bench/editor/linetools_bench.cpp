@@ -1,4 +1,4 @@
-// The line tools on a 10 MB C++ source opened highlighted in a document window, the way the
+// The line tools on a 5 MB C++ source opened highlighted in a document window, the way the
 // ribbon's commands run them (the editor's lines read, rewritten, put back as one step, the split
 // view refreshed) until the window takes input again (the change bar of lines not shown fills in
 // over the next turns of the event loop), against the tools that do the same to a file: sort -f for
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
     BenchApplication app(argc, argv);
     TGenDM highlighters;
     const QString path = app.dir.filePath(QStringLiteral("big.cpp"));
-    // 10 MB keeps the whole run of benchmarks short; the costs grow with the size alike on both sides.
-    if (!writeSource(path, 10ll << 20)) {
+    // 5 MB keeps the whole run of benchmarks short; the costs grow with the size alike on both sides.
+    if (!writeSource(path, 5ll << 20)) {
         std::fprintf(stderr, "cannot write the sample file\n");
         return 1;
     }
@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s: the document did not change or the reference failed\n", tool.name);
             return 1;
         }
-        std::printf("%s, 10 MB C++ source: %.3f s (ratio %.2f x reference \"%s\": %.3f s)\n", tool.name, ours,
+        std::printf("%s, 5 MB C++ source: %.3f s (ratio %.2f x reference \"%s\": %.3f s)\n", tool.name, ours,
                     ours / ref, qPrintable(QFileInfo(tool.reference.first()).fileName()), ref);
     }
     // Select All and Tab, then undo it, with word wrap on against the same with word wrap off.
@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "indenting and undoing did not give the text back\n");
         return 1;
     }
-    std::printf("indent every line and undo, word wrap on, 10 MB C++ source: %.3f s (ratio %.2f x reference "
+    std::printf("indent every line and undo, word wrap on, 5 MB C++ source: %.3f s (ratio %.2f x reference "
                 "\"word wrap off\": %.3f s)\n", wrapped, wrapped / plain, plain);
     return 0;
 }
