@@ -79,6 +79,9 @@ TRibbonTab *TRibbon::addTab(const QString &caption, const QString &objectName)
     auto *tab = new TRibbonTab(caption);
     if (!objectName.isEmpty())
         tab->setObjectName(objectName);
+    // A group whose size changes (a font, the touch padding, a button shown the first time and
+    // polished only then) has the tab laid out again: the groups and the height follow.
+    tab->installEventFilter(this);
     scroll->setWidget(tab);
     m_pages->addWidget(scroll);
     const int index = m_tabs.size();
@@ -156,6 +159,8 @@ void TRibbon::fitHeight()
 {
     int content = 0;
     for (TRibbonTab *tab : std::as_const(m_tabs)) {
+        // Hidden buttons take the skin's padding only when polished.
+        tab->ensurePolished();
         int groups = 0;
         for (int g = 0; g < tab->groupCount(); ++g)
             groups = qMax(groups, tab->group(g)->minimumSizeHint().height());
@@ -173,6 +178,13 @@ void TRibbon::fitHeight()
 
 bool TRibbon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutRequest) {
+        if (auto *tab = qobject_cast<TRibbonTab *>(watched)) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(m_pages->widget(int(m_tabs.indexOf(tab)))))
+                tab->fitTo(scroll->viewport()->width());
+            fitHeight();
+        }
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
         if (auto *scroll = qobject_cast<QScrollArea *>(watched->parent())) {
             if (auto *tab = qobject_cast<TRibbonTab *>(scroll->widget())) {

@@ -159,6 +159,9 @@ int TRibbonGroup::widthFor(Mode mode)
 {
     int &cached = m_widths[int(mode)];
     if (cached < 0) {
+        // The drop-down button and the popup's buttons are hidden until used: measured unpolished,
+        // they lack the skin's padding.
+        ensurePolished();
         const Mode was = m_mode;
         setMode(mode);
         const QMargins margins = m_outer->contentsMargins();

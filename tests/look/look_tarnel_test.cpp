@@ -54,10 +54,9 @@ private:
     void inspect(QWidget *window, const QString &scene, bool centred = false, bool placed = true)
     {
         // A resize lays out the ribbon, whose groups then change size and lay out again.
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+        QStringList found = LookCheck::settle(window);
         const QString prefix = scene + QLatin1Char('/') + skinTag() + QStringLiteral(": ");
-        QStringList found = LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
+        found += LookCheck::cutTexts(window) + LookCheck::poorContrast(window) + LookCheck::strayControls(window);
         if (qobject_cast<QDialog *>(window)) {
             window->activateWindow();
             if (QTest::qWaitForWindowActive(window, 1000))

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -565,6 +566,24 @@ void keepShot(QWidget *window, const QString &name)
         return;
     QDir().mkpath(folder);
     render(window).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QStringList settle(QWidget *window)
+{
+    for (int round = 0; round < 50; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bool redone = false;
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *w : std::as_const(widgets)) {
+            if (w->layout() && w->layout()->activate())
+                redone = true;
+        }
+        if (!redone)
+            return {};
+    }
+    return {QStringLiteral("layouts still changing after 50 rounds")};
 }
 
 } // namespace LookCheck

@@ -48,6 +48,11 @@ QStringList misplaced(QWidget *window, bool centred);
 // colour farthest from it (for widgets that paint their own labels).
 double textContrast(const QImage &image, const QRect &area);
 
+// Lets the window's layouts finish: posted events are handled and every layout is redone until a
+// round changes nothing, however long that takes. A layout that never settles (one size bringing
+// back another) is a fault; the line says so.
+QStringList settle(QWidget *window);
+
 // The window rendered as it shows, for the screenshot folder and for poorContrast.
 QImage render(QWidget *window);
 // Writes the picture as <name>.png into the folder given by TARNEL_LOOK_SHOTS, when set.
