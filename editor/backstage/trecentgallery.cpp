@@ -51,8 +51,15 @@ private:
 
     void fitText()
     {
+        // Eliding measures in fractions of a pixel, the hint in whole ones rounded up: a path just
+        // within the room by the one can be a pixel past it by the other.
         const int room = width() - chrome();
-        const QString shown = fontMetrics().elidedText(m_description, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
+        QString shown;
+        for (int within = room;; --within) {
+            shown = fontMetrics().elidedText(m_description, Qt::ElideMiddle, within, Qt::TextShowMnemonic);
+            if (within <= 0 || textWidth(shown) <= room)
+                break;
+        }
         const QString text = m_caption + u'\n' + shown;
         if (text != this->text())
             setText(text);
