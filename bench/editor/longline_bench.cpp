@@ -32,7 +32,7 @@ double cpuSeconds()
 constexpr int Keys = 2;
 constexpr int Moves = 10;
 constexpr int SettleMs = 600;
-constexpr int IdleMs = 1000;
+constexpr int IdleMs = 500;
 
 void send(QWidget *to, Qt::Key key, const QString &text)
 {
