@@ -147,12 +147,8 @@ QByteArray TSynEdit::lineTextUtf8(int i) const
 {
     if (i < 0 || i >= lineCount())
         return {};
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, i);
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, i);
-    QByteArray bytes(end - start + 1, Qt::Uninitialized);
-    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
-    bytes.chop(1);
-    return bytes;
+    return textRangeUtf8(qsizetype(SendScintilla(SCI_POSITIONFROMLINE, i)),
+                         qsizetype(SendScintilla(SCI_GETLINEENDPOSITION, i)));
 }
 
 QString TSynEdit::lineText(int i) const
@@ -372,9 +368,10 @@ TSynLineMark TSynEdit::lineMark(int line) const
     return lmNone;
 }
 
-TSynEdit::WrapPause::WrapPause(TSynEdit *editor)
+TSynEdit::WrapPause::WrapPause(TSynEdit *editor, qsizetype changedLines)
 {
-    if (!editor || editor->SendScintilla(SCI_GETLINECOUNT) <= MarkAtOnceLines)
+    if (!editor || editor->SendScintilla(SCI_GETLINECOUNT) <= MarkAtOnceLines
+        || (changedLines >= 0 && changedLines <= WrapPauseLines))
         return;
     const auto pause = [this](QsciScintillaBase *view) {
         const long mode = view->SendScintilla(SCI_GETWRAPMODE);

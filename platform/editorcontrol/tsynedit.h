@@ -259,7 +259,8 @@ public:
     class WrapPause
     {
     public:
-        explicit WrapPause(TSynEdit *editor);
+        // changedLines, where known, spares a small change the wrapping of the whole text anew.
+        explicit WrapPause(TSynEdit *editor, qsizetype changedLines = -1);
         ~WrapPause();
         WrapPause(const WrapPause &) = delete;
         WrapPause &operator=(const WrapPause &) = delete;

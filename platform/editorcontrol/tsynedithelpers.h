@@ -11,6 +11,8 @@ constexpr int MarkSaved = 21;
 // A change to more lines than this marks the lines shown at once and the rest in slices.
 constexpr int MarkAtOnceLines = 20000;
 constexpr int MarkSliceLines = 50000;
+// A change to more lines than this, in a text of more than MarkAtOnceLines, pauses line wrapping.
+constexpr int WrapPauseLines = 1000;
 constexpr int MarginNumbers = 0;
 constexpr int MarginBookmarks = 1;
 constexpr int MarginChanges = 2;

@@ -88,7 +88,7 @@ void TSynEdit::cut()
 void TSynEdit::paste()
 {
     TSynUserAction action(this);
-    const WrapPause pause(this);
+    const WrapPause pause(this, QApplication::clipboard()->text().count(u'\n') + 1);
     QsciScintilla::paste();
 }
 
@@ -145,7 +145,8 @@ void TSynEdit::shiftBlock(bool right)
     // lines, and as long again to undo).
     const long start = SendScintilla(SCI_POSITIONFROMLINE, long(lineFrom));
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, long(lineTo));
-    const QByteArrayView text = textUtf8View().sliced(start, end - start);
+    // A copy of the block: the whole text in place would first move the control's gap to its end.
+    const QByteArray text = textRangeUtf8(qsizetype(start), qsizetype(end));
     const int tab = qMax(1, tabWidth());
     const int step = indentationWidth() > 0 ? indentationWidth() : tab;
     const bool useTabs = indentationsUseTabs();
@@ -197,7 +198,7 @@ void TSynEdit::shiftBlock(bool right)
         if (positions[k] > end)
             moved[k] = positions[k] + delta;
     }
-    const WrapPause pause(this);
+    const WrapPause pause(this, lineTo - lineFrom + 1);
     SendScintilla(SCI_SETTARGETRANGE, start, end);
     SendScintilla(SCI_REPLACETARGET, (unsigned long)out.size(), out.constData());
     SendScintilla(SCI_SETSEL, moved[0], moved[1]);
