@@ -27,6 +27,25 @@ double contrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+// The accent moved toward the text until it stands out from what it is drawn on.
+QColor focusColour(const QPalette &pal, const QColor &under)
+{
+    QColor frame = pal.color(QPalette::Highlight);
+    for (qreal share = 0.9; share > 0 && contrast(frame, under) < 4.5; share -= 0.1)
+        frame = mixed(pal.color(QPalette::Highlight), pal.color(QPalette::WindowText), share);
+    return frame;
+}
+
+void drawFocusFrame(QPainter *painter, const QRect &rect, const QColor &colour)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 } // namespace
 
 TSkinStyle::TSkinStyle()
@@ -69,17 +88,7 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         // Fusion marks the focus with a faint tint of the accent, which the dark skin's grey
         // swallows: the frame takes the accent moved toward the text until it stands out, also
         // on the lighter panes of page controls.
-        const QPalette &pal = option->palette;
-        const QColor under = pal.color(QPalette::Window);
-        QColor frame = pal.color(QPalette::Highlight);
-        for (qreal share = 0.9; share > 0 && contrast(frame, under) < 4.5; share -= 0.1)
-            frame = mixed(pal.color(QPalette::Highlight), pal.color(QPalette::WindowText), share);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(frame, 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRect(option->rect).adjusted(0, 0, -1, -1));
-        painter->restore();
+        drawFocusFrame(painter, option->rect, focusColour(option->palette, option->palette.color(QPalette::Window)));
         return;
     }
     if (element == PE_PanelMenu) {
@@ -135,4 +144,18 @@ void TSkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         }
     }
     painter->restore();
+}
+
+void TSkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Fusion shows a push button's focus only as the tint it also gives the default button, so
+    // in a dialog nothing told which button Enter or Space would press: a frame inside the
+    // focused button does.
+    if (element == CE_PushButtonBevel && (option->state & State_HasFocus) && (option->state & State_Enabled)) {
+        const int inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + 1;
+        drawFocusFrame(painter, option->rect.adjusted(inset, inset, -inset, -inset),
+                       focusColour(option->palette, option->palette.color(QPalette::Button)));
+    }
 }

@@ -2,8 +2,8 @@
 
 #include <QProxyStyle>
 
-// The widget style under both skins: the platform's Fusion look, with check boxes and radio
-// buttons drawn with an outline that stands out from light and dark surfaces alike.
+// The widget style under both skins: the platform's Fusion look, with check boxes, radio
+// buttons and keyboard focus drawn to stand out from light and dark surfaces alike.
 class TSkinStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -16,4 +16,6 @@ public:
                            const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };

@@ -470,7 +470,8 @@ QStringList hiddenFocus(QWidget *window)
     QWidget *had = window->focusWidget();
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        const bool button = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+        const bool button = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)
+                            || qobject_cast<QPushButton *>(w);
         if (!button || !shown(w, window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         bool scrolls = false;
