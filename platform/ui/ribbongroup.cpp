@@ -119,7 +119,9 @@ TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     m_collapsedButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_collapsedButton->setIconSize(QSize(kLargeIcon, kLargeIcon));
     m_collapsedButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    m_collapsedButton->setText(twoLineCaption(caption) + QStringLiteral(" \u25BE"));
+    // The button also covers the group's caption row: a blank last line keeps its caption level
+    // with the captions of the large buttons beside it.
+    m_collapsedButton->setText(twoLineCaption(caption) + QStringLiteral(" \u25BE\n"));
     m_collapsedButton->setToolTip(caption);
     m_collapsedButton->hide();
     connect(m_collapsedButton, &QToolButton::clicked, this, &TRibbonGroup::showPopup);
