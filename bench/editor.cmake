@@ -3,3 +3,4 @@ tarnel_add_bench(bench_editor_split SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/spl
 tarnel_add_bench(bench_editor_save SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/save_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_longline SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/longline_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_linetools SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/linetools_bench.cpp LIBS tarnel_editor)
+tarnel_add_bench(bench_editor_manyfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/manyfiles_bench.cpp LIBS tarnel_editor)

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,23 @@ QAction *TMForm::action(const QString &name) const
     if (QAction *a = m_actions.value(name))
         return a;
     return findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+QObject *TMForm::frameObject(const QString &name, const QMetaObject &type) const
+{
+    // Level by level, so that the window's own children are looked at first.
+    QObjectList level = children();
+    while (!level.isEmpty()) {
+        QObjectList next;
+        for (QObject *o : std::as_const(level)) {
+            if (o->objectName() == name && type.cast(o))
+                return o;
+            if (o != m_mdi)
+                next += o->children();
+        }
+        level = std::move(next);
+    }
+    return nullptr;
 }
 
 TRibbonGroup *TMForm::ribbonGroup(const QString &caption) const

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QHash>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -355,12 +356,17 @@ void TChildForm::UpdateCaptionAndIcon()
 {
     const QString shown = m_fileName.isEmpty() ? kNewDocumentName : m_fileName;
     setWindowTitle(m_fileName.isEmpty() ? kNewDocumentName : QFileInfo(m_fileName).fileName());
-    // The icon of the extension alone, so the file need not exist.
+    // The icon of the extension alone, so the file need not exist; kept per extension, since
+    // looking it up reads the icon theme and many documents open at once share a few.
     static QFileIconProvider provider;
-    QIcon icon = provider.icon(QFileInfo(QStringLiteral("x.") + QFileInfo(shown).suffix()));
-    if (icon.isNull())
-        icon = style()->standardIcon(QStyle::SP_FileIcon);
-    setWindowIcon(icon);
+    static QHash<QString, QIcon> icons;
+    const QString suffix = QFileInfo(shown).suffix();
+    auto found = icons.constFind(suffix);
+    if (found == icons.cend()) {
+        QIcon icon = provider.icon(QFileInfo(QStringLiteral("x.") + suffix));
+        found = icons.insert(suffix, icon.isNull() ? style()->standardIcon(QStyle::SP_FileIcon) : icon);
+    }
+    setWindowIcon(*found);
 }
 
 void TChildForm::DoAddToRecent(const QString &AFileName)

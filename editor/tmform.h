@@ -88,6 +88,13 @@ public:
     TFormStorage *formStorage() const { return m_storage; }
     // An action or toggle by its component name ("actSave", "btnWWrap"), or nullptr.
     QAction *action(const QString &name) const;
+    // A named object of the window's own parts (ribbon, backstage, status bar), not looked for
+    // among the documents, whose widgets grow with every document open.
+    template<class T>
+    T *frameChild(const QString &name) const
+    {
+        return qobject_cast<T *>(frameObject(name, T::staticMetaObject));
+    }
     QCheckBox *chkReopen = nullptr;
     QCheckBox *chkBlank = nullptr;
     QLabel *lbVer = nullptr;
@@ -128,7 +135,11 @@ private:
     void saveAll();
     QTabBar *tabBar() const;
 
+    QObject *frameObject(const QString &name, const QMetaObject &type) const;
+    void holdTabLayout();
+    bool m_tabLayoutHeld = false;
     QMdiArea *m_mdi = nullptr;
+    QPointer<QMdiSubWindow> m_shownSub;
     TRibbon *m_ribbon = nullptr;
     TBackstageView *m_backstage = nullptr;
     TRibbonStatusBar *m_status = nullptr;

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -118,8 +119,26 @@ TChildForm *TMForm::FindChildByFileName(const QString &AFileName) const
     return nullptr;
 }
 
+void TMForm::holdTabLayout()
+{
+    // The tab bar lays out every tab again for each tab added, renamed or given an icon while it
+    // shows: documents opened in one go (a session, a search's results, a drop) have it laid out
+    // once, at the next turn of the event loop.
+    QTabBar *bar = tabBar();
+    if (m_tabLayoutHeld || !bar || !bar->isVisible())
+        return;
+    m_tabLayoutHeld = true;
+    bar->hide();
+    QTimer::singleShot(0, this, [this] {
+        m_tabLayoutHeld = false;
+        if (QTabBar *b = tabBar())
+            b->show();
+    });
+}
+
 TChildForm *TMForm::CreateChildForm()
 {
+    holdTabLayout();
     auto *child = new TChildForm;
     QMdiSubWindow *sub = m_mdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -200,7 +219,7 @@ void TMForm::UpdateControls()
 
 QTabBar *TMForm::tabBar() const
 {
-    return m_mdi->findChild<QTabBar *>();
+    return m_mdi->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TMForm::childGone(QObject *sub)
@@ -217,6 +236,15 @@ void TMForm::childGone(QObject *sub)
 
 void TMForm::subWindowActivated(QMdiSubWindow *sub)
 {
+    // A document out of sight takes no updates: the area turns updates off and on again over every
+    // document's widgets at each change of tab, unless a document has them off on its own, and
+    // that grew with every document open.
+    if (sub) {
+        if (m_shownSub && m_shownSub != sub)
+            m_shownSub->setUpdatesEnabled(false);
+        sub->setUpdatesEnabled(true);
+        m_shownSub = sub;
+    }
     if (TChildForm *child = childOf(sub)) {
         child->FormActivate();
         emit activeChildChanged(child);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,8 +85,14 @@ TRecentGallery::TRecentGallery(TRecentDocumentsController *controller, TRecentDo
     m_layout->addStretch(1);
     connect(controller, &TRecentDocumentsController::changed, this,
             [this](TRecentDocumentsController::List changed) {
-                if (changed == m_list)
+                if (changed != m_list)
+                    return;
+                // A hidden column is built when it shows: opening many documents at once changes
+                // the lists once for each.
+                if (isVisible())
                     rebuild();
+                else
+                    m_stale = true;
             });
     rebuild();
 }
@@ -94,31 +101,58 @@ QIcon TRecentGallery::imageOf(int imageIndex)
 {
     const QStyle::StandardPixmap kinds[] = {QStyle::SP_FileIcon, QStyle::SP_DirIcon, QStyle::SP_FileDialogDetailedView,
                                             QStyle::SP_ComputerIcon};
-    // Some of the style's pictures come at 16 px only; every row shows them at 32.
-    const QIcon icon = QApplication::style()->standardIcon(kinds[qBound(0, imageIndex, 3)]);
-    QPixmap picture = icon.pixmap(32);
-    if (picture.width() < 32)
-        picture = picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QIcon(picture);
+    // Made once per style: the lists are drawn again at every document opened.
+    static QPointer<QStyle> madeFor;
+    static QIcon made[4];
+    const int kind = qBound(0, imageIndex, 3);
+    if (madeFor != QApplication::style()) {
+        madeFor = QApplication::style();
+        for (QIcon &icon : made)
+            icon = QIcon();
+    }
+    if (made[kind].isNull()) {
+        // Some of the style's pictures come at 16 px only; every row shows them at 32.
+        QPixmap picture = QApplication::style()->standardIcon(kinds[kind]).pixmap(32);
+        if (picture.width() < 32)
+            picture = picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        made[kind] = QIcon(picture);
+    }
+    return made[kind];
 }
 
-int TRecentGallery::itemCount() const
+int TRecentGallery::itemCount()
 {
+    rebuildIfStale();
     return int(m_items.size());
 }
 
-QToolButton *TRecentGallery::itemButton(int index) const
+QToolButton *TRecentGallery::itemButton(int index)
 {
+    rebuildIfStale();
     return m_items.value(index);
 }
 
-QToolButton *TRecentGallery::pinButton(int index) const
+QToolButton *TRecentGallery::pinButton(int index)
 {
+    rebuildIfStale();
     return m_pins.value(index);
+}
+
+void TRecentGallery::showEvent(QShowEvent *event)
+{
+    rebuildIfStale();
+    QWidget::showEvent(event);
+}
+
+void TRecentGallery::rebuildIfStale()
+{
+    if (m_stale)
+        rebuild();
 }
 
 void TRecentGallery::rebuild()
 {
+    m_stale = false;
     // Rows are few (ten at most), so the column is simply made again.
     while (m_layout->count() > 1) {
         QLayoutItem *item = m_layout->takeAt(0);

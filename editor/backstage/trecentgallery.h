@@ -18,21 +18,27 @@ public:
     TRecentGallery(TRecentDocumentsController *controller, TRecentDocumentsController::List list, bool withPins,
                    QWidget *parent = nullptr);
 
-    int itemCount() const;
-    QToolButton *itemButton(int index) const;
-    QToolButton *pinButton(int index) const;
+    // The rows as the list now stands (built first if the list changed while the column was hidden).
+    int itemCount();
+    QToolButton *itemButton(int index);
+    QToolButton *pinButton(int index);
 
     static QIcon imageOf(int imageIndex);
 
 signals:
     void itemClicked(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuild();
+    void rebuildIfStale();
 
     QPointer<TRecentDocumentsController> m_controller;
     TRecentDocumentsController::List m_list;
     bool m_withPins;
+    bool m_stale = false;
     QVBoxLayout *m_layout = nullptr;
     QList<QToolButton *> m_items;
     QList<QToolButton *> m_pins;

@@ -76,7 +76,7 @@ QAction *TCommandSurface::command(const QString &name) const
         return nullptr;
     if (QAction *a = m_form->action(name))
         return a;
-    return m_form->findChild<QAction *>(name);
+    return m_form->frameChild<QAction>(name);
 }
 
 QAction *TCommandSurface::makeAction(const QString &name)
@@ -305,7 +305,7 @@ void TCommandSurface::updateActions()
                 a->setEnabled(*on);
         }
     }
-    if (auto *syntax = m_form->findChild<QComboBox *>(QStringLiteral("cbSyntax")))
+    if (auto *syntax = m_form->frameChild<QComboBox>(QStringLiteral("cbSyntax")))
         syntax->setEnabled(TCommandEnabling::enabled(QStringLiteral("cbSyntax"), s).value_or(true));
 }
 

@@ -164,7 +164,7 @@ void TCommandSurface::UpdateChildControls(TChildForm *document)
             if (m_lockButton)
                 m_lockButton->setVisible(s.value.toBool());
         } else if (c == QLatin1String("cbSyntax")) {
-            if (auto *box = m_form->findChild<QComboBox *>(c)) {
+            if (auto *box = m_form->frameChild<QComboBox>(c)) {
                 const QSignalBlocker block(box);
                 const QString text = s.value.toString();
                 box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString));

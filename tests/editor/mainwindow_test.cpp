@@ -430,6 +430,36 @@ private slots:
         QCOMPARE(doc->Editor->lineText(0), QStringLiteral("text"));
     }
 
+    // Documents out of sight take no updates, and the one shown always does: after opening in one
+    // go, on switching tabs and on closing the shown one.
+    void onlyTheShownDocumentTakesUpdates()
+    {
+        TMForm *form = shownForm();
+        for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            form->OpenFile(file(QLatin1String(name)));
+        QApplication::processEvents();
+        QTabBar *bar = form->mdiArea()->findChild<QTabBar *>();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->count(), 4);
+        QCOMPARE(bar->tabText(3), QStringLiteral("d.txt"));
+        const auto updating = [form] {
+            QStringList names;
+            for (QMdiSubWindow *sub : form->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+                if (sub->updatesEnabled() && sub->widget()->updatesEnabled())
+                    names << QFileInfo(static_cast<TChildForm *>(sub->widget())->FileName()).fileName();
+            }
+            return names;
+        };
+        QCOMPARE(updating(), QStringList{"d.txt"});
+        bar->setCurrentIndex(1);
+        QCOMPARE(activeName(), QStringLiteral("b.txt"));
+        QCOMPARE(updating(), QStringList{"b.txt"});
+        form->mdiArea()->activeSubWindow()->close();
+        QApplication::processEvents();
+        QCOMPARE(updating(), QStringList{activeName()});
+        QVERIFY(activeName() != QStringLiteral("b.txt"));
+    }
+
     void tabHints()
     {
         TMForm *form = shownForm();
