@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QHash>
+#include <QImage>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -46,25 +47,36 @@ TChildForm::FontBaseProvider &fontBaseProvider()
     return provider;
 }
 
+QImage drawBookmarkGlyph(int i)
+{
+    QImage glyph(16, 16, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x25, 0x4C, 0x86));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    p.setPen(Qt::white);
+    QFont f;
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::number(i));
+    return glyph;
+}
+
+// Drawn once: every document shows the same ten.
 QList<QPixmap> makeBookmarkGlyphs()
 {
+    static const QList<QImage> images = [] {
+        QList<QImage> drawn;
+        for (int i = 0; i < 10; ++i)
+            drawn << drawBookmarkGlyph(i);
+        return drawn;
+    }();
     QList<QPixmap> glyphs;
-    for (int i = 0; i < 10; ++i) {
-        QPixmap pm(16, 16);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(0x25, 0x4C, 0x86));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-        p.setPen(Qt::white);
-        QFont f;
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::number(i));
-        glyphs << pm;
-    }
+    for (const QImage &image : images)
+        glyphs << QPixmap::fromImage(image);
     return glyphs;
 }
 

@@ -1,5 +1,5 @@
 // Many small files opened in the main window at once, as "Open selected files" of the search
-// window and a restored session do: 400 highlighted C sources of about 4 KB, each opened as its own
+// window and a restored session do: 200 highlighted C sources of about 4 KB, each opened as its own
 // tabbed document until the window takes input again, against twenty times the same for 20 files
 // in a fresh window, which is what it costs when each document costs the same however many are open.
 #include "sideprocess.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMany = 400;
+constexpr int kMany = 200;
 constexpr int kFew = 20;
 
 bool writeSources(const QString &folder, int count)

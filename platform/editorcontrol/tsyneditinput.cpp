@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <optional>
 
 // ---------------------------------------------------------------- caret and selection
 
@@ -69,12 +70,30 @@ void TSynEdit::setSelText(const QString &text)
     replaceSelectedText(text);
 }
 
+namespace {
+
+// Asking the clipboard what it holds goes to the window system and back (on X11 a round trip for
+// every question), and the commands ask at every change of state: the answer is kept until the
+// clipboard says its content changed.
+bool clipboardHasText()
+{
+    static std::optional<bool> known;
+    static QMetaObject::Connection watch;
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!watch)
+        watch = QObject::connect(clipboard, &QClipboard::dataChanged, [] { known.reset(); });
+    if (!known) {
+        const QMimeData *mime = clipboard->mimeData();
+        known = mime && mime->hasText();
+    }
+    return *known;
+}
+
+} // namespace
+
 bool TSynEdit::CanPaste() const
 {
-    if (isReadOnly())
-        return false;
-    const QMimeData *mime = QApplication::clipboard()->mimeData();
-    return mime && mime->hasText();
+    return !isReadOnly() && clipboardHasText();
 }
 
 // ---------------------------------------------------------------- edit commands
