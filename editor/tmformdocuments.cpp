@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTabBar>
@@ -142,6 +143,12 @@ TChildForm *TMForm::CreateChildForm()
     auto *child = new TChildForm;
     QMdiSubWindow *sub = m_mdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The area shows a document it leaves at its normal size, which for one only ever shown
+    // maximized is the tiny size it was made with: a document with wrapped lines wrapped its whole
+    // text again at every change of tab. Its normal size is the size it has in sight.
+    if (QLayout *layout = sub->layout())
+        layout->activate();
+    sub->resize(m_mdi->viewport()->size() + (sub->size() - child->size()));
     connect(sub, &QObject::destroyed, this, &TMForm::childGone);
     connect(child, &TChildForm::filesDropped, this, [this](const QStringList &files) {
         RunGuarded(this, [this, &files] { FormDropFilesDropFiles(files); });

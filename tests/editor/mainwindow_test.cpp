@@ -460,6 +460,22 @@ private slots:
         QVERIFY(activeName() != QStringLiteral("b.txt"));
     }
 
+    // A document out of sight keeps the size it had in sight, so that its wrapped lines need not be
+    // wrapped again at each change of tab.
+    void documentKeepsItsSizeOutOfSight()
+    {
+        TMForm *form = shownForm();
+        TChildForm *first = form->OpenFile(file("a.txt"));
+        QApplication::processEvents();
+        const QSize shown = first->size();
+        QVERIFY(shown.width() > 200);
+        form->OpenFile(file("b.txt"));
+        QApplication::processEvents();
+        QCOMPARE(activeName(), QStringLiteral("b.txt"));
+        QCOMPARE(first->size(), shown);
+        QCOMPARE(form->ActiveChild()->size(), shown);
+    }
+
     void tabHints()
     {
         TMForm *form = shownForm();
