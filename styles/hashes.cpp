@@ -145,8 +145,13 @@ QString GetStringHash(const QString &text, THashKind kind)
     const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes[i] = char(s[i] & 0xFF);
+    return GetBytesHash(bytes, kind);
+}
+
+QString GetBytesHash(QByteArrayView bytes, THashKind kind)
+{
     Digest digest(kind);
-    digest.update(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    digest.update(reinterpret_cast<const uchar *>(bytes.data()), bytes.size());
     return digest.finishHex();
 }
 

@@ -206,21 +206,39 @@ void THashForm::CalcHashes()
     TMForm *main = mainForm();
     TSynEdit *editor = main ? main->Editor() : nullptr;
     if (rbSelected->isChecked()) {
-        // The control's text uses line feeds; the digest is taken over carriage return and line feed.
-        QString text = editor ? editor->SelText() : QString();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        CalcTextHashes(text.replace(u'\n', QStringLiteral("\r\n")));
+        CalcByteHashes(hashedBytes(editor ? editor->SelText() : QString()));
     } else if (rbEntire->isChecked()) {
-        QStringList lines;
-        if (editor)
-            for (int i = 0, n = editor->lineCount(); i < n; ++i)
-                lines << editor->lineText(i);
-        CalcTextHashes(lines.join(QStringLiteral("\r\n")));
+        CalcByteHashes(hashedBytes(editor ? QString::fromUtf8(editor->textUtf8View()) : QString()));
     } else if (rbFree->isChecked()) {
         CalcTextHashes(edFree->text());
     } else if (rbFile->isChecked()) {
         CalcFileHashes(edFile->text());
     }
+}
+
+QByteArray THashForm::hashedBytes(QStringView text)
+{
+    // The digest is taken over the low byte of each code unit, with every line break, whatever
+    // the control holds, as carriage return and line feed.
+    QByteArray bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            bytes.append("\r\n", 2);
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            bytes.append(char(c & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+void THashForm::CalcByteHashes(const QByteArray &bytes)
+{
+    MemData->CalcByteHashes(bytes);
+    Grid->setCurrentIndex(MemData->index(0, THashTable::HashAlg));
 }
 
 void THashForm::CalcTextHashes(const QString &text)

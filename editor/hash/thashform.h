@@ -46,7 +46,10 @@ public:
     void edFilePropertiesButtonClick();
     void CalcHashes();
     void CalcTextHashes(const QString &text);
+    void CalcByteHashes(const QByteArray &bytes);
     void CalcFileHashes(const QString &fileName);
+    // What a document's text is hashed as: the low byte of each code unit, line breaks as CR LF.
+    static QByteArray hashedBytes(QStringView text);
 
     // "All Files" filter of the file field's open dialog.
     static QString openDialogFilter();

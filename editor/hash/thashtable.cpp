@@ -3,6 +3,10 @@
 #include <QBrush>
 #include <QColor>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -50,11 +54,49 @@ void THashTable::CalcTextHashes(const QString &text)
     fill(!text.isEmpty(), [&text](THashKind kind) { return GetStringHash(text, kind); });
 }
 
+void THashTable::CalcByteHashes(const QByteArray &bytes)
+{
+    fillSideBySide(!bytes.isEmpty(), [&bytes](THashKind kind) { return GetBytesHash(bytes, kind); });
+}
+
 void THashTable::CalcFileHashes(const QString &fileName)
 {
     const QFileInfo info(fileName);
     const bool present = !fileName.isEmpty() && info.exists() && !info.isDir();
+    // One digest after another: each takes the file's lock for itself.
     fill(present, [&fileName](THashKind kind) { return GetFileHash(fileName, kind); });
+}
+
+void THashTable::fillSideBySide(bool present, const std::function<QString(THashKind)> &digest)
+{
+    struct Result
+    {
+        QString hex;
+        std::exception_ptr error;
+    };
+    // Each digest reads the bytes on a thread of its own; the rows are filled in their order
+    // afterwards, so a failure still ends the table at its row.
+    QList<Result> results;
+    if (present) {
+        results = QtConcurrent::blockingMapped(
+            algorithms(), std::function<Result(const QPair<QString, THashKind> &)>(
+                              [&digest](const QPair<QString, THashKind> &algorithm) {
+                                  Result r;
+                                  try {
+                                      r.hex = digest(algorithm.second);
+                                  } catch (...) {
+                                      r.error = std::current_exception();
+                                  }
+                                  return r;
+                              }));
+    }
+    qsizetype next = 0;
+    fill(present, [&results, &next](THashKind) {
+        const Result &r = results.at(next++);
+        if (r.error)
+            std::rethrow_exception(r.error);
+        return r.hex;
+    });
 }
 
 int THashTable::rowCount(const QModelIndex &parent) const

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The table behind the hash window: after a calculation six rows, algorithm name and digest
 // ("n/a" when the source is absent), in the order CRC32, MD5, RIPE-MD160, SHA1, SHA256, SHA512.
 // Columns: the record number (hidden in the window), "Algorithm" and "Hash Code".
@@ -25,6 +27,8 @@ public:
 
     // The six rows for a text; an empty text is absent.
     void CalcTextHashes(const QString &text);
+    // The six rows for bytes as they are (no bytes: absent), worked out side by side.
+    void CalcByteHashes(const QByteArray &bytes);
     // The six rows for a file; a missing file or an empty name is absent. A file that exists but
     // cannot be read throws EFileError and leaves the rows filled so far, the failing one without
     // a digest.
@@ -45,6 +49,7 @@ public:
 private:
     template<typename Digest>
     void fill(bool present, Digest digest);
+    void fillSideBySide(bool present, const std::function<QString(THashKind)> &digest);
 
     QList<Row> m_rows;
     QColor m_hashCodeColor{0x25, 0x4C, 0x86};

@@ -171,6 +171,25 @@ private slots:
     }
 #endif
 
+    // A document's text is hashed as the low byte of each code unit with its line breaks, of
+    // whatever kind, as CR LF (what the lines joined with CR LF gave).
+    void hashedBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("mixed breaks") << QStringLiteral("a\rb\nc\r\nd") << QByteArray("a\r\nb\r\nc\r\nd");
+        QTest::newRow("breaks in a row") << QStringLiteral("\r\r\n\n\n\r") << QByteArray("\r\n\r\n\r\n\r\n\r\n");
+        QTest::newRow("final break kept") << QStringLiteral("x\n") << QByteArray("x\r\n");
+        QTest::newRow("low bytes") << QString::fromUtf8("\xC3\xA9\xE2\x82\xAC") << QByteArray("\xE9\xAC");
+    }
+    void hashedBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(THashForm::hashedBytes(text), bytes);
+    }
+
     void openingSources_data()
     {
         QTest::addColumn<int>("document"); // 0 none, 1 without selection, 2 with selection
