@@ -64,6 +64,7 @@ TMForm::TMForm(QWidget *parent)
     m_mdi->setTabsMovable(false);
     m_mdi->setDocumentMode(true);
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_mdi->viewport()->installEventFilter(this);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &TMForm::subWindowActivated);
 
@@ -106,8 +107,9 @@ TMForm::~TMForm()
     // The storage reads some values through this window's members.
     if (m_storage)
         m_storage->release();
-    // Nobody follows the documents' activation while the window's parts are going.
+    // Nobody follows the documents' activation or the area's size while the window's parts are going.
     disconnect(m_mdi, nullptr, this, nullptr);
+    m_mdi->viewport()->removeEventFilter(this);
     // Closed documents whose deletion is still pending are no longer listed by the area, but they
     // report their end all the same.
     const auto subs = m_mdi->findChildren<QMdiSubWindow *>();

@@ -137,6 +137,7 @@ private:
 
     QObject *frameObject(const QString &name, const QMetaObject &type) const;
     void holdTabLayout();
+    void keepNormalSize(QMdiSubWindow *sub);
     bool m_tabLayoutHeld = false;
     QMdiArea *m_mdi = nullptr;
     QPointer<QMdiSubWindow> m_shownSub;

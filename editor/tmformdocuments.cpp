@@ -120,6 +120,16 @@ TChildForm *TMForm::FindChildByFileName(const QString &AFileName) const
     return nullptr;
 }
 
+void TMForm::keepNormalSize(QMdiSubWindow *sub)
+{
+    // The area shows a document it leaves at its normal size, which for one only ever shown
+    // maximized was the tiny size it was made with, and after a change of the window's size the
+    // size it had before: a document with wrapped lines wrapped its whole text again at every
+    // change of tab. Its normal size is the size it has in sight.
+    if (sub && !sub->isMaximized() && sub->widget())
+        sub->resize(m_mdi->viewport()->size() + (sub->size() - sub->widget()->size()));
+}
+
 void TMForm::holdTabLayout()
 {
     // The tab bar lays out every tab again for each tab added, renamed or given an icon while it
@@ -143,12 +153,9 @@ TChildForm *TMForm::CreateChildForm()
     auto *child = new TChildForm;
     QMdiSubWindow *sub = m_mdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // The area shows a document it leaves at its normal size, which for one only ever shown
-    // maximized is the tiny size it was made with: a document with wrapped lines wrapped its whole
-    // text again at every change of tab. Its normal size is the size it has in sight.
     if (QLayout *layout = sub->layout())
         layout->activate();
-    sub->resize(m_mdi->viewport()->size() + (sub->size() - child->size()));
+    keepNormalSize(sub);
     connect(sub, &QObject::destroyed, this, &TMForm::childGone);
     connect(child, &TChildForm::filesDropped, this, [this](const QStringList &files) {
         RunGuarded(this, [this, &files] { FormDropFilesDropFiles(files); });
@@ -247,8 +254,10 @@ void TMForm::subWindowActivated(QMdiSubWindow *sub)
     // document's widgets at each change of tab, unless a document has them off on its own, and
     // that grew with every document open.
     if (sub) {
-        if (m_shownSub && m_shownSub != sub)
+        if (m_shownSub && m_shownSub != sub) {
             m_shownSub->setUpdatesEnabled(false);
+            keepNormalSize(m_shownSub);
+        }
         sub->setUpdatesEnabled(true);
         m_shownSub = sub;
     }
@@ -280,5 +289,9 @@ void TMForm::dropEvent(QDropEvent *event)
 
 bool TMForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) {
+        for (QMdiSubWindow *sub : m_mdi->subWindowList())
+            keepNormalSize(sub);
+    }
     return QMainWindow::eventFilter(watched, event);
 }

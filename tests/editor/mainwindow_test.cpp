@@ -474,6 +474,25 @@ private slots:
         QCOMPARE(activeName(), QStringLiteral("b.txt"));
         QCOMPARE(first->size(), shown);
         QCOMPARE(form->ActiveChild()->size(), shown);
+
+        // Also after the window changes size: once each has been shown at the new size, leaving a
+        // tab changes no document's size.
+        form->resize(form->width() + 120, form->height() + 60);
+        QApplication::processEvents();
+        const auto bar = form->mdiArea()->findChild<QTabBar *>();
+        bar->setCurrentIndex(0);
+        QApplication::processEvents();
+        bar->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QSize wider = form->ActiveChild()->size();
+        QVERIFY(wider.width() > shown.width());
+        QCOMPARE(first->size(), wider);
+        bar->setCurrentIndex(0);
+        QApplication::processEvents();
+        QCOMPARE(form->ActiveChild(), first);
+        QCOMPARE(first->size(), wider);
+        for (QMdiSubWindow *sub : form->mdiArea()->subWindowList())
+            QCOMPARE(sub->widget()->size(), wider);
     }
 
     void tabHints()
