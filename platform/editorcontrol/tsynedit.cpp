@@ -572,6 +572,9 @@ void TSynEdit::setHighlighter(TSynCustomHighlighter *highlighter)
         return;
     m_highlighter = highlighter;
     if (m_lexer) {
+        // Without a lexer nobody answers the control's requests for styles: left on, styling in
+        // idle time asked again at every turn of the event loop, for as long as the document was open.
+        SendScintilla(SCI_SETIDLESTYLING, long(SC_IDLESTYLING_NONE));
         setLexer(nullptr);
         // Later, since this may run from a signal of the adapter's own highlighter.
         m_lexer->deleteLater();

@@ -91,6 +91,7 @@ private slots:
     void sharedHighlighterOnSharedDocument();
     void lookChangesRestyleNothing();
     void lazyStylingLooksLikeWholeStyling();
+    void plainTextLeavesTheControlIdle();
 };
 
 void TSynEditHighlighterTest::highlighterColoursTokens()
@@ -219,6 +220,24 @@ void TSynEditHighlighterTest::lazyStylingLooksLikeWholeStyling()
     whole.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
     QCOMPARE(lazy.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), lazy.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     QCOMPARE(stylesOf(lazy), stylesOf(whole));
+}
+
+// A document that loses its highlighter (a file with no highlighter opened in it) leaves the
+// control idle: nobody answers its requests for styles, so it must not ask in idle time.
+void TSynEditHighlighterTest::plainTextLeavesTheControlIdle()
+{
+    DigitHighlighter hl;
+    TSynEdit e;
+    e.resize(400, 300);
+    e.setHighlighter(&hl);
+    e.setHighlighter(nullptr);
+    e.setText(QStringLiteral("ab 123 cd\n").repeated(200));
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    int requests = 0;
+    connect(&e, &QsciScintillaBase::SCN_STYLENEEDED, &e, [&requests] { ++requests; });
+    QTest::qWait(200);
+    QVERIFY2(requests < 20, qPrintable(QStringLiteral("%1 requests for styles in 200 ms").arg(requests)));
 }
 
 QTEST_MAIN(TSynEditHighlighterTest)
