@@ -16,8 +16,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMdiArea>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTabBar>

@@ -80,8 +80,11 @@ bool clipboardHasText()
     static std::optional<bool> known;
     static QMetaObject::Connection watch;
     QClipboard *clipboard = QApplication::clipboard();
-    if (!watch)
+    if (!watch) {
+        // The clipboard of a new application object: nothing is known of it yet.
+        known.reset();
         watch = QObject::connect(clipboard, &QClipboard::dataChanged, [] { known.reset(); });
+    }
     if (!known) {
         const QMimeData *mime = clipboard->mimeData();
         known = mime && mime->hasText();
