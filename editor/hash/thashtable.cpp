@@ -56,19 +56,6 @@ void THashTable::CalcTextHashes(const QString &text)
 
 void THashTable::CalcByteHashes(const QByteArray &bytes)
 {
-    fillSideBySide(!bytes.isEmpty(), [&bytes](THashKind kind) { return GetBytesHash(bytes, kind); });
-}
-
-void THashTable::CalcFileHashes(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    const bool present = !fileName.isEmpty() && info.exists() && !info.isDir();
-    // One digest after another: each takes the file's lock for itself.
-    fill(present, [&fileName](THashKind kind) { return GetFileHash(fileName, kind); });
-}
-
-void THashTable::fillSideBySide(bool present, const std::function<QString(THashKind)> &digest)
-{
     struct Result
     {
         QString hex;
@@ -77,13 +64,13 @@ void THashTable::fillSideBySide(bool present, const std::function<QString(THashK
     // Each digest reads the bytes on a thread of its own; the rows are filled in their order
     // afterwards, so a failure still ends the table at its row.
     QList<Result> results;
-    if (present) {
+    if (!bytes.isEmpty()) {
         results = QtConcurrent::blockingMapped(
             algorithms(), std::function<Result(const QPair<QString, THashKind> &)>(
-                              [&digest](const QPair<QString, THashKind> &algorithm) {
+                              [&bytes](const QPair<QString, THashKind> &algorithm) {
                                   Result r;
                                   try {
-                                      r.hex = digest(algorithm.second);
+                                      r.hex = GetBytesHash(bytes, algorithm.second);
                                   } catch (...) {
                                       r.error = std::current_exception();
                                   }
@@ -91,12 +78,20 @@ void THashTable::fillSideBySide(bool present, const std::function<QString(THashK
                               }));
     }
     qsizetype next = 0;
-    fill(present, [&results, &next](THashKind) {
+    fill(!bytes.isEmpty(), [&results, &next](THashKind) {
         const Result &r = results.at(next++);
         if (r.error)
             std::rethrow_exception(r.error);
         return r.hex;
     });
+}
+
+void THashTable::CalcFileHashes(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const bool present = !fileName.isEmpty() && info.exists() && !info.isDir();
+    // One digest after another: each takes the file's lock for itself.
+    fill(present, [&fileName](THashKind kind) { return GetFileHash(fileName, kind); });
 }
 
 int THashTable::rowCount(const QModelIndex &parent) const

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 // The table behind the hash window: after a calculation six rows, algorithm name and digest
 // ("n/a" when the source is absent), in the order CRC32, MD5, RIPE-MD160, SHA1, SHA256, SHA512.
 // Columns: the record number (hidden in the window), "Algorithm" and "Hash Code".
@@ -49,7 +47,6 @@ public:
 private:
     template<typename Digest>
     void fill(bool present, Digest digest);
-    void fillSideBySide(bool present, const std::function<QString(THashKind)> &digest);
 
     QList<Row> m_rows;
     QColor m_hashCodeColor{0x25, 0x4C, 0x86};
