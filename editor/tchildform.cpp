@@ -236,8 +236,10 @@ void TChildForm::OpenFile(const QString &AFileName)
     // The file's highlighter goes on while the document is empty: put on a loaded text, it would
     // first clear the style of every byte.
     RunGuarded(this, [this] { applyHighlighters(); });
-    const DocumentReader::Result r =
-        DocumentReader::read(AFileName, [this](QByteArrayView piece) { Editor->appendTextPiece(piece); });
+    const DocumentReader::Result r = DocumentReader::read(AFileName, [this](QByteArrayView piece, qint64) {
+        Editor->appendTextPiece(piece);
+        return true;
+    });
     Editor->endLoad();
     Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
     SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, splitMask);
@@ -253,6 +255,26 @@ void TChildForm::OpenFile(const QString &AFileName)
     DoAddToRecent(m_fileName);
     UpdateSplitEditor();
     DoChanged();
+    if (!m_unreadFile.isEmpty())
+        reportReadFailure(r);
+}
+
+void TChildForm::reportReadFailure(const DocumentReader::Result &r)
+{
+    const QString name = QDir::toNativeSeparators(m_fileName);
+    const QString keep = QStringLiteral("The document cannot be saved over the file; save it under another name.");
+    if (r.opened && !r.rejected) {
+        DialogSeam::Message m;
+        m.icon = QMessageBox::Warning;
+        m.title = ApplicationTitle();
+        m.text = QStringLiteral("The file \"%1\" is not valid UTF-16. %2\n\nWhat could not be decoded is left "
+                                "out or shown as \"?\". %3")
+                     .arg(name, r.error, keep);
+        DialogSeam::showMessage(this, m);
+        return;
+    }
+    ShowErrorBox(this, QStringLiteral("Cannot read the file \"%1\". %2\n\nThe document is empty. %3")
+                           .arg(name, r.error, keep));
 }
 
 bool TChildForm::SaveFile(bool ASaveAs)

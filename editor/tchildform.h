@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/documentreader.h"
 #include "styles/textencoding.h"
 
 #include <QList>
@@ -47,7 +48,8 @@ public:
     QString saveDialogFolder() const { return m_saveDialogFolder; }
     void setSaveDialogFolder(const QString &folder) { m_saveDialogFolder = folder; }
 
-    // Reads a file into the document (never fails loudly: an unreadable file leaves it empty).
+    // Reads a file into the document. A file that is there but cannot be read in full leaves the
+    // document empty (or lossy, for UTF-16) with a message saying why, and is never saved over.
     void OpenFile(const QString &AFileName);
     // Writes the document; with ASaveAs or without a name the save dialog asks for one first.
     // True when the file was written.
@@ -111,6 +113,7 @@ private:
     void FormResize();
     void EditorEnter(TSynEdit *editor);
     QMessageBox::StandardButton AskSaveChanges();
+    void reportReadFailure(const DocumentReader::Result &result);
     // With unencodable given, writes nothing and sets it when the encoding cannot hold the text.
     bool writeFile(const QString &fileName, TTextEncoding encoding, QString *error, bool *unencodable = nullptr);
 

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 class ChildFormTest : public QObject
 {
     Q_OBJECT
@@ -164,10 +168,11 @@ private slots:
         doc.OpenFile(path);
         QCOMPARE(doc.Editor->lineCount(), 0);
         QVERIFY(doc.readFailed());
-        QVERIFY(m_messages.isEmpty()); // opening says nothing
+        QCOMPARE(m_messages.size(), 1); // opening says why it shows nothing
         QCOMPARE(doc.Encoding().kind(), TTextEncoding::Utf8NoBom); // what the detection found
         QVERIFY(!doc.Editor->Modified());
 
+        m_messages.clear();
         QVERIFY(!doc.SaveFile(false));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().icon, QMessageBox::Critical);
@@ -180,6 +185,45 @@ private slots:
         QVERIFY(!doc.readFailed());
         QCOMPARE(doc.FileName(), m_saveAnswer);
         QCOMPARE(bytesOf(path), bad);
+    }
+
+    // A file that is there but cannot be read, or not without loss, says so and why when it opens;
+    // a device or a pipe is refused without waiting on it.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("UTF-8 with a bad byte after its start")
+            << put("bad.txt", "\xC3\xA9 then \xE9 invalid") << int(QMessageBox::Critical)
+            << "bytes at offset 8 are not valid UTF-8";
+        QTest::newRow("UTF-16 of odd length") << put("odd.txt", QByteArray("\xFF\xFE" "a\0b", 5))
+                                              << int(QMessageBox::Warning) << "odd number of bytes";
+        QTest::newRow("UTF-16 with a lone surrogate")
+            << put("lone.txt", QByteArray("\xFF\xFE" "a\0" "\x00\xD8" "b\0", 8)) << int(QMessageBox::Warning)
+            << "lone surrogate at offset 4";
+#ifdef Q_OS_UNIX
+        QTest::newRow("/dev/zero") << "/dev/zero" << int(QMessageBox::Critical) << "not a regular file";
+        QTest::newRow("/dev/urandom") << "/dev/urandom" << int(QMessageBox::Critical) << "not a regular file";
+        const QString fifo = m_dir.filePath("pipe");
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QTest::newRow("a pipe without writer") << fifo << int(QMessageBox::Critical) << "not a regular file";
+#endif
+    }
+    void unreadableFileIsReported()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, icon);
+        QFETCH(QString, reason);
+        TChildForm doc;
+        doc.OpenFile(path);
+        QVERIFY(doc.readFailed());
+        QVERIFY(!doc.Editor->Modified());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(int(m_messages.first().icon), icon);
+        QVERIFY2(m_messages.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_messages.first().text));
+        QVERIFY2(m_messages.first().text.contains(reason), qPrintable(m_messages.first().text));
     }
 
     // Opening and saving under a new extension choose the highlighter of both editors by the name.

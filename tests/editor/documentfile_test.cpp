@@ -167,7 +167,13 @@ private slots:
         // A tiny piece size crosses every break and sequence over piece boundaries.
         for (qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(4 << 20)}) {
             QByteArray got;
-            r = DocumentReader::read(path, [&got](QByteArrayView v) { got.append(v); }, piece);
+            r = DocumentReader::read(
+                path,
+                [&got](QByteArrayView v, qint64) {
+                    got.append(v);
+                    return true;
+                },
+                piece);
             QVERIFY(r.opened);
             QVERIFY(r.faithful);
             QCOMPARE(r.encoding.kind(), encoding);
