@@ -102,6 +102,8 @@ private slots:
                                             + LookCheck::misplaced(dialog, false))
                     faults << prefix + f;
                 LookCheck::keepShot(dialog, QStringLiteral("palvane-%1-%2").arg(QLatin1String(open.scene), tag));
+                for (const QString &f : LookCheck::escapeKept(dialog))
+                    faults << prefix + f;
                 dialog->hide();
                 return int(QDialog::Rejected);
             });

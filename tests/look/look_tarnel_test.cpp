@@ -5,6 +5,7 @@
 #include "editor/print/tprintpage.h"
 #include "editor/programextensions.h"
 #include "editor/search/tconfirmreplacedialog.h"
+#include "editor/search/ttextreplacedialog.h"
 #include "editor/update/tupdatecheck.h"
 #include "platform/ui/backstageview.h"
 #include "platform/ui/dialogseam.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/skins.h"
 #include "styles/datafolders.h"
+#include "styles/tcolor.h"
+#include "styles/tunistyle.h"
+#include "styles/xmlproperties.h"
 #include "tests/common/windowtestfixture.h"
 #include "tests/look/lookcheck.h"
 
@@ -28,6 +32,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
@@ -79,6 +84,27 @@ private:
         LookCheck::keepShot(window, QStringLiteral("tarnel-%1-%2").arg(scene, skinTag()));
     }
 
+    // The menus of the buttons shown in a part of the window, each opened by its button as a click
+    // does: on the screen and within the window's edges.
+    void inspectButtonMenus(QWidget *within, const QString &scene)
+    {
+        for (QToolButton *button : within->findChildren<QToolButton *>()) {
+            QMenu *menu = button->menu();
+            if (!menu || !button->isVisible() || !button->isEnabled())
+                continue;
+            bool seen = false;
+            QTimer::singleShot(0, menu, [&] {
+                seen = menu->isVisible();
+                for (const QString &f : LookCheck::outsideWindow(menu, m_form.get()) + LookCheck::menuFaults(menu))
+                    m_faults << QStringLiteral("%1-%2/%3: %4").arg(scene, button->text().toLower(), skinTag(), f);
+                menu->close();
+            });
+            button->showMenu();
+            if (!seen)
+                m_faults << QStringLiteral("%1: the menu of %2 did not open").arg(scene, button->text());
+        }
+    }
+
     // Each page of the dialog's page controls in turn.
     void inspectPages(QDialog *dialog, const QString &scene, bool centred)
     {
@@ -111,6 +137,17 @@ private:
             if (dialog->windowTitle() != caption)
                 m_faults << QStringLiteral("%1: caption \"%2\", not \"%3\"").arg(scene, dialog->windowTitle(), caption);
             inspectPages(dialog, scene, centred);
+            // A dialog's controls fit it: none of its pages scrolls to reach them.
+            for (QScrollArea *area : dialog->findChildren<QScrollArea *>()) {
+                QWidget *content = area->widget();
+                if (content && area->isVisibleTo(dialog)
+                    && (content->minimumSizeHint().height() > area->viewport()->height()
+                        || content->minimumSizeHint().width() > area->viewport()->width()))
+                    m_faults << QStringLiteral("%1/%2: %3 scrolls to show its controls").arg(scene, skinTag(),
+                                                                                       content->objectName());
+            }
+            for (const QString &f : LookCheck::escapeKept(dialog))
+                m_faults << QStringLiteral("%1/%2: %3").arg(scene, skinTag(), f);
             dialog->hide();
             return int(QDialog::Rejected);
         });
@@ -137,6 +174,20 @@ private:
         QVERIFY2(a, name);
         a->setEnabled(true);
         a->trigger();
+    }
+
+    // The selected text's first line on the screen.
+    static QRect selectionOnScreen(TSynEdit *editor)
+    {
+        using S = QsciScintillaBase;
+        const long start = editor->SendScintilla(S::SCI_GETSELECTIONSTART);
+        const long end = editor->SendScintilla(S::SCI_GETSELECTIONEND);
+        const long line = editor->SendScintilla(S::SCI_LINEFROMPOSITION, (unsigned long)start);
+        const int x1 = int(editor->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, start));
+        const int x2 = int(editor->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, end));
+        const int y = int(editor->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, start));
+        const int height = int(editor->SendScintilla(S::SCI_TEXTHEIGHT, (unsigned long)line));
+        return QRect(editor->viewport()->mapToGlobal(QPoint(x1, y)), QSize(qMax(1, x2 - x1), height));
     }
 
     void report()
@@ -215,6 +266,44 @@ private slots:
         }
     }
 
+    // The shipped styles' texts read on their grounds at 4.5:1: line numbers on the gutter, the
+    // text and every element that has a colour of its own on the editor (or its own background).
+    void shippedStylesRead_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("files") << QStringLiteral("Office2013LightGray") << false;
+    }
+    void shippedStylesRead()
+    {
+        const QDir shipped(QStringLiteral(TARNEL_SOURCE_DIR "/resources/styles"));
+        const QStringList files = shipped.entryList({QStringLiteral("*.ustyle")});
+        QVERIFY(!files.isEmpty());
+        QStringList faults;
+        auto check = [&](const QString &what, TColor fg, TColor bg) {
+            const QColor text = ColorToQColor(fg);
+            const QColor ground = ColorToQColor(bg);
+            if (!text.isValid() || !ground.isValid())
+                return;
+            const double ratio = LookCheck::contrastRatio(text, ground);
+            if (ratio < 4.5)
+                faults << QStringLiteral("%1: contrast %2").arg(what).arg(ratio, 0, 'f', 2);
+        };
+        for (const QString &file : files) {
+            TUniStyle style;
+            LoadFromXMLFile(&style, shipped.filePath(file));
+            check(file + QStringLiteral(" line numbers"), style.GutterFont()->Color(), style.GutterBackground());
+            check(file + QStringLiteral(" text"), style.Font()->Color(), style.EditorBackground());
+            for (int i = 0; i < TUniStyle::ElementNames().size(); ++i) {
+                const TColor bg = style.ElementBG(i) == clNone ? style.EditorBackground() : style.ElementBG(i);
+                check(file + u' ' + TUniStyle::ElementNames().at(i), style.ElementFG(i), bg);
+            }
+        }
+        for (const QString &f : std::as_const(faults))
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), "faults listed above");
+    }
+
     void mainWindow_data() { skins(); }
     void mainWindow()
     {
@@ -223,6 +312,7 @@ private slots:
             ribbon->setCurrentTab(i);
             const QString tab = ribbon->tabCaption(i).toLower();
             inspect(m_form.get(), QStringLiteral("main-%1").arg(tab), true);
+            inspectButtonMenus(ribbon, QStringLiteral("main-%1").arg(tab));
             // A group collapsed for want of width opens as a popup of its own.
             for (TRibbonGroup *group : ribbon->findChildren<TRibbonGroup *>()) {
                 if (group->mode() != TRibbonGroup::Mode::Collapsed || !group->isVisible())
@@ -231,7 +321,11 @@ private slots:
                 QCoreApplication::processEvents();
                 if (!group->popup()->isVisible())
                     m_faults << QStringLiteral("%1: the collapsed group %2 opens nothing").arg(tab, group->caption());
-                inspect(group->popup(), QStringLiteral("main-%1-%2").arg(tab, group->caption().toLower()));
+                const QString scene = QStringLiteral("main-%1-%2").arg(tab, group->caption().toLower());
+                inspect(group->popup(), scene, false, false);
+                for (const QString &f : LookCheck::outsideWindow(group->popup(), m_form.get()))
+                    m_faults << QStringLiteral("%1/%2: %3").arg(scene, skinTag(), f);
+                inspectButtonMenus(group->popup(), scene);
                 group->popup()->hide();
             }
         }
@@ -373,6 +467,45 @@ private slots:
         confirm.show();
         inspect(&confirm, QStringLiteral("confirmreplace"), false);
         confirm.hide();
+
+        // The first question of a replace, for a match high in the text (asked below it) and low
+        // (asked above it): beside its match, never over it, with its frame not known beforehand.
+        TSynEdit *editor = m_form->ActiveChild()->Editor;
+        const int onScreen = int(editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+        QVERIFY(onScreen > 4);
+        for (const int target : {1, onScreen - 2}) {
+            QStringList lines;
+            for (int i = 0; i < onScreen + 20; ++i)
+                lines << (i == target ? QStringLiteral("the needle") : QStringLiteral("line %1").arg(i));
+            editor->setText(lines.join(QLatin1Char('\n')));
+            editor->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0UL);
+            bool asked = false;
+            DialogSeam::setExecHandler([&](QDialog *dialog) {
+                if (auto *question = qobject_cast<TConfirmReplaceDialog *>(dialog)) {
+                    asked = true;
+                    question->show();
+                    QCoreApplication::processEvents();
+                    const QString scene = QStringLiteral("replacequestion-line%1/%2: ").arg(target + 1).arg(skinTag());
+                    for (const QString &f : LookCheck::overText(question, selectionOnScreen(editor), 4)
+                                                + LookCheck::misplaced(question, false))
+                        m_faults << scene + f;
+                    question->hide();
+                    return int(TConfirmReplaceDialog::mrCancel);
+                }
+                auto *replace = qobject_cast<TTextReplaceDialog *>(dialog);
+                if (!replace)
+                    return int(QDialog::Rejected);
+                replace->show();
+                QCoreApplication::processEvents();
+                replace->setSearchText(QStringLiteral("needle"));
+                replace->setReplaceText(QStringLiteral("pin"));
+                replace->done(QDialog::Accepted);
+                return int(QDialog::Accepted);
+            });
+            trigger("actReplace");
+            DialogSeam::setExecHandler({});
+            QVERIFY2(asked, qPrintable(QStringLiteral("no question for line %1").arg(target + 1)));
+        }
 
         auto *update = new TUpdateCheck(m_form.get(), nullptr, nullptr);
         if (auto *timer = update->findChild<QTimer *>(QStringLiteral("ShowTimer")))

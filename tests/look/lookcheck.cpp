@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTest>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
@@ -35,6 +36,10 @@
 namespace LookCheck {
 
 namespace {
+
+// WCAG 2's least contrast of normal text; the parts of a control that are no text need 3:1.
+constexpr double kTextContrast = 4.5;
+constexpr double kPartContrast = 3.0;
 
 double channel(int c)
 {
@@ -378,7 +383,7 @@ QStringList poorContrast(QWidget *window)
             continue;
         if (hasText(w)) {
             const double ratio = areaContrast(image, inWindow(w, textArea(w), window) & part);
-            if (ratio < 3)
+            if (ratio < kTextContrast)
                 faults << QStringLiteral("%1 \"%2\": contrast %3").arg(nameOf(w), shownText(qobject_cast<QLabel *>(w)
                     ? qobject_cast<QLabel *>(w)->text() : qobject_cast<QAbstractButton *>(w)->text())).arg(ratio, 0, 'f', 2);
         }
@@ -390,7 +395,7 @@ QStringList poorContrast(QWidget *window)
             const QRect mark = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
                                                                 : QStyle::SE_CheckBoxIndicator, &option, w);
             const double ratio = areaContrast(image, inWindow(w, mark.adjusted(-2, -2, 2, 2), window) & part);
-            if (ratio < 3)
+            if (ratio < kPartContrast)
                 faults << QStringLiteral("%1: indicator contrast %2").arg(nameOf(w)).arg(ratio, 0, 'f', 2);
         }
         if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
@@ -405,11 +410,12 @@ QStringList poorContrast(QWidget *window)
                     if (model->data(index).toString().isEmpty())
                         continue;
                     const QRect cell = view->visualRect(index) & view->viewport()->rect();
-                    if (cell.isEmpty())
+                    // A row the view shows only in part, at its edge, is scrolled to for reading.
+                    if (cell.isEmpty() || cell.height() < qMin(view->visualRect(index).height(), QFontMetrics(view->font()).height()))
                         continue;
                     const QRect area = inWindow(view->viewport(), cell.adjusted(1, 1, -1, -1), window) & part;
                     const double ratio = areaContrast(image, area);
-                    if (ratio < 3)
+                    if (ratio < kTextContrast)
                         faults << QStringLiteral("%1 cell \"%2\": contrast %3")
                                       .arg(nameOf(w), model->data(index).toString()).arg(ratio, 0, 'f', 2);
                 }
@@ -519,7 +525,7 @@ QStringList menuFaults(QMenu *menu)
         if (!action->isVisible() || !action->isEnabled() || action->text().isEmpty())
             continue;
         const double ratio = areaContrast(image, menu->actionGeometry(action));
-        if (ratio < 3)
+        if (ratio < kTextContrast)
             faults << QStringLiteral("%1 item \"%2\": contrast %3").arg(nameOf(menu), shownText(action->text()))
                           .arg(ratio, 0, 'f', 2);
     }
@@ -545,6 +551,38 @@ QStringList misplaced(QWidget *window, bool centred)
                           .arg(nameOf(window)).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
     }
     return faults;
+}
+
+QStringList escapeKept(QWidget *window)
+{
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    const QString at = nameOf(target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (window->isVisible())
+        return {QStringLiteral("%1: Escape (at %2) does not close it").arg(nameOf(window), at)};
+    return {};
+}
+
+QStringList outsideWindow(QWidget *popup, QWidget *window)
+{
+    QStringList faults = misplaced(popup, false);
+    const QRect frame = popup->frameGeometry();
+    const QRect owner = window->frameGeometry();
+    if (frame.width() <= owner.width() && (frame.left() < owner.left() || frame.right() > owner.right()))
+        faults << QStringLiteral("%1: frame %2 to %3 px runs past its window's edges (%4 to %5 px)")
+                      .arg(nameOf(popup)).arg(frame.left()).arg(frame.right()).arg(owner.left()).arg(owner.right());
+    return faults;
+}
+
+QStringList overText(QWidget *prompt, const QRect &text, int gap)
+{
+    const QRect frame = prompt->frameGeometry();
+    if (!frame.intersects(text.adjusted(-gap, -gap, gap, gap)))
+        return {};
+    return {QStringLiteral("%1: frame %2,%3 %4 x %5 comes within %6 px of the text it asks about (%7,%8 %9 x %10)")
+                .arg(nameOf(prompt)).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(gap)
+                .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())};
 }
 
 double textContrast(const QImage &image, const QRect &area)

@@ -23,8 +23,9 @@ double contrastRatio(const QColor &a, const QColor &b);
 QStringList cutTexts(QWidget *window);
 
 // Texts of the window, item view cells included, whose colour and background differ by less than
-// 3:1, measured on the rendered image: the background is the most common colour of the text's
-// area, the text the colour farthest from it. Disabled widgets are left out.
+// 4.5:1, and check boxes and radio buttons whose box or circle differs from its ground by less than
+// 3:1, measured on the rendered image: the background is the most common colour of the area, the
+// text the colour farthest from it. Disabled widgets are left out.
 QStringList poorContrast(QWidget *window);
 
 // Controls without text (edits, lists, picture buttons) that the window or a parent which does
@@ -43,6 +44,17 @@ QStringList menuFaults(QMenu *menu);
 
 // The window's frame lies on a screen; with centred, its centre is the screen's centre.
 QStringList misplaced(QWidget *window, bool centred);
+
+// A popup of a window: its frame lies on the screen and, when the window is as wide, between the
+// window's left and right edges.
+QStringList outsideWindow(QWidget *popup, QWidget *window);
+
+// A prompt about a text (in screen coordinates): its frame keeps at least gap pixels clear of it.
+QStringList overText(QWidget *prompt, const QRect &text, int gap);
+
+// Escape pressed where the window's keyboard focus is, as a user cancels: the window must close.
+// Leaves the window closed.
+QStringList escapeKept(QWidget *window);
 
 // Contrast of a text in an area of a rendered image: the area's most common colour against the
 // colour farthest from it (for widgets that paint their own labels).
