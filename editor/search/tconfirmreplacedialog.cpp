@@ -69,16 +69,51 @@ void TConfirmReplaceDialog::PrepareShow(const QRect &AEditorRect, int X, int Y1,
                                         const QString &AReplaceText)
 {
     lblConfirmation->setText(QStringLiteral("Replace this occurence of \"%1\"?").arg(AReplaceText));
-    // The outer size: the frame is known once the dialog has been shown. Before that, take the
-    // frame of the window the prompt stands over, so that the first prompt of a replace placed
-    // above its match does not cover it with its title bar.
-    QSize outer = frameGeometry().size();
-    if (outer == size()) {
-        if (const QWidget *over = QApplication::activeWindow(); over && over != this)
-            outer += over->frameGeometry().size() - over->size();
+    m_place = {AEditorRect, X, Y1, Y2};
+    m_placed = true;
+    place();
+}
+
+QSize TConfirmReplaceDialog::outerSize() const
+{
+    const QSize frame = frameGeometry().size();
+    if (frame != size())
+        return frame;
+    // Before its first showing the window manager has not framed the dialog yet: the largest
+    // frame of the program's shown windows stands in for its own, as a frame too large only
+    // moves the question further from its match.
+    QSize margins;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible())
+            continue;
+        margins = margins.expandedTo(w->frameGeometry().size() - w->size());
     }
-    const QPoint at = placement(AEditorRect, X, Y1, Y2, outer.width(), outer.height());
-    move(at);
+    return size() + margins;
+}
+
+void TConfirmReplaceDialog::place()
+{
+    const QSize outer = outerSize();
+    m_placedFrame = outer;
+    move(placement(m_place.area, m_place.x, m_place.y1, m_place.y2, outer.width(), outer.height()));
+}
+
+bool TConfirmReplaceDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The frame becomes known once the window manager has framed the dialog: a frame of another
+    // size than the one it was placed by would put it over its match, so it is placed again.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_placed && isVisible() && frameGeometry().size() != m_placedFrame && frameGeometry().size() != size())
+            place();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 QString TConfirmReplaceDialog::question() const

@@ -29,7 +29,22 @@ public:
     // Windows' MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
     static int mulDiv(int a, int b, int c);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    // The outer size: the frame once known, else an estimate.
+    QSize outerSize() const;
+    void place();
+
+    struct Place
+    {
+        QRect area;
+        int x = 0, y1 = 0, y2 = 0;
+    };
+    Place m_place;
+    bool m_placed = false;
+    QSize m_placedFrame;
     QLabel *Image1;
     QLabel *lblConfirmation;
     QPushButton *btnReplace;

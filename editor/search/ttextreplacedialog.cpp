@@ -11,7 +11,8 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget *parent) : TTextSearchDialog(pare
 {
     Label2 = new QLabel(QStringLiteral("&Replace with:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(8, 42, 90, 16);
+    Label2->setGeometry(8, 38, 90, 22);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cbReplaceText = new QComboBox(this);
     cbReplaceText->setObjectName(QStringLiteral("cbReplaceText"));
     cbReplaceText->setEditable(true);

@@ -28,7 +28,9 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent, bool replace) : QDialog(pa
 
     Label1 = new QLabel(QStringLiteral("&Search for:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(8, 12, 90, 16);
+    // As tall as the box beside it, so that a taller font is not cut.
+    Label1->setGeometry(8, 8, 90, 22);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cbSearchText = new QComboBox(this);
     cbSearchText->setObjectName(QStringLiteral("cbSearchText"));
     cbSearchText->setEditable(true);
