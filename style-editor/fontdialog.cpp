@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -74,6 +75,8 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     // Embedded, the chooser's own size grip would sit in the middle of the dialog.
     m_chooser->setSizeGripEnabled(false);
     m_chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Embedded, the chooser would take Escape and Enter for itself: it hid and left an empty dialog.
+    m_chooser->installEventFilter(this);
     // A family that is not installed would show as the chooser's first entry; show the one that is
     // really drawn instead (m_shown keeps the difference from counting as a change).
     QFont shown = font.toQFont();
@@ -117,6 +120,20 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     layout->addWidget(m_chooser);
     layout->addLayout(extras);
     layout->addWidget(buttons);
+}
+
+bool FontDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chooser && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // This dialog answers them: Escape cancels it, Enter presses its default button.
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FontDialog::setColor(TColor color)

@@ -30,6 +30,9 @@ public:
     void setColor(TColor color);
     void setCharset(quint8 charset);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void colorChosen(int index);
 

@@ -454,10 +454,12 @@ void TFindForm::closeEvent(QCloseEvent *event)
 
 void TFindForm::keyPressEvent(QKeyEvent *event)
 {
-    // Escape belongs to "Stop", which does nothing while it is disabled.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape stops a running search, as "Stop" does; with no search running it closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (StopButton->isEnabled())
             StopButtonClick();
+        else
+            close();
         event->accept();
         return;
     }

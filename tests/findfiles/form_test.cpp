@@ -59,7 +59,7 @@ private slots:
     void browseAppendsFolder();
     void storedChecks();
     void folderRowsSayFolder();
-    void escapeStopsOnlyARunningSearch();
+    void escapeStopsASearchOrCloses();
     void listGetsTheSpareHeight();
 
 private:
@@ -554,20 +554,23 @@ void FormTest::folderRowsSayFolder()
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("Folder"));
 }
 
-void FormTest::escapeStopsOnlyARunningSearch()
+void FormTest::escapeStopsASearchOrCloses()
 {
     TFindForm form;
+    form.show();
     child<QLineEdit>(&form, "Location")->setText(m_root);
     auto *status = child<QStatusBar>(&form, "StatusBar");
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QVERIFY(status->currentMessage().isEmpty());
-    QCOMPARE(form.result(), 0);
     QSignalSpy done(&form, &TFindForm::searchDone);
     form.FindButtonClick();
     QTest::keyClick(&form, Qt::Key_Escape);
     QCOMPARE(status->currentMessage(), QStringLiteral("Cancelling search, please wait..."));
+    QVERIFY(form.isVisible());
     QVERIFY(done.wait(10000));
     QVERIFY(form.findFile()->Aborted());
+    // With no search running, Escape cancels the window as in every dialog.
+    QTest::keyClick(child<QLineEdit>(&form, "FileName"), Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
 void FormTest::listGetsTheSpareHeight()
