@@ -1,5 +1,7 @@
 #include "platform/ui/ribbongroup.h"
 
+#include "platform/ui/windowutil.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QComboBox>
@@ -218,12 +220,7 @@ void TRibbonGroup::showPopup()
     // wider popup ran past the screen's edge.
     auto place = [this] {
         m_popup->adjustSize();
-        QPoint at = m_collapsedButton->mapToGlobal(QPoint(0, m_collapsedButton->height()));
-        if (const QScreen *screen = m_collapsedButton->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.x() + area.width() - m_popup->width())));
-        }
-        m_popup->move(at);
+        PlacePopup(m_popup, m_collapsedButton);
     };
     place();
     m_popup->show();

@@ -127,3 +127,29 @@ void FitOnScreen(QWidget *window)
     if (screen)
         window->resize(window->size().boundedTo(screen->availableGeometry().size() - QSize(16, 40)));
 }
+
+QPoint PopupPosition(const QRect &anchor, const QSize &size, const QRect &window, const QRect &screen)
+{
+    // Under the anchor from its left edge, moved left to end with the window when it would run
+    // past it, but never left of the window; then whole on the screen.
+    int x = anchor.left();
+    if (size.width() <= window.width())
+        x = qBound(window.left(), x, window.right() + 1 - size.width());
+    x = qBound(screen.left(), x, qMax(screen.left(), screen.right() + 1 - size.width()));
+    int y = anchor.bottom() + 1;
+    if (y + size.height() > screen.bottom() + 1 && anchor.top() - size.height() >= screen.top())
+        y = anchor.top() - size.height();
+    y = qBound(screen.top(), y, qMax(screen.top(), screen.bottom() + 1 - size.height()));
+    return QPoint(x, y);
+}
+
+void PlacePopup(QWidget *popup, const QWidget *anchor)
+{
+    if (!popup || !anchor)
+        return;
+    const QWidget *window = anchor->window();
+    const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), popup->size());
+    const QRect at(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    popup->move(PopupPosition(at, popup->frameGeometry().size(), window->frameGeometry(), area));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 // Restores a minimised top-level window. With usePlacement it comes back to the state it had before
@@ -22,3 +25,10 @@ void CentreOnScreen(QWidget *window);
 // Shrinks a top-level window that would not fit the available area of its screen, frame included,
 // so that a small screen still shows all of it.
 void FitOnScreen(QWidget *window);
+
+// Where a popup of the given outer size opens for an anchor (all in screen coordinates): under the
+// anchor from its left edge, within the window's left and right edges when the window is as wide,
+// above the anchor when there is no room below, and whole on the screen.
+QPoint PopupPosition(const QRect &anchor, const QSize &size, const QRect &window, const QRect &screen);
+// Moves a popup of anchor's window to PopupPosition on the anchor's screen.
+void PlacePopup(QWidget *popup, const QWidget *anchor);

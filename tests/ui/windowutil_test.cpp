@@ -14,6 +14,8 @@ private slots:
     void foregroundShowsAndRestores();
     void placedWithinTheScreen_data();
     void placedWithinTheScreen();
+    void popupStaysWithItsWindow_data();
+    void popupStaysWithItsWindow();
 };
 
 void WindowUtilTest::restoreComesBackAsBefore_data()
@@ -82,6 +84,29 @@ void WindowUtilTest::placedWithinTheScreen()
     QVERIFY(qAbs(window.geometry().center().y() - area.center().y()) <= 1);
     if (size.width() < area.width())
         QCOMPARE(window.size(), size);
+}
+
+// A window from x 300 to 1168 on a screen 1600 x 1000; a popup 570 x 100 under a button.
+void WindowUtilTest::popupStaysWithItsWindow_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("at");
+    const QRect window(300, 100, 869, 800);
+    QTest::newRow("room: under the button") << QRect(400, 150, 60, 80) << window << QPoint(400, 230);
+    QTest::newRow("button near the window's right: ends with the window")
+        << QRect(1100, 150, 60, 80) << window << QPoint(1169 - 570, 230);
+    QTest::newRow("window narrower than the popup: from the button, on the screen")
+        << QRect(1500, 150, 60, 80) << QRect(1400, 100, 200, 800) << QPoint(1600 - 570, 230);
+    QTest::newRow("no room below: above the button") << QRect(400, 940, 60, 40) << window << QPoint(400, 840);
+}
+
+void WindowUtilTest::popupStaysWithItsWindow()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, at);
+    QCOMPARE(PopupPosition(anchor, QSize(570, 100), window, QRect(0, 0, 1600, 1000)), at);
 }
 
 QTEST_MAIN(WindowUtilTest)
