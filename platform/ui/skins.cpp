@@ -42,7 +42,9 @@ TSkinColors SkinColors(const QString &name)
         c.base = QColor(0x2b, 0x2b, 0x2b);
         c.text = QColor(0xf0, 0xf0, 0xf0);
         c.ribbon = QColor(0x55, 0x55, 0x55);
-        c.ribbonText = QColor(0xf2, 0xf2, 0xf2);
+        // White: the toolkit lightens push buttons above the ribbon colour, and the light grey of
+        // before read at only 4.3:1 on them.
+        c.ribbonText = QColor(0xff, 0xff, 0xff);
         c.border = QColor(0x6a, 0x6a, 0x6a);
         c.accent = QColor(0x2b, 0x57, 0x9a);
         c.accentText = QColor(0xff, 0xff, 0xff);
@@ -115,8 +117,8 @@ QString SkinStyleSheet(const QString &name, bool touchMode)
     s += QStringLiteral("QToolButton#ribbonApplicationButton:hover { background: %1; }\n").arg(css(c.accent.lighter(115)));
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"] { background: transparent; border: 1px solid transparent;"
                         " border-bottom: none; padding: %1px 12px; color: %2; }\n").arg(tabPad).arg(css(c.text));
-    // The accent's light tint reads on the dark ribbon.
-    const QColor tabAccent = name == kDark ? QColor(0x9c, 0xc2, 0xf5) : c.accent;
+    // The accent's light tint reads on the dark ribbon (5:1).
+    const QColor tabAccent = name == kDark ? QColor(0xb8, 0xd6, 0xff) : c.accent;
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:hover { color: %1; }\n").arg(css(tabAccent));
     s += QStringLiteral("QToolButton[ribbonTab=\"true\"]:checked { background: %1; border-color: %2; color: %3; }\n")
              .arg(css(c.ribbon), css(c.border), css(tabAccent));
