@@ -20,6 +20,7 @@
 #include "styles/highlight/tsynhighlighter.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -187,10 +188,15 @@ void TEditingSurface::buildStylesAndSyntax()
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         menu->clear();
         menu->addSection(m_gallery->groupCaption(0));
+        // The styles are a radio group: the one applied last is marked.
+        auto *choice = new QActionGroup(menu);
         for (int i = 0; i < m_gallery->itemCount(0); ++i) {
             const TRibbonGalleryModel::Item &item = m_gallery->item(0, i);
             QAction *a = menu->addAction(TIconSet::icon(StylesImage), item.caption);
             a->setToolTip(item.hint);
+            a->setCheckable(true);
+            a->setChecked(!m_applier.appliedPath.isEmpty() && item.hint == m_applier.appliedPath);
+            choice->addAction(a);
             connect(a, &QAction::triggered, m_gallery, [this, i] { m_gallery->click(0, i); });
         }
     });

@@ -21,6 +21,7 @@ void TStyleApplier::apply(const QString &path, const QString &caption, const QLi
 {
     TUniStyle style;
     LoadFromXMLFile(&style, path);
+    appliedPath = path;
 
     const bool light = style.Skin() == 0;
     const QString skin = light ? QStringLiteral("Office2013LightGray") : QStringLiteral("Office2013DarkGray");

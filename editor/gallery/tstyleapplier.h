@@ -22,6 +22,8 @@ public:
     // The base sizes of the style applied last in the run, before zoom (0 until then).
     int FSkinDefFontSize = 0;
     int FSkinDefGutSize = 0;
+    // The file of the style applied last in the run (empty until then): the gallery marks it.
+    QString appliedPath;
 
     // gStylesGroup2Item2Click: applies the style file at path, named caption, to editors (each
     // document's main editor, then its split editor) at the zoom position. Throws ETarnelError.

@@ -211,6 +211,16 @@ void MainWindowTest::stylesDropDownListsAndApplies()
     solar->trigger();
     QCOMPARE(form->FSkinDefFontSize, 12);
     QCOMPARE(LastUsedStyle::read(), QStringLiteral("Solar"));
+
+    // The styles are a radio group that marks the one applied.
+    emit menu->aboutToShow();
+    QStringList marked;
+    for (QAction *a : menu->actions()) {
+        QVERIFY(a->isSeparator() || a->isCheckable());
+        if (a->isChecked())
+            marked << a->text();
+    }
+    QCOMPARE(marked, QStringList{QStringLiteral("Solar")});
 }
 
 // With no style file installed the drop-down still opens, showing its caption, instead of
