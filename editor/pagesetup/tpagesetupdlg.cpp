@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QScrollArea>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -45,12 +44,7 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     PageControl = named(new QTabWidget(this), "PageControl");
     PageControl->addTab(buildMarginsPage(), QStringLiteral("Margins && Options"));
-    // Two header and footer groups are taller than the dialog: the page scrolls.
-    auto *headerFooter = new QScrollArea(PageControl);
-    headerFooter->setFrameShape(QFrame::NoFrame);
-    headerFooter->setWidgetResizable(true);
-    headerFooter->setWidget(buildHeaderFooterPage());
-    PageControl->addTab(headerFooter, QStringLiteral("Header && Footer"));
+    PageControl->addTab(buildHeaderFooterPage(), QStringLiteral("Header && Footer"));
     layout->addWidget(PageControl);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = named(buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OKBtn");
@@ -64,7 +58,8 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
             UpdateCommands();
     });
     buildStorage();
-    resize(632, 397);
+    // The design size, or more where this machine's fonts need it.
+    resize(QSize(632, 397).expandedTo(minimumSizeHint()));
     CentreOnScreen(this);
     if (!PageSetupDlg)
         PageSetupDlg = this;
@@ -211,7 +206,8 @@ QWidget *TPageSetupDlg::buildPart(const QString &title, bool footer)
     connect(shadowBtn, &QPushButton::clicked, this, [this, shadowSwatch] { chooseColor(shadowSwatch); });
     auto *mirror = new QCheckBox(QStringLiteral("Mirror position"), group);
     mirror->setObjectName(QStringLiteral("CB") + p + QStringLiteral("Mirror"));
-    // Two rows, so that header and footer both fit the dialog's height.
+    // Beside the edits rather than under them, so that header and footer both fit the dialog
+    // without scrolling, also on a small screen.
     lg->addWidget(line, 0, 0, 1, 2);
     lg->addWidget(boxed, 0, 2);
     lg->addWidget(shadow, 0, 3);
@@ -219,8 +215,13 @@ QWidget *TPageSetupDlg::buildPart(const QString &title, bool footer)
     lg->addWidget(lineBtn, 1, 1);
     lg->addWidget(shadowSwatch, 1, 2);
     lg->addWidget(shadowBtn, 1, 3);
-    grid->addWidget(look, 2, 0, 1, 2);
-    grid->addWidget(mirror, 2, 2);
+    auto *side = new QVBoxLayout;
+    side->addWidget(look);
+    side->addWidget(mirror);
+    side->addStretch(1);
+    grid->addLayout(side, 0, 3, 2, 1);
+    for (int i = 0; i < 3; ++i)
+        grid->setColumnStretch(i, 1);
     (footer ? CBFooterLine : CBHeaderLine) = line;
     (footer ? CBFooterBox : CBHeaderBox) = boxed;
     (footer ? CBFooterShadow : CBHeaderShadow) = shadow;
