@@ -62,6 +62,8 @@ void EditRestyleTest::editsMatchFreshStyling_data()
         {"TSynPythonSyn", "python.py"},     {"TSynPasSyn", "pas.pas"},
         {"TSynHTMLSyn", "html.html"},       {"TSynPHPSyn", "php.php"},
         {"TSynXMLSyn", "xml.xml"},          {"TSynCSSyn", "cs.cs"},
+        {"TSynTeXSyn", "tex-verbatim.tex"}, {"TSynXMLSyn", "xml-dtd.xml"},
+        {"TSynCssSyn", "css-continued.css"},
     };
     const QStringList unheard = {QStringLiteral("cpp.cpp"), QStringLiteral("perl-real.pl"), QStringLiteral("html.html")};
     for (const auto &r : rows) {

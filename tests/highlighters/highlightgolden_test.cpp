@@ -73,6 +73,10 @@ void HighlightGoldenTest::golden_data()
         {"TSynSQLSyn", "sql-hash.sql", "sql-hash"},
         {"TSynCppSyn", "cpp-raw.cpp", "cpp-raw"},
         {"TSynRubySyn", "ruby-interp.rb", "ruby-interp"},
+        {"TSynTeXSyn", "tex-verbatim.tex", "tex-verbatim"},
+        {"TSynXMLSyn", "xml-dtd.xml", "xml-dtd"},
+        {"TSynXMLSyn", "dtd-sgml.dtd", "dtd-sgml"},
+        {"TSynCssSyn", "css-continued.css", "css-continued"},
     };
     for (const auto &f : fixtures)
         QTest::newRow(f[2]) << QString::fromLatin1(f[0]) << QString::fromLatin1(f[1]) << QString::fromLatin1(f[2]) << false;

@@ -10,9 +10,12 @@ using namespace SynScan;
 namespace {
 
 // State: the low two bits say where we are (statement, property name, value), bit 2 an open
-// comment, bits 8-15 the depth of nested blocks.
+// comment, bit 3 a string continued by a backslash at the end of the line (bit 4: quoted with '),
+// bits 8-15 the depth of nested blocks.
 enum Mode : TSynLineState { Statement = 0, Property = 1, Value = 2 };
 constexpr TSynLineState kCommentBit = 4;
+constexpr TSynLineState kStringBit = 8;
+constexpr TSynLineState kSingleQuoteBit = 16;
 
 const char *const kProperties =
     "align-content align-items align-self all animation animation-delay animation-direction animation-duration "
@@ -114,10 +117,33 @@ TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsize
     if (mode > Value)
         mode = Statement;
     bool comment = previous & kCommentBit;
+    // The quote of a string that goes on from the line before, or none.
+    QChar quote = comment || !(previous & kStringBit) ? QChar()
+                  : (previous & kSingleQuoteBit) ? QLatin1Char('\'') : QLatin1Char('"');
     int depth = int((previous >> 8) & 0xFF);
     qsizetype i = from;
 
+    // The rest of a string from j: it ends at its quote, or at the line's end, where only an escaping
+    // backslash carries it on to the next line.
+    auto string = [&](qsizetype j) {
+        while (j < n && line[j] != quote) {
+            if (line[j] == QLatin1Char('\\') && j + 1 == n)
+                return n;
+            if (line[j] == QLatin1Char('\\'))
+                ++j;
+            ++j;
+        }
+        quote = QChar();
+        return qMin(j + 1, n);
+    };
+
     while (i < n) {
+        if (!quote.isNull()) {
+            const qsizetype j = string(i);
+            out.add(i, j, m_string);
+            i = j;
+            continue;
+        }
         if (comment) {
             const qsizetype end = line.first(n).indexOf(u"*/", i);
             const qsizetype j = end < 0 ? n : end + 2;
@@ -137,12 +163,8 @@ TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsize
             out.add(i, i + 2, m_comment);
             j = i + 2;
         } else if (c == '"' || c == '\'') {
-            while (j < n && line[j] != QChar(c)) {
-                if (line[j] == QLatin1Char('\\'))
-                    ++j;
-                ++j;
-            }
-            j = qMin(j + 1, n);
+            quote = QChar(c);
+            j = string(j);
             out.add(i, j, m_string);
         } else if (c == '{') {
             depth = qMin(depth + 1, 255);
@@ -199,5 +221,6 @@ TSynLineState TSynCssSyn::highlightRange(QStringView line, qsizetype from, qsize
         }
         i = j;
     }
-    return mode | (comment ? kCommentBit : 0) | (TSynLineState(depth) << 8);
+    const TSynLineState open = quote.isNull() ? 0 : quote == QLatin1Char('"') ? kStringBit : kStringBit | kSingleQuoteBit;
+    return mode | (comment ? kCommentBit : 0) | open | (TSynLineState(depth) << 8);
 }

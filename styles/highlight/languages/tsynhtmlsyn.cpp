@@ -21,6 +21,18 @@ TSynLineState pack(quint32 mode, quint32 kind, quint32 sub)
     return (mode << 28) | (kind << 24) | (sub & 0xFFFFFFu);
 }
 
+// Where a comment that is open at pos ends (after its -->, or --!>), or -1.
+qsizetype commentEnd(QStringView line, qsizetype pos)
+{
+    for (qsizetype at = line.indexOf(u"--", pos); at >= 0; at = line.indexOf(u"--", at + 1)) {
+        if (matchAt(line, at + 2, u">", false))
+            return at + 3;
+        if (matchAt(line, at + 2, u"!>", false))
+            return at + 4;
+    }
+    return -1;
+}
+
 bool isNameChar(char16_t c)
 {
     return isWordChar(c) || c == '-' || c == ':' || c == '.' || c == '!';
@@ -133,11 +145,11 @@ TSynLineState TSynHTMLSyn::highlightRange(QStringView line, qsizetype from, qsiz
     while (i < n) {
         const char16_t c = line[i].unicode();
         if (mode == Comment) {
-            const qsizetype end = line.first(n).indexOf(u"-->", i);
-            const qsizetype j = end < 0 ? n : end + 3;
-            out.add(i, j, m_comment);
-            i = j;
-            if (end >= 0)
+            // A comment ends at -->, or at --!> as browsers read it.
+            const qsizetype j = commentEnd(line.first(n), i);
+            out.add(i, j < 0 ? n : j, m_comment);
+            i = j < 0 ? n : j;
+            if (j >= 0)
                 mode = Text;
             continue;
         }
@@ -211,9 +223,13 @@ TSynLineState TSynHTMLSyn::highlightRange(QStringView line, qsizetype from, qsiz
         // Text
         if (c == '<') {
             if (matchAt(line.first(n), i, u"<!--", false)) {
-                out.add(i, i + 4, m_comment);
-                i += 4;
-                mode = Comment;
+                // <!--> and <!---> are whole, empty comments.
+                const qsizetype j = matchAt(line.first(n), i + 4, u">", false)    ? i + 5
+                                    : matchAt(line.first(n), i + 4, u"->", false) ? i + 6
+                                                                                  : i + 4;
+                out.add(i, j, m_comment);
+                mode = j == i + 4 ? Comment : Text;
+                i = j;
                 continue;
             }
             qsizetype j = i + 1;

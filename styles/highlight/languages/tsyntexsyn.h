@@ -2,8 +2,10 @@
 
 #include "styles/highlight/tsynhighlighter.h"
 
-// The TeX highlighter: control sequences, % comments, braces, brackets and $ math mode,
-// which may run over several lines.
+class TSynTokenWriter;
+
+// The TeX highlighter: control sequences, % comments, braces, brackets and $ math mode, which
+// may run over several lines of one paragraph; verbatim environments and \verb text as it stands.
 class TSynTeXSyn : public TSynCustomHighlighter
 {
     Q_OBJECT
@@ -19,5 +21,8 @@ public:
                                 QList<TSynToken> &tokens) const override;
 
 private:
+    qsizetype inlineVerbatim(QStringView line, qsizetype i, qsizetype j, bool options, bool braces, bool math,
+                             TSynTokenWriter &out) const;
+
     TSynHighlighterAttributes *m_brace, *m_bracket, *m_comment, *m_control, *m_math, *m_space, *m_text;
 };

@@ -22,6 +22,14 @@ enum State : TSynLineState {
     ProcessingInstruction,
     DocType,
     DocTypeSubset,  // inside the [...] of a document type
+    DocTypeDouble,  // inside "..." of a declaration outside the [...], as a public or system name
+    DocTypeSingle,
+    SubsetDouble,   // inside "..." of a declaration in the [...], as an entity value
+    SubsetSingle,
+    SubsetComment,  // a comment in the [...]
+    SubsetProcessingInstruction,
+    DeclComment,    // -- ... -- inside a declaration, as SGML document types have them
+    SubsetDeclComment,
     StateCount
 };
 
@@ -145,23 +153,79 @@ TSynLineState TSynXMLSyn::highlightLine(QStringView line, TSynLineState previous
             continue;
         case DocType:
         case DocTypeSubset: {
+            // Markup declarations: quoted values, and in the [...] comments and processing
+            // instructions, stand apart, so that no > or ] inside them ends the document type.
+            const bool subset = state == DocTypeSubset;
             qsizetype j = i;
             while (j < n) {
-                if (state == DocType && line[j] == QLatin1Char('[')) {
+                const QChar ch = line[j];
+                if (ch == QLatin1Char('"') || ch == QLatin1Char('\'') || matchAt(line, j, u"--", false)
+                    || (subset && (matchAt(line, j, u"<!--", false) || matchAt(line, j, u"<?", false))))
+                    break;
+                ++j;
+                if (!subset && ch == QLatin1Char('[')) {
                     state = DocTypeSubset;
-                } else if (state == DocTypeSubset && line[j] == QLatin1Char(']')) {
+                    break;
+                }
+                if (subset && ch == QLatin1Char(']')) {
                     state = DocType;
-                } else if (state == DocType && line[j] == QLatin1Char('>')) {
-                    ++j;
+                    break;
+                }
+                if (!subset && ch == QLatin1Char('>')) {
                     state = Text;
                     break;
                 }
-                ++j;
             }
             out.add(i, j, m_docType);
             i = j;
+            if (j == n || state != (subset ? DocTypeSubset : DocType))
+                continue;
+            if (line[j] == QLatin1Char('"') || line[j] == QLatin1Char('\'')) {
+                const bool dbl = line[j] == QLatin1Char('"');
+                out.add(j, j + 1, m_attributeValue);
+                state = subset ? (dbl ? SubsetDouble : SubsetSingle) : (dbl ? DocTypeDouble : DocTypeSingle);
+                i = j + 1;
+            } else if (line[j] == QLatin1Char('-')) {
+                out.add(j, j + 2, m_comment);
+                state = subset ? SubsetDeclComment : DeclComment;
+                i = j + 2;
+            } else if (line[j + 1] == QLatin1Char('!')) {
+                out.add(j, j + 4, m_comment);
+                state = SubsetComment;
+                i = j + 4;
+            } else {
+                out.add(j, j + 2, m_pi);
+                state = SubsetProcessingInstruction;
+                i = j + 2;
+            }
             continue;
         }
+        case DocTypeDouble:
+        case DocTypeSingle:
+        case SubsetDouble:
+        case SubsetSingle: {
+            const QChar quote = (state == DocTypeDouble || state == SubsetDouble) ? QLatin1Char('"') : QLatin1Char('\'');
+            const qsizetype end = line.indexOf(quote, i);
+            content(end < 0 ? n : end, m_attributeValue, false);
+            if (end >= 0) {
+                out.add(end, end + 1, m_attributeValue);
+                i = end + 1;
+                state = (state == DocTypeDouble || state == DocTypeSingle) ? DocType : DocTypeSubset;
+            }
+            continue;
+        }
+        case SubsetComment:
+            state = until(u"-->", m_comment) ? DocTypeSubset : SubsetComment;
+            continue;
+        case DeclComment:
+            state = until(u"--", m_comment) ? DocType : DeclComment;
+            continue;
+        case SubsetDeclComment:
+            state = until(u"--", m_comment) ? DocTypeSubset : SubsetDeclComment;
+            continue;
+        case SubsetProcessingInstruction:
+            state = until(u"?>", m_pi) ? DocTypeSubset : SubsetProcessingInstruction;
+            continue;
         case ValueDouble:
         case ValueSingle:
         case NsValueDouble:
