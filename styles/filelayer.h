@@ -17,6 +17,12 @@ using Handle = int;
 #endif
 extern const Handle kNoHandle;
 
+// Errors of the layer's own, beside the system's codes.
+constexpr int kNotRegularError = -1001;
+constexpr int kForeignLinkError = -1002;
+// The text of an error code: the system's own words, or the layer's for its own codes.
+QString errorString(int error);
+
 // The error code of a full disk, for tests that make the layer fail.
 int diskFullError();
 // The system's error for a folder opened as a file.
@@ -57,7 +63,14 @@ struct Target {
 QString randomName(const Target &target);
 
 // Looks at fileName; fails for a folder, a file that is not a regular file or a read-only file.
+// The symbolic links on the way are followed only where mayFollowLink() allows it.
 int inspect(const QString &fileName, Target &target);
+
+// The rule of the kernel's protected symbolic links, applied to every folder that others may write
+// (not only to sticky ones, and also where the kernel's rule is off): a link there is followed
+// only when the follower or the folder's owner made it. Otherwise another user could plant a link
+// to a file of the follower's and have the follower's save write over it.
+bool mayFollowLink(uint folderMode, uint folderOwner, uint linkOwner, uint follower);
 
 // A new file beside the target. Where the system can make it without a name, tempName stays empty
 // until publish() names it, so an interrupted save leaves nothing behind.

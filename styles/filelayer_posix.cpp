@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -86,13 +90,13 @@ int copyExtendedAttributes(const QByteArray &from, int fd)
 {
     QByteArray names;
     for (int attempt = 0;; ++attempt) {
-        const ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+        const ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
         if (size < 0)
             return unsupported(errno) ? 0 : errno;
         if (size == 0)
             return 0;
         names.resize(size);
-        const ssize_t got = ::listxattr(from.constData(), names.data(), names.size());
+        const ssize_t got = ::llistxattr(from.constData(), names.data(), names.size());
         if (got >= 0) {
             names.resize(got);
             break;
@@ -103,14 +107,14 @@ int copyExtendedAttributes(const QByteArray &from, int fd)
     for (qsizetype start = 0; start < names.size();) {
         const char *name = names.constData() + start;
         start += qstrlen(name) + 1;
-        const ssize_t size = ::getxattr(from.constData(), name, nullptr, 0);
+        const ssize_t size = ::lgetxattr(from.constData(), name, nullptr, 0);
         if (size < 0) {
             if (errno == ENODATA)
                 continue;
             return errno;
         }
         QByteArray value(size, Qt::Uninitialized);
-        const ssize_t got = ::getxattr(from.constData(), name, value.data(), value.size());
+        const ssize_t got = ::lgetxattr(from.constData(), name, value.data(), value.size());
         if (got < 0)
             return errno == ENODATA ? 0 : errno;
         if (::fsetxattr(fd, name, value.constData(), got, 0) != 0 && errno != EPERM && errno != EACCES
@@ -197,23 +201,86 @@ bool adopt(Handle &handle, QFile &file)
     return false;
 }
 
+namespace {
+
+// Resolves the symbolic links on the way to path as the system does, but refuses a link that
+// mayFollowLink() does not allow. Where the path leads to nothing, the rest is kept as written.
+int resolveLinks(const QByteArray &path, QByteArray &resolved)
+{
+    QByteArray start = path;
+    if (!start.startsWith('/')) {
+        char *cwd = ::getcwd(nullptr, 0);
+        if (!cwd)
+            return errno;
+        start = QByteArray(cwd) + '/' + start;
+        ::free(cwd);
+    }
+    QList<QByteArray> todo = start.split('/');
+    std::reverse(todo.begin(), todo.end());
+    QByteArray done; // no link in it; empty for the root
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QByteArray part = todo.takeLast();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            done.truncate(qMax<qsizetype>(0, done.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = done + '/' + part;
+        struct stat st;
+        if (::lstat(next.constData(), &st) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            done = next;
+            while (!todo.isEmpty())
+                done += '/' + todo.takeLast();
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (++links > 40)
+            return ELOOP;
+        struct stat folder;
+        if (::stat(done.isEmpty() ? "/" : done.constData(), &folder) != 0)
+            return errno;
+        if (!mayFollowLink(folder.st_mode, folder.st_uid, st.st_uid, ::geteuid()))
+            return kForeignLinkError;
+        QByteArray target(qMax<qsizetype>(st.st_size, 255) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(next.constData(), target.data(), target.size());
+        if (length < 0)
+            return errno;
+        if (length == target.size())
+            return ENAMETOOLONG;
+        target.truncate(length);
+        if (target.startsWith('/'))
+            done.clear();
+        const QList<QByteArray> parts = target.split('/');
+        for (auto it = parts.crbegin(); it != parts.crend(); ++it)
+            todo << *it;
+    }
+    resolved = done.isEmpty() ? QByteArray("/") : done;
+    return 0;
+}
+
+} // namespace
+
 int inspect(const QString &fileName, Target &target)
 {
     target = Target();
-    target.path = fileName;
-    const QFileInfo info(fileName);
-    if (info.isSymLink()) {
-        const QString canonical = info.canonicalFilePath();
-        target.path = canonical.isEmpty() ? info.symLinkTarget() : canonical;
-    }
-    const QByteArray path = native(target.path);
+    QByteArray path;
+    if (const int error = resolveLinks(native(fileName), path))
+        return error;
+    target.path = QFile::decodeName(path);
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
     if (!S_ISREG(st.st_mode))
-        return EINVAL;
+        return kNotRegularError;
     if (::access(path.constData(), W_OK) != 0)
         return errno;
     target.exists = true;
@@ -259,10 +326,14 @@ int createTemp(const Target &target, Handle &handle, QString &tempName)
 
 int copyAttributes(const Target &target, Handle handle)
 {
+    // The file found by inspect(): should a link have taken its place since, the save fails
+    // rather than copy what the link leads to.
     const QByteArray path = native(target.path);
     struct stat st;
-    if (::stat(path.constData(), &st) != 0)
+    if (::lstat(path.constData(), &st) != 0)
         return errno;
+    if (!S_ISREG(st.st_mode))
+        return kNotRegularError;
     // Owner first: a change of owner clears the set-user-ID bits that fchmod sets last.
     if (::fchown(handle, st.st_uid, st.st_gid) != 0 && errno != EPERM)
         return errno;
@@ -318,7 +389,8 @@ void syncFolder(const Target &target)
 
 int openInPlace(const Target &target, Handle &handle)
 {
-    const int fd = ::open(native(target.path).constData(), O_RDWR | O_CLOEXEC);
+    // The path has no link left (inspect() resolved them); one put there since is not followed.
+    const int fd = ::open(native(target.path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno;
     handle = fd;

@@ -76,7 +76,7 @@ int FileSaver::step(Call call)
 
 bool FileSaver::fail(int error)
 {
-    return fail(qt_error_string(error));
+    return fail(FileLayer::errorString(error));
 }
 
 bool FileSaver::fail(const QString &reason)

@@ -183,7 +183,97 @@ private slots:
         QCOMPARE(reason, QStringLiteral("No such file or directory"));
     }
 
+    // The kernel's rule for links in sticky folders, for every folder that others may write.
+    void mayFollowLink_data()
+    {
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<bool>("followed");
+        // The folder belongs to user 10, the follower is user 20.
+        QTest::newRow("private folder, anybody's link") << 0755u << 30u << true;
+        QTest::newRow("world-writable folder, a stranger's link") << 0777u << 30u << false;
+        QTest::newRow("sticky world-writable folder, a stranger's link") << 01777u << 30u << false;
+        QTest::newRow("group-writable folder, a stranger's link") << 0775u << 30u << false;
+        QTest::newRow("world-writable folder, the follower's own link") << 0777u << 20u << true;
+        QTest::newRow("world-writable folder, the folder owner's link") << 0777u << 10u << true;
+    }
+    void mayFollowLink()
+    {
+        QFETCH(uint, folderMode);
+        QFETCH(uint, linkOwner);
+        QFETCH(bool, followed);
+        QCOMPARE(FileLayer::mayFollowLink(folderMode, 10, linkOwner, 20), followed);
+    }
+
 #ifdef Q_OS_LINUX
+    // Another user plants a link in a folder both may write, to a file only the saver may write:
+    // the save must not write through it (with the kernel's own rule off, as here it may be).
+    void linkOfAnotherUserIsNotFollowed_data()
+    {
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<bool>("stranger"); // the link is made by user nobody, else by the saver
+        QTest::addColumn<bool>("onTheWay"); // the link leads to a folder on the way to the file
+        QTest::newRow("a stranger's link in a world-writable folder") << 0777u << true << false;
+        QTest::newRow("a stranger's link in a sticky folder") << 01777u << true << false;
+        QTest::newRow("a stranger's link to a folder on the way") << 01777u << true << true;
+        QTest::newRow("the saver's own link is followed") << 01777u << false << false;
+    }
+    void linkOfAnotherUserIsNotFollowed()
+    {
+        QFETCH(uint, folderMode);
+        QFETCH(bool, stranger);
+        QFETCH(bool, onTheWay);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as a second user");
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("shared")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("private")));
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        const QString secret = dir.filePath(QStringLiteral("private/shadow"));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), folderMode), 0);
+        put(secret, "root:secret\n");
+        QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0640), 0);
+        const QString linkPath = shared + (onTheWay ? QStringLiteral("/styles") : QStringLiteral("/Dark.ustyle"));
+        const QString linkTarget = onTheWay ? dir.filePath(QStringLiteral("private")) : secret;
+        const QString saved = onTheWay ? linkPath + QStringLiteral("/shadow") : linkPath;
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (stranger && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                std::_Exit(2);
+            std::_Exit(QFile::link(linkTarget, linkPath) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+
+        QString reason;
+        const bool written = FileSaver::save(saved, "a style", &reason);
+        QVERIFY(QFileInfo(linkPath).isSymLink());
+        if (!stranger) {
+            QVERIFY2(written, qPrintable(reason));
+            QCOMPARE(TestFiles::read(secret), QByteArray("a style"));
+            return;
+        }
+        QVERIFY(!written);
+        QCOMPARE(reason, FileLayer::errorString(FileLayer::kForeignLinkError));
+        QCOMPARE(TestFiles::read(secret), QByteArray("root:secret\n"));
+        QCOMPARE(listing(shared), QStringList{QFileInfo(linkPath).fileName()});
+        QCOMPARE(listing(dir.filePath(QStringLiteral("private"))), QStringList{QStringLiteral("shadow")});
+    }
+
+    // A pipe in place of the file fails the save at once, rather than wait for a reader.
+    void pipeIsNotWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Default.ustyle"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        QString reason;
+        QVERIFY(!FileSaver::save(path, "x", &reason));
+        QCOMPARE(reason, FileLayer::errorString(FileLayer::kNotRegularError));
+    }
+
     void followsASymbolicLink()
     {
         QTemporaryDir dir;
