@@ -1,5 +1,6 @@
 #include "editor/lastsession.h"
 
+#include "styles/efileerror.h"
 #include "styles/filesaver.h"
 #include "styles/markedtext.h"
 #include "styles/storedfile.h"
@@ -55,7 +56,12 @@ bool LastSession::write(const QString &fileName, const QStringList &paths, QStri
 
 QStringList LastSession::filesToReopen(const QString &fileName)
 {
-    const QStringList lines = read(fileName);
+    const StoredFile::Result stored = StoredFile::read(fileName, StoredFile::ListLimit);
+    if (stored.status != StoredFile::Status::Ok && stored.status != StoredFile::Status::Missing)
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2\n\nThe documents of the last run were not reopened; "
+                                        "their list is kept as it is.")
+                             .arg(QDir::toNativeSeparators(fileName), stored.error));
+    const QStringList lines = parse(stored.bytes);
     QStringList result;
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         if (it->isEmpty() || it->contains(QChar(0)))

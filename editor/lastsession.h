@@ -18,6 +18,7 @@ public:
     // Writes the paths in the ANSI code page; when a path has characters that code page lacks,
     // the file is written as UTF-8 with byte-order mark instead, so no path is spoilt. False on failure.
     static bool write(const QString &fileName, const QStringList &paths, QString *error = nullptr);
-    // The lines of the file that name an existing file (not a folder), last line first: the order to open them in.
+    // The lines of the file that name an existing file (not a folder), last line first: the order to
+    // open them in. No file gives none; a file that is there but cannot be read throws EFileError.
     static QStringList filesToReopen(const QString &fileName);
 };

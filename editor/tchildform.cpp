@@ -160,8 +160,10 @@ void TChildForm::FormCreate()
     UpdateCaptionAndIcon();
     m_enc = TUTF8EncodingNoBOM;
     m_currEditor = Editor;
-    applyHighlighters();
-    applyLastUsedStyle();
+    // Every new document reads these files: a damaged one is reported once per start, and the
+    // steps after it are done all the same, so that no document differs from the next.
+    RunGuardedOnce(this, [this] { applyHighlighters(); });
+    RunGuardedOnce(this, [this] { applyLastUsedStyle(); });
 
     const QString conf = GetUserDataFolder() + QStringLiteral("/EditorConf.xml");
     if (QFile::exists(conf) && confLoader())
@@ -235,7 +237,7 @@ void TChildForm::OpenFile(const QString &AFileName)
     Editor->beginLoad(size + size / 64);
     // The file's highlighter goes on while the document is empty: put on a loaded text, it would
     // first clear the style of every byte.
-    RunGuarded(this, [this] { applyHighlighters(); });
+    RunGuardedOnce(this, [this] { applyHighlighters(); });
     const DocumentReader::Result r = DocumentReader::read(AFileName, [this](QByteArrayView piece, qint64) {
         Editor->appendTextPiece(piece);
         return true;
@@ -251,7 +253,7 @@ void TChildForm::OpenFile(const QString &AFileName)
         m_unreadFile = AFileName;
 
     UpdateCaptionAndIcon();
-    RunGuarded(this, [this] { applyHighlighters(); });
+    RunGuardedOnce(this, [this] { applyHighlighters(); });
     DoAddToRecent(m_fileName);
     UpdateSplitEditor();
     DoChanged();
@@ -333,7 +335,7 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
     m_enc = encoding;
     m_unreadFile.clear();
     Editor->setModified(false);
-    RunGuarded(this, [this] { applyHighlighters(); });
+    RunGuardedOnce(this, [this] { applyHighlighters(); });
     UpdateSplitEditor();
     DoChanged();
     return SaveOutcome::Saved;

@@ -52,6 +52,8 @@ TMForm::TMForm(QWidget *parent)
     : QMainWindow(parent)
 {
     MForm = this;
+    // A start: what the error box showed in an earlier one may be shown again.
+    ForgetShownErrors();
     setObjectName(QStringLiteral("MForm"));
     setWindowTitle(ApplicationTitle());
     setAcceptDrops(true);
@@ -153,47 +155,64 @@ void TMForm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // The form storage has restored the settings on this first show, before this handler.
-    RunGuarded(this, [this] { FormShow(); });
+    FormShow();
 }
 
 void TMForm::FormShow()
 {
+    // Each step stands on its own: one that fails is reported and the start goes on with the next,
+    // so that a style that cannot be read still lets the documents open.
+    const auto step = [this](const std::function<void()> &run) { RunGuarded(this, run); };
     // 1. Version label.
-    const bool is64 = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
-    lbVer->setText(QStringLiteral("Version %1%2").arg(GetAppFileVersion(), is64 ? QStringLiteral(" (64 bit)")
-                                                                                  : QStringLiteral(" (32 bit)")));
+    step([this] {
+        const bool is64 = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
+        lbVer->setText(QStringLiteral("Version %1%2").arg(GetAppFileVersion(), is64 ? QStringLiteral(" (64 bit)")
+                                                                                      : QStringLiteral(" (32 bit)")));
+    });
     // 2. Touch mode.
-    const bool touch = action(QStringLiteral("btnTabletMode"))->isChecked();
-    SetSkinTouchMode(touch);
-    m_ribbon->setTouchMode(touch);
+    step([this] {
+        const bool touch = action(QStringLiteral("btnTabletMode"))->isChecked();
+        SetSkinTouchMode(touch);
+        m_ribbon->setTouchMode(touch);
+    });
     // 3. Open dialog filter.
-    m_openFilter = QStringLiteral("All Files (*.*)|*.*|");
-    if (GenDM)
-        m_openFilter += BuildHighlighterFilter(&GenDM->FHighlighters);
+    step([this] {
+        m_openFilter = QStringLiteral("All Files (*.*)|*.*|");
+        if (GenDM)
+            m_openFilter += BuildHighlighterFilter(&GenDM->FHighlighters);
+    });
     // 4. The last used style.
-    if (const auto step = m_showSteps.value(int(ShowStep::LastUsedStyle)))
-        step();
-    // 5. The last run's documents, last line first, so the one active then is active again.
-    if (chkReopen->isChecked()) {
+    if (const auto run = m_showSteps.value(int(ShowStep::LastUsedStyle)))
+        step(run);
+    // 5. The last run's documents, last line first, so the one active then is active again. A list
+    // that cannot be read is left as it is at the close.
+    step([this] {
+        if (!chkReopen->isChecked())
+            return;
         const QString session = LastSession::fileName(GetUserDataFolder());
-        if (QFileInfo::exists(session)) {
-            for (const QString &file : LastSession::filesToReopen(session))
-                OpenFile(file);
-        }
-    }
+        m_sessionUnread = true;
+        const QStringList files = LastSession::filesToReopen(session);
+        m_sessionUnread = false;
+        for (const QString &file : files)
+            RunGuarded(this, [this, &file] { OpenFile(file); });
+    });
     // 6. The first parameter of the command line.
-    if (!m_commandLine.isEmpty() && m_lossyParameters.contains(m_commandLine.first()))
-        ShowErrorBox(this, QStringLiteral("Cannot open file \"%1\". Its name is not valid in the system's file name "
-                                          "encoding (UTF-8); rename it to open it.")
-                               .arg(m_commandLine.first()));
-    else if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
-        OpenFile(QFileInfo(m_commandLine.first()).absoluteFilePath());
+    step([this] {
+        if (!m_commandLine.isEmpty() && m_lossyParameters.contains(m_commandLine.first()))
+            ShowErrorBox(this, QStringLiteral("Cannot open file \"%1\". Its name is not valid in the system's file "
+                                              "name encoding (UTF-8); rename it to open it.")
+                                   .arg(m_commandLine.first()));
+        else if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
+            OpenFile(QFileInfo(m_commandLine.first()).absoluteFilePath());
+    });
     // 7. An empty document when nothing was opened.
-    if (!ActiveChild() && chkBlank->isChecked())
-        CreateNewChild();
+    step([this] {
+        if (!ActiveChild() && chkBlank->isChecked())
+            CreateNewChild();
+    });
     // 8. The syntax box.
-    if (const auto step = m_showSteps.value(int(ShowStep::SyntaxList)))
-        step();
+    if (const auto run = m_showSteps.value(int(ShowStep::SyntaxList)))
+        step(run);
 }
 
 void TMForm::closeEvent(QCloseEvent *event)
@@ -212,17 +231,18 @@ void TMForm::closeEvent(QCloseEvent *event)
 
 void TMForm::FormCloseQuery(bool &CanClose)
 {
+    // The documents are safe by now: nothing the list of them meets stops the close.
     CanClose = true;
+    if (m_sessionUnread)
+        return;
     QStringList files;
     for (TChildForm *child : childForms()) {
         if (isExistingFile(child->FileName()))
             files << QFileInfo(child->FileName()).absoluteFilePath();
     }
     QString error;
-    if (!LastSession::write(LastSession::fileName(GetUserDataFolder()), files, &error)) {
-        ShowErrorBox(this, error);
-        CanClose = false;
-    }
+    if (!LastSession::write(LastSession::fileName(GetUserDataFolder()), files, &error))
+        ShowErrorBox(this, error + QStringLiteral("\n\nThe list of the open documents was not saved."));
 }
 
 void TMForm::AppInstCmdLineReceived(const QStringList &CmdLine)

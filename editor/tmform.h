@@ -100,7 +100,7 @@ public:
     QLabel *lbVer = nullptr;
 
     // Steps of the show handler that other parts of the program fill in: applying the last used
-    // style (step 4) and filling the syntax box (step 8). An exception ends the show handler.
+    // style (step 4) and filling the syntax box (step 8). An exception is reported and ends that step.
     enum class ShowStep { LastUsedStyle, SyntaxList };
     void setShowStep(ShowStep step, std::function<void()> run);
     // Extensions run once at the end of construction, before the create handler.
@@ -157,6 +157,8 @@ private:
     bool m_printColors = true;
     bool m_printBW = false;
     bool m_shown = false;
+    // The start was to reopen the last run's documents and could not read their list.
+    bool m_sessionUnread = false;
 };
 
 // The program's main window; set while a TMForm exists.

@@ -64,12 +64,8 @@ TEditingSurface::TEditingSurface(TMForm *form) : QObject(form), m_form(form)
             if (!EditorConfFile::load(container))
                 return;
         } catch (const ETarnelError &e) {
-            // A new document may read the file more than once; it reports the damage once.
-            static QPointer<TSynEdit> reportedFor;
-            if (!editor || reportedFor != editor) {
-                reportedFor = editor;
-                ShowErrorBox(editor ? editor->window() : nullptr, e.message());
-            }
+            // Every new document reads the file: its damage is reported once per start.
+            ShowErrorBoxOnce(editor ? editor->window() : nullptr, e.message());
             return;
         }
         container.AssignTo(editor);

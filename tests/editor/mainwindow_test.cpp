@@ -25,6 +25,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -96,6 +101,10 @@ private slots:
         // An empty registry and no per-user files: a first start.
         QFile::remove(m_dir.filePath("settings.ini"));
         TFormStorage::setSettingsFile(m_dir.filePath("settings.ini"));
+        // Also what a failed test may have left in the list's place.
+        QFile::setPermissions(QFileInfo(m_session).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(m_session).removeRecursively();
         QFile::remove(m_session);
         m_messages = 0;
         m_answer = QMessageBox::No;
@@ -219,36 +228,80 @@ private slots:
         QCOMPARE(sessionBytes(), (m_dir.filePath("a.txt") + "\r\n" + m_dir.filePath("b.txt") + "\r\n").toLocal8Bit());
     }
 
-    void errorInShowEndsTheHandler()
+    // A failing step of the show handler is reported and skipped; the steps after it still run.
+    void errorInAShowStepSkipsOnlyThatStep()
     {
         file("a.txt");
+        file("b.txt");
         QVERIFY(LastSession::write(m_session, {m_dir.filePath("a.txt")}));
-        TMForm *form = makeForm({m_dir.filePath("a.txt")});
+        TMForm *form = makeForm({m_dir.filePath("b.txt")});
         bool syntaxFilled = false;
         form->setShowStep(TMForm::ShowStep::LastUsedStyle, [] { throw ETarnelError("style file is broken"); });
         form->setShowStep(TMForm::ShowStep::SyntaxList, [&syntaxFilled] { syntaxFilled = true; });
         form->show();
         QCOMPARE(m_messages, 1);
-        QCOMPARE(created().size(), 0);
-        QVERIFY(!syntaxFilled);
+        QCOMPARE(created(), (QStringList{"a.txt", "b.txt"}));
+        QVERIFY(syntaxFilled);
         QVERIFY(form->isVisible());
+        QVERIFY(form->close());
+        QCOMPARE(sessionBytes(), (m_dir.filePath("b.txt") + "\r\n" + m_dir.filePath("a.txt") + "\r\n").toLocal8Bit());
     }
 
-    // A write that fails late (a full disk) abandons the close as an unwritable folder does, and
-    // the last run's list stays as it was.
-    void sessionWriteFailureAbandonsTheClose_data()
+    // A list of the last run's documents that the start could not read is neither reopened nor
+    // overwritten at the close; the start says so once and goes on.
+    void unreadableSessionIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("100 MB file") << "huge";
+        QTest::newRow("folder in its place") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("pipe in its place") << "pipe";
+#endif
+    }
+    void unreadableSessionIsKept()
+    {
+        QFETCH(QString, kind);
+        file("b.txt");
+        if (kind == "huge") {
+            QFile f(m_session);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((m_dir.filePath("b.txt") + "\r\n").toLocal8Bit());
+            QVERIFY(f.resize(100 * 1024 * 1024));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(m_session));
+        } else {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(m_session).constData(), 0600), 0);
+#endif
+        }
+        const QFileInfo before(m_session);
+        TMForm *form = makeForm({m_dir.filePath("b.txt")});
+        form->show();
+        QCOMPARE(m_messages, 1);
+        QCOMPARE(created(), QStringList{"b.txt"});
+        QVERIFY(form->close());
+        QCOMPARE(m_messages, 1);
+        const QFileInfo after(m_session);
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+    }
+
+    // A list that cannot be written (a full disk, failing late) is reported; the window closes all
+    // the same, and the last run's list stays as it was.
+    void sessionWriteFailureStillCloses_data()
     {
         QTest::addColumn<int>("call");
         QTest::newRow("write") << int(FileSaver::Call::Write);
         QTest::newRow("sync") << int(FileSaver::Call::Sync);
         QTest::newRow("rename") << int(FileSaver::Call::Rename);
     }
-    void sessionWriteFailureAbandonsTheClose()
+    void sessionWriteFailureStillCloses()
     {
         QFETCH(int, call);
         TMForm *form = shownForm();
         form->OpenFile(file("a.txt"));
-        const QStringList documents = created();
         // The same save made beforehand tells which call of the file layer to fail.
         FileSaver::Seam seam;
         FileSaver::setSeam(&seam);
@@ -269,26 +322,60 @@ private slots:
             ++m_messages;
             return m_answer;
         });
-        QVERIFY(!closed);
-        QCOMPARE(texts, QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+        QVERIFY(closed);
+        QCOMPARE(texts, QStringList{QStringLiteral("Cannot create file \"%1\". %2\n\nThe list of the open documents "
+                                                   "was not saved.")
                                         .arg(QDir::toNativeSeparators(m_session),
                                              qt_error_string(FileLayer::diskFullError()))});
         QCOMPARE(sessionBytes(), QByteArray("old\r\n"));
-        QVERIFY(form->isVisible());
-        QCOMPARE(created(), documents);
-        QVERIFY(form->close());
-        QCOMPARE(sessionBytes(), (m_dir.filePath("a.txt") + "\r\n").toLocal8Bit());
+        QVERIFY(!form->isVisible());
     }
 
-    void unwritableSessionFileKeepsWindowOpen()
+    // Whatever stands in the list's place once the start has read it, the close says so and ends.
+    void sessionThatCannotBeWrittenIsReported_data()
     {
-        QDir().mkpath(m_session); // a folder where the file should be
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder in its place") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("pipe in its place") << "pipe";
+        QTest::newRow("folder without write access") << "read-only";
+#endif
+    }
+    void sessionThatCannotBeWrittenIsReported()
+    {
+        QFETCH(QString, kind);
         TMForm *form = shownForm();
-        QVERIFY(!form->close());
-        QCOMPARE(m_messages, 1);
-        QVERIFY(form->isVisible());
-        QDir(m_session).removeRecursively();
-        QVERIFY(form->close());
+        form->OpenFile(file("a.txt"));
+        const QString folder = QFileInfo(m_session).absolutePath();
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(m_session));
+        } else if (kind == "pipe") {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(m_session).constData(), 0600), 0);
+#endif
+        } else {
+#ifdef Q_OS_UNIX
+            if (::geteuid() == 0)
+                QSKIP("root may write any folder");
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+#endif
+        }
+        QStringList texts;
+        DialogSeam::setMessageHandler([&texts](const DialogSeam::Message &m) {
+            texts << m.text;
+            return QMessageBox::Ok;
+        });
+        const bool closed = form->close();
+        DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
+            ++m_messages;
+            return m_answer;
+        });
+        QVERIFY(closed);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(QStringLiteral("Cannot create file \"%1\". ")
+                                              .arg(QDir::toNativeSeparators(m_session))),
+                 qPrintable(texts.first()));
+        QVERIFY(texts.first().endsWith(QStringLiteral("The list of the open documents was not saved.")));
     }
 
     void closingWithoutDocumentsWritesEmptyFile()

@@ -1,4 +1,5 @@
 #include "editor/gallery/lastusedstyle.h"
+#include "editor/lastsession.h"
 #include "editor/gallery/teditingsurface.h"
 #include "editor/search/tsearchsettings.h"
 #include "editor/tchildform.h"
@@ -8,22 +9,31 @@
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbongallerymodel.h"
 #include "styles/datafolders.h"
+#include "styles/filesaver.h"
+#include "styles/highlight/highlighterprocs.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/tfont.h"
 #include "styles/tunistyle.h"
 #include "styles/xmlproperties.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 // The editing surface inside the main window: start-up style, gallery, zoom bar, enabling.
 class MainWindowTest : public QObject
@@ -35,12 +45,15 @@ private slots:
     void cleanup();
     void startUpStyle_data();
     void startUpStyle();
+    void startGoesOnWhenTheStyleFails_data();
+    void startGoesOnWhenTheStyleFails();
     void commandsFollowTheActiveDocument();
     void zoomResizesEveryEditor();
     void galleryClickRecoloursAndRemembers();
     void stylesDropDownListsAndApplies();
     void stylesDropDownOpensWithoutStyles();
     void editorConfOfNewDocuments();
+    void damagedFilesAreReportedOncePerStart();
 
 private:
     void writeStyle(const QString &name, int skin, int fontSize);
@@ -123,6 +136,62 @@ void MainWindowTest::startUpStyle()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), lastUsedAfter);
     QVERIFY(m_errors.isEmpty());
+}
+
+// The last used style or its file cannot be read, or the name cannot be written back: the start
+// says so once and still opens the last run's documents and the command line's file, and fills
+// the syntax box.
+void MainWindowTest::startGoesOnWhenTheStyleFails_data()
+{
+    QTest::addColumn<QString>("file"); // "lastused" or "style"
+    QTest::addColumn<QString>("kind"); // "huge", "pipe", "full disk"
+    QTest::newRow("LastUsed.style of 100 MB") << "lastused" << "huge";
+    QTest::newRow("style file of 100 MB") << "style" << "huge";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe in place of LastUsed.style") << "lastused" << "pipe";
+    QTest::newRow("pipe in place of the style file") << "style" << "pipe";
+#endif
+    QTest::newRow("LastUsed.style on a full disk") << "lastused" << "full disk";
+}
+
+void MainWindowTest::startGoesOnWhenTheStyleFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QStringList documents;
+    for (const char *name : {"a.txt", "b.txt"}) {
+        documents << QDir::cleanPath(GetUserDataFolder() + QStringLiteral("/../") + QLatin1String(name));
+        QFile f(documents.last());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("text");
+    }
+    QVERIFY(LastSession::write(LastSession::fileName(GetUserDataFolder()), {documents[0]}));
+    const QString path = file == "lastused" ? LastUsedStyle::path() : GetCommonDataFolder() + "/Default.ustyle";
+    QFile::remove(path);
+    if (kind == "huge") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(100 * 1024 * 1024));
+    } else if (kind == "pipe") {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
+    FileSaver::Seam seam;
+    seam.failCall = 0; // the first save of the start: LastUsed.style
+    if (kind == "full disk")
+        FileSaver::setSeam(&seam);
+
+    TMForm *form = makeForm();
+    form->setCommandLine({documents[1]});
+    form->show();
+    FileSaver::setSeam(nullptr);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().contains(QDir::toNativeSeparators(path)), qPrintable(m_errors.first()));
+    QCOMPARE(form->mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(form->ActiveChild()->FileName(), documents[1]);
+    QVERIFY(form->findChild<QComboBox *>(QStringLiteral("cbSyntax"))->count() > 30);
+    QFile::remove(path);
 }
 
 void MainWindowTest::commandsFollowTheActiveDocument()
@@ -266,6 +335,29 @@ void MainWindowTest::editorConfOfNewDocuments()
     QVERIFY(bad);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY(bad->Editor->TabWidth() != 3);
+}
+
+// Every document reads the options file and the file-type overrides: damaged, each is reported
+// once in a start, not once (or twice) per document.
+void MainWindowTest::damagedFilesAreReportedOncePerStart()
+{
+    QFile conf(GetUserDataFolder() + QStringLiteral("/EditorConf.xml"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<data PropFormat=\"attr\">\r\n  <TSynEditorOptionsContainer TabWidth=\"x\" />\r\n</data>");
+    conf.close();
+    QFile overrides(HighlighterOverrideFileName());
+    QVERIFY(overrides.open(QIODevice::WriteOnly));
+    QVERIFY(overrides.resize(100 * 1024 * 1024));
+    overrides.close();
+    TMForm *form = makeForm();
+    form->setCommandLine({});
+    form->chkBlank->setChecked(false);
+    form->show();
+    for (int i = 0; i < 5; ++i)
+        form->OpenFile(GetUserDataFolder() + QStringLiteral("/doc%1.txt").arg(i));
+    QCOMPARE(form->mdiArea()->subWindowList().size(), 5);
+    QCOMPARE(m_errors.size(), 2);
+    QFile::remove(overrides.fileName());
 }
 
 QTEST_MAIN(MainWindowTest)
