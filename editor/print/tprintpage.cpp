@@ -316,6 +316,8 @@ void TPrintPage::bindAction(const QString &name, QAction *action)
         if (name == QLatin1String("actWholePage"))
             bar->addSeparator();
         bar->addAction(action);
+        // The preview gives way to the options before the bar hides its last buttons.
+        bar->parentWidget()->setMinimumWidth(bar->sizeHint().width());
     }
     updateActions();
 }

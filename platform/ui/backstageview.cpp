@@ -85,6 +85,7 @@ QWidget *TBackstageView::addTab(const QString &caption, const QString &objectNam
         m_pages->setCurrentIndex(0);
         m_caption->setText(caption);
     }
+    fitToCurrentPage();
     return page;
 }
 
@@ -104,7 +105,22 @@ void TBackstageView::setTabMinimumWidth(int index, int width)
     if (!sheet)
         return;
     const QMargins margins = m_caption->parentWidget()->layout()->contentsMargins();
-    sheet->setMinimumWidth(qMax(0, width - margins.left() - margins.right()));
+    m_minimumWidths.insert(sheet, qMax(0, width - margins.left() - margins.right()));
+    fitToCurrentPage();
+}
+
+void TBackstageView::fitToCurrentPage()
+{
+    // The pages share one stack, which by itself takes the room of its largest page: the Print
+    // page scrolled on a small screen for the width that only Open and Save As ask for.
+    for (int i = 0; i < count(); ++i) {
+        QWidget *sheet = page(i);
+        const bool current = i == currentIndex();
+        sheet->setSizePolicy(current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                             current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        sheet->setMinimumWidth(current ? m_minimumWidths.value(sheet) : 0);
+    }
+    m_pages->updateGeometry();
 }
 
 QString TBackstageView::tabCaption(int index) const
@@ -146,6 +162,7 @@ void TBackstageView::onRowChanged(int row)
     if (row < 0 || row >= count())
         return;
     m_pages->setCurrentIndex(row);
+    fitToCurrentPage();
     m_caption->setText(tabCaption(row));
     emit tabChanged(row);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void onRowChanged(int row);
+    void fitToCurrentPage();
 
     QWidget *m_host;
     QToolButton *m_back = nullptr;
@@ -54,4 +56,5 @@ private:
     QLabel *m_caption = nullptr;
     QStackedWidget *m_pages = nullptr;
     bool m_shown = false;
+    QHash<QWidget *, int> m_minimumWidths;
 };
