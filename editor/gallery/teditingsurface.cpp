@@ -211,14 +211,15 @@ void TEditingSurface::buildZoomBar()
     m_percent = new QLabel(QStringLiteral("100%"));
     m_percent->setObjectName(QStringLiteral("bsPerc"));
     m_percent->setToolTip(QStringLiteral("100%"));
-    // Room for "250%" in the status bar's own (possibly larger, padded) font.
-    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) * 3 / 2 + 12);
+    // Room for "250%" in the status bar's own (possibly larger) font and its padding, no more:
+    // the keyboard panel needs the width at the window's first size.
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) * 5 / 4 + 12);
     m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_zoom = new QSlider(Qt::Horizontal);
     m_zoom->setObjectName(QStringLiteral("barZoom"));
     m_zoom->setRange(50, 250);
     m_zoom->setValue(m_form->zoomPosition());
-    m_zoom->setFixedWidth(140);
+    m_zoom->setFixedWidth(110);
     status->addItemWidget(QStringLiteral("Zoom Bar"), m_percent);
     status->addItemWidget(QStringLiteral("Zoom Bar"), m_zoom);
     connect(m_zoom, &QSlider::valueChanged, this, &TEditingSurface::barZoomPropertiesChange);

@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
+
+// The room kept between two panels when deciding whether a left-out one comes back.
+constexpr int kPanelGap = 8;
 
 // A label that cuts its text with an ellipsis instead of growing the bar.
 class ElidingLabel : public QLabel
@@ -120,7 +125,7 @@ QWidget *TRibbonStatusBar::addKeyboardStatePanel(const QString &name)
     panel->setObjectName(name);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(2);
     for (const char *key : {"CAPS", "NUM", "SCRL"})
         layout->addWidget(new QLabel(QString::fromLatin1(key), panel));
     m_insLabel = new QLabel(QStringLiteral("INS"), panel);
@@ -229,31 +234,79 @@ void TRibbonStatusBar::resizeEvent(QResizeEvent *event)
     dropPanelsThatDoNotFit();
 }
 
+bool TRibbonStatusBar::event(QEvent *event)
+{
+    const bool handled = QStatusBar::event(event);
+    // A panel that grows ("Modified" shown, a line number of more digits) takes room from the
+    // others without the bar changing its size.
+    if (event->type() == QEvent::LayoutRequest)
+        dropPanelsThatDoNotFit();
+    return handled;
+}
+
+int TRibbonStatusBar::needOf(const QWidget *panel)
+{
+    return qMax(panel->minimumSizeHint().width(), panel->minimumWidth());
+}
+
 void TRibbonStatusBar::dropPanelsThatDoNotFit()
 {
-    constexpr int kPanelGap = 8;
-    int left = width() - kPanelGap;
-    bool full = false;
+    if (m_fitting || !layout())
+        return;
+    const QScopedValueRollback<bool> guard(m_fitting, true);
+    layout()->activate();
+    // Panels in the order they show, the one that stretches (which may shrink to nothing) apart.
+    QList<QWidget *> panels;
+    QWidget *spare = nullptr;
     for (const QString &name : std::as_const(m_order)) {
         QWidget *panel = m_panels.value(name);
-        if (!panel)
-            continue;
-        const bool dropped = m_dropped.contains(panel);
-        if (!dropped && panel->isHidden())
+        if (!panel || (panel->isHidden() && !m_dropped.contains(panel)))
             continue; // hidden by its owner
-        const int need = qMax(panel->minimumSizeHint().width(), panel->minimumWidth()) + kPanelGap;
-        full = full || need > left;
-        if (full) {
-            if (!dropped) {
-                m_dropped.append(panel);
-                panel->hide();
-            }
-            continue;
+        if (panel->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            spare = panel;
+        else
+            panels << panel;
+    }
+    // Their order in the bar's row, which hidden panels keep too.
+    auto placeOf = [this](QWidget *panel) {
+        for (const QBoxLayout *row : layout()->findChildren<QBoxLayout *>()) {
+            if (const int i = row->indexOf(panel); i >= 0)
+                return i;
         }
-        left -= need;
-        if (dropped) {
-            m_dropped.removeAll(panel);
-            panel->show();
+        return -1;
+    };
+    std::sort(panels.begin(), panels.end(), [&placeOf](QWidget *a, QWidget *b) { return placeOf(a) < placeOf(b); });
+    auto squeezed = [&panels, this] {
+        for (QWidget *panel : std::as_const(panels)) {
+            if (!m_dropped.contains(panel) && panel->width() < needOf(panel))
+                return true;
+        }
+        return false;
+    };
+    // Too little room: panels are left out from the right, the first one always stays.
+    while (squeezed()) {
+        QWidget *last = nullptr;
+        for (qsizetype i = panels.size() - 1; i > 0 && !last; --i) {
+            if (!m_dropped.contains(panels.at(i)))
+                last = panels.at(i);
+        }
+        if (!last)
+            break;
+        m_dropped.append(last);
+        last->hide();
+        layout()->activate();
+    }
+    // Room to spare: a panel left out comes back when it fits there, the leftmost first.
+    for (QWidget *next : std::as_const(panels)) {
+        if (!spare || !m_dropped.contains(next) || spare->width() < needOf(next) + kPanelGap)
+            continue;
+        m_dropped.removeAll(next);
+        next->show();
+        layout()->activate();
+        if (squeezed()) {
+            m_dropped.append(next);
+            next->hide();
+            layout()->activate();
         }
     }
 }

@@ -42,14 +42,17 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void dropPanelsThatDoNotFit();
+    static int needOf(const QWidget *panel);
     QWidget *wrap(const QString &name, QWidget *widget);
 
     QHash<QString, QWidget *> m_panels;
     QStringList m_order;
     QLabel *m_insLabel = nullptr;
     QList<QWidget *> m_dropped;
+    bool m_fitting = false;
 };
