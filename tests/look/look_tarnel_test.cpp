@@ -13,6 +13,7 @@
 #include "platform/ui/radialmenu.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/ribbongroup.h"
+#include "platform/ui/ribbonstatusbar.h"
 #include "platform/ui/skins.h"
 #include "styles/datafolders.h"
 #include "styles/tcolor.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -348,15 +350,54 @@ private slots:
         report();
     }
 
+    // The status bar with a changed document far down a long file, at the window's first size:
+    // every item reads whole, and a panel is left out only when the bar has no room for it.
+    void statusBar_data() { skins(); }
+    void statusBar()
+    {
+        QByteArray text;
+        for (int i = 0; i < 1500; ++i)
+            text += QByteArray(130, 'x') + '\n';
+        m_form->OpenFile(writeFile(QStringLiteral("long.txt"), text));
+        TSynEdit *editor = m_form->ActiveChild()->Editor;
+        editor->setFocus();
+        editor->setCursorPosition(1498, 120);
+        QTest::keyClick(editor, Qt::Key_Y);
+        QCoreApplication::processEvents();
+        inspect(m_form.get(), QStringLiteral("status"), true);
+        TRibbonStatusBar *bar = m_form->ribbonStatusBar();
+        QVERIFY(bar);
+        QVERIFY(bar->findChild<QLabel *>(QStringLiteral("slbModif"))->isVisible());
+        QWidget *spare = bar->panel(QStringLiteral("StatusText"));
+        QVERIFY(spare);
+        for (const QString &name : bar->panelNames()) {
+            QWidget *panel = bar->panel(name);
+            if (panel && panel->isHidden() && panel->sizeHint().width() + 8 <= spare->width())
+                m_faults << QStringLiteral("status/%1: panel %2 (%3 px) left out beside %4 px to spare")
+                                .arg(skinTag(), name).arg(panel->sizeHint().width()).arg(spare->width());
+        }
+        report();
+    }
+
     void backstage_data() { skins(); }
     void backstage()
     {
         TBackstageView *view = m_form->backstage();
         view->showView();
+        auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("backstagePageScroll"));
+        QVERIFY(scroll);
         for (int i = 0; i < view->count(); ++i) {
             view->setCurrentIndex(i);
-            inspect(view, QStringLiteral("backstage-%1").arg(view->tabCaption(i).toLower().remove(QLatin1Char(' '))),
-                    false, false);
+            const QString scene = QStringLiteral("backstage-%1").arg(view->tabCaption(i).toLower().remove(QLatin1Char(' ')));
+            inspect(view, scene, false, false);
+            // A page scrolls only for room that it needs itself.
+            const QSize need = view->page(i)->minimumSizeHint().expandedTo(view->page(i)->minimumSize());
+            const QSize content = scroll->widget()->size();
+            if ((content.width() > scroll->viewport()->width() && need.width() <= scroll->width())
+                || (content.height() > scroll->viewport()->height() && need.height() <= scroll->height()))
+                m_faults << QStringLiteral("%1/%2: scrolls %3 x %4 px in %5 x %6 px though it needs %7 x %8 px")
+                                .arg(scene, skinTag()).arg(content.width()).arg(content.height())
+                                .arg(scroll->width()).arg(scroll->height()).arg(need.width()).arg(need.height());
         }
         // A window made narrower than a page: the page scrolls rather than losing its right part.
         m_form->resize(700, 600);

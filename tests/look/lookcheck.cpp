@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
@@ -432,6 +433,12 @@ QStringList strayControls(QWidget *window)
     for (QWidget *w : all) {
         if (!shown(w, window))
             continue;
+        if (auto *bar = qobject_cast<QToolBar *>(w)) {
+            auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (more && more->isVisibleTo(window))
+                faults << QStringLiteral("%1: commands hidden behind its extension button").arg(nameOf(w));
+            continue;
+        }
         if (qobject_cast<QSizeGrip *>(w)) {
             // A grip belongs in the window's lower right corner; one left by an embedded dialog
             // sits in the middle of the window and resizes nothing.

@@ -29,7 +29,8 @@ QStringList cutTexts(QWidget *window);
 QStringList poorContrast(QWidget *window);
 
 // Controls without text (edits, lists, picture buttons) that the window or a parent which does
-// not scroll cuts, size grips away from the window's lower right corner, and line edits that show
+// not scroll cuts, toolbars that hide commands behind their extension button, size grips away
+// from the window's lower right corner, and line edits that show
 // the end of a text too long for them instead of its start.
 QStringList strayControls(QWidget *window);
 
