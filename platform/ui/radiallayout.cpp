@@ -82,6 +82,51 @@ QPointF TRadialLayout::labelCentre(int item) const
     return QPointF(r * std::sin(mid), -r * std::cos(mid));
 }
 
+bool TRadialLayout::contains(int item, const QPointF &p, double margin) const
+{
+    if (item < 0 || item >= itemCount())
+        return false;
+    const double r = std::hypot(p.x(), p.y());
+    if (r < m_inner + margin || r > m_outer - margin)
+        return false;
+    // The margin from the wedge's straight edges, as an angle at this distance from the centre.
+    const double slack = qRadiansToDegrees(std::asin(qMin(1.0, margin / r)));
+    double angle = qRadiansToDegrees(std::atan2(p.x(), -p.y())) - m_start.at(item);
+    while (angle < 0)
+        angle += 360.0;
+    while (angle >= 360.0)
+        angle -= 360.0;
+    return angle >= slack && angle <= m_span.at(item) - slack;
+}
+
+bool TRadialLayout::contains(int item, const QRectF &box, double margin) const
+{
+    for (const QPointF &corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        if (!contains(item, corner, margin))
+            return false;
+    }
+    return true;
+}
+
+QPointF TRadialLayout::fit(int item, const QSizeF &size, double margin, bool *fits) const
+{
+    // Along the wedge's middle line, from the middle of the ring outward and inward in turn.
+    const double mid = qDegreesToRadians(startAngle(item) + spanAngle(item) / 2.0);
+    const double r0 = (m_inner + m_outer) / 2.0;
+    for (int step = 0; step <= int(m_outer - m_inner); ++step) {
+        const double r = r0 + ((step % 2) ? (step + 1) / 2 : -(step / 2));
+        const QPointF at(r * std::sin(mid), -r * std::cos(mid));
+        if (contains(item, QRectF(at - QPointF(size.width() / 2, size.height() / 2), size), margin)) {
+            if (fits)
+                *fits = true;
+            return at;
+        }
+    }
+    if (fits)
+        *fits = false;
+    return labelCentre(item);
+}
+
 int TRadialLayout::hitTest(const QPointF &p) const
 {
     const double r = std::hypot(p.x(), p.y());

@@ -101,6 +101,54 @@ int TRadialMenu::clickAt(const QPoint &pos)
     return hit;
 }
 
+TRadialMenu::Label TRadialMenu::label(int item) const
+{
+    Label l;
+    QAction *action = m_items.value(item);
+    if (!action)
+        return l;
+    const QString caption = action->iconText();
+    // One line if the wedge holds it, else broken at the blank nearest the middle; a smaller
+    // font only where neither fits.
+    QStringList ways = {caption};
+    if (const qsizetype blank = caption.indexOf(QLatin1Char(' '), caption.size() / 2 - 1); blank > 0)
+        ways << caption.left(blank) + QLatin1Char('\n') + caption.mid(blank + 1);
+    else if (const qsizetype before = caption.lastIndexOf(QLatin1Char(' ')); before > 0)
+        ways << caption.left(before) + QLatin1Char('\n') + caption.mid(before + 1);
+    const bool picture = !action->icon().isNull();
+    constexpr int kIcon = 16;
+    constexpr double kMargin = 2;
+    for (const int pixels : {11, 10, 9}) {
+        QFont font = this->font();
+        font.setPixelSize(pixels);
+        const QFontMetricsF fm(font);
+        for (const QString &way : std::as_const(ways)) {
+            const QSizeF text = fm.size(0, way);
+            const QSizeF block(qMax(text.width(), picture ? double(kIcon) : 0.0), text.height() + (picture ? kIcon + 1 : 0));
+            bool fits = false;
+            const QPointF at = centre() + m_layout.fit(item, block, kMargin, &fits);
+            const QRectF box(at - QPointF(block.width() / 2, block.height() / 2), block);
+            l.icon = picture ? QRectF(at.x() - kIcon / 2.0, box.top(), kIcon, kIcon) : QRectF();
+            l.text = QRectF(at.x() - text.width() / 2, box.bottom() - text.height(), text.width(), text.height());
+            l.caption = way;
+            l.font = font;
+            if (fits)
+                return l;
+        }
+    }
+    return l;
+}
+
+QRectF TRadialMenu::iconRect(int item) const
+{
+    return label(item).icon;
+}
+
+QRectF TRadialMenu::labelRect(int item) const
+{
+    return label(item).text;
+}
+
 void TRadialMenu::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -135,20 +183,12 @@ void TRadialMenu::paintEvent(QPaintEvent *)
         p.setBrush(fill);
         p.drawPath(segment);
 
-        const QPointF at = c + m_layout.labelCentre(i);
-        const QIcon icon = action->icon();
+        const Label l = label(i);
         p.setPen(pal.color(action->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        QString text = action->iconText();
-        QFont font = p.font();
-        font.setPixelSize(11);
-        p.setFont(font);
-        if (!icon.isNull()) {
-            const QRect iconRect(int(at.x()) - 8, int(at.y()) - 16, 16, 16);
-            icon.paint(&p, iconRect, Qt::AlignCenter, action->isEnabled() ? QIcon::Normal : QIcon::Disabled);
-            p.drawText(QRectF(at.x() - 40, at.y(), 80, 16), Qt::AlignHCenter | Qt::AlignTop, text);
-        } else {
-            p.drawText(QRectF(at.x() - 40, at.y() - 16, 80, 32), Qt::AlignCenter | Qt::TextWordWrap, text);
-        }
+        p.setFont(l.font);
+        if (!action->icon().isNull())
+            action->icon().paint(&p, l.icon.toRect(), Qt::AlignCenter, action->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        p.drawText(l.text, Qt::AlignHCenter | Qt::AlignTop, l.caption);
     }
 
     p.setPen(QPen(pal.color(QPalette::Mid), 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ public:
     void popup(const QPoint &globalPos);
     // Acts as a click at a point in widget coordinates; returns the item hit or -1/-2.
     int clickAt(const QPoint &pos);
+    // Where an item's picture and its caption's text are drawn, in widget coordinates: inside the
+    // item's wedge, the caption broken into two lines or in a smaller font where it must.
+    QRectF iconRect(int item) const;
+    QRectF labelRect(int item) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,6 +38,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct Label
+    {
+        QRectF icon;
+        QRectF text;
+        QString caption; // with the line break it is drawn with
+        QFont font;
+    };
+    Label label(int item) const;
     QPointF centre() const;
 
     QList<QList<QAction *>> m_groups;

@@ -480,6 +480,14 @@ private slots:
         for (const QString &f : LookCheck::misplaced(menu, false))
             m_faults << QStringLiteral("radial/%1: %2").arg(skinTag(), f);
         const QPointF centre(menu->width() / 2.0, menu->height() / 2.0);
+        // Every label within its own wedge, clear of the lines between the wedges.
+        for (int i = 0; i < menu->itemCount(); ++i) {
+            for (const QRectF &part : {menu->labelRect(i), menu->iconRect(i)}) {
+                if (!part.isEmpty() && !menu->layout().contains(i, part.translated(-centre), 1))
+                    m_faults << QStringLiteral("radial/%1: \"%2\" runs across its wedge's edge").arg(skinTag(),
+                                                                                               menu->actionAt(i)->iconText());
+            }
+        }
         for (int hover = -1; hover < menu->itemCount(); ++hover) {
             if (hover >= 0)
                 QTest::mouseMove(menu, (centre + menu->layout().labelCentre(hover)).toPoint());
@@ -487,10 +495,8 @@ private slots:
             for (int i = 0; i < menu->itemCount(); ++i) {
                 if (!menu->actionAt(i)->isEnabled())
                     continue;
-                const QPointF at = centre + menu->layout().labelCentre(i);
-                const QRect label(int(at.x()) - 30, int(at.y()) + 1, 60, 13);
-                const double ratio = LookCheck::textContrast(image, label);
-                if (ratio < 3)
+                const double ratio = LookCheck::textContrast(image, menu->labelRect(i).toAlignedRect());
+                if (ratio < 4.5)
                     m_faults << QStringLiteral("radial/%1: \"%2\" contrast %3 with %4 under the mouse")
                                     .arg(skinTag(), menu->actionAt(i)->iconText()).arg(ratio, 0, 'f', 2)
                                     .arg(hover < 0 ? QStringLiteral("nothing") : menu->actionAt(hover)->iconText());
