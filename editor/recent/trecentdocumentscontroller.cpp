@@ -90,9 +90,16 @@ QString TRecentDocumentsController::CaptionOf(const QString &path)
 
 QString TRecentDocumentsController::DescriptionOf(const QString &path)
 {
+    // The separators that open a path without a drive ("/home", "\\server") name no folder: they
+    // would open the text with a lone " » ".
+    qsizetype from = 0;
+    while (from < path.size() && isPathDelimiter(path[from]))
+        ++from;
+    if (from == path.size())
+        return path;
     QString d;
     d.reserve(path.size() + 8);
-    for (const QChar c : path) {
+    for (const QChar c : QStringView(path).mid(from)) {
         if (isPathDelimiter(c))
             d += QStringLiteral(" \u00BB ");
         else

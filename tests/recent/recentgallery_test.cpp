@@ -37,6 +37,18 @@ private slots:
         gallery.show();
         QToolButton *item = gallery.itemButton(0);
         QVERIFY(item);
+        // The row's width with the path whole; from there on nothing is shortened.
+        gallery.resize(3000, 200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!item->text().contains(QChar(0x2026)));
+        const int whole = item->sizeHint().width();
+        for (int width = whole - 2; width < whole + 40; ++width) {
+            gallery.resize(width, 200);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (item->width() >= whole)
+                QVERIFY2(!item->text().contains(QChar(0x2026)),
+                         qPrintable(QStringLiteral("%1 px for %2 px: %3").arg(item->width()).arg(whole).arg(item->text())));
+        }
         for (int width = item->minimumSizeHint().width(); width < item->minimumSizeHint().width() + 120; ++width) {
             gallery.resize(width, 200);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

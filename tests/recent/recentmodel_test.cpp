@@ -65,9 +65,10 @@ private slots:
         QTest::newRow("root file") << "C:\\a.txt" << "C:\\" << "a.txt" << "C: \u00BB a.txt";
         QTest::newRow("root folder") << "C:\\" << "C:\\" << "" << "C: \u00BB ";
         QTest::newRow("drive relative") << "C:a.txt" << "C:" << "a.txt" << "C:a.txt";
-        QTest::newRow("unix") << "/home/u/a.txt" << "/home/u" << "a.txt" << " \u00BB home \u00BB u \u00BB a.txt";
-        QTest::newRow("unix root") << "/a.txt" << "/" << "a.txt" << " \u00BB a.txt";
-        QTest::newRow("share") << "\\\\srv\\sh\\a" << "\\\\srv\\sh" << "a" << " \u00BB  \u00BB srv \u00BB sh \u00BB a";
+        QTest::newRow("unix") << "/home/u/a.txt" << "/home/u" << "a.txt" << "home \u00BB u \u00BB a.txt";
+        QTest::newRow("unix root") << "/a.txt" << "/" << "a.txt" << "a.txt";
+        QTest::newRow("unix root folder") << "/" << "/" << "" << "/";
+        QTest::newRow("share") << "\\\\srv\\sh\\a" << "\\\\srv\\sh" << "a" << "srv \u00BB sh \u00BB a";
         QTest::newRow("bare name") << "a.txt" << "" << "a.txt" << "a.txt";
         QTest::newRow("empty") << "" << "" << "" << "";
     }
