@@ -175,8 +175,21 @@ TFindForm::TFindForm(QWidget *parent) : QDialog(parent)
     connect(FoundFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &) { FoundFilesSelectItem(!selected.isEmpty()); });
     connect(ProgressImageTimer, &QTimer::timeout, this, &TFindForm::ProgressImageTimerTimer);
+    FoundFiles->viewport()->installEventFilter(this);
 
     buildStorage();
+}
+
+bool TFindForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FoundFiles->viewport() && event->type() == QEvent::Resize) {
+        // The name column shares the room that the window gains with the location column, which
+        // took all of it and left long names cut in a wide window.
+        QHeaderView *header = FoundFiles->header();
+        const int room = FoundFiles->viewport()->width() - header->sectionSize(2) - header->sectionSize(3);
+        header->resizeSection(0, qMax(kNameWidth, room * 2 / 5));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 TFindForm::~TFindForm()

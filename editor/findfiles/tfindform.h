@@ -66,11 +66,14 @@ signals:
     void searchDone();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int kNameWidth = 130; // the name column's width at the window's design size
+
     void buildNamePage(QWidget *page);
     void buildDatePage(QWidget *page);
     void buildSizePage(QWidget *page);

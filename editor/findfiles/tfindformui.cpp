@@ -231,7 +231,7 @@ void TFindForm::buildResults()
     header->setStretchLastSection(false);
     header->setSectionsClickable(true);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->resizeSection(0, 130);
+    header->resizeSection(0, kNameWidth);
     header->resizeSection(2, 70);
     header->resizeSection(3, 120);
 

@@ -60,6 +60,7 @@ private slots:
     void storedChecks();
     void folderRowsSayFolder();
     void escapeStopsASearchOrCloses();
+    void nameColumnGrowsWithTheWindow();
     void listGetsTheSpareHeight();
 
 private:
@@ -571,6 +572,22 @@ void FormTest::escapeStopsASearchOrCloses()
     QTest::keyClick(child<QLineEdit>(&form, "FileName"), Qt::Key_Escape);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void FormTest::nameColumnGrowsWithTheWindow()
+{
+    TFindForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    QHeaderView *header = child<QTreeWidget>(&form, "FoundFiles")->header();
+    const int name = header->sectionSize(0);
+    const int location = header->sectionSize(1);
+    QVERIFY(name >= 130);
+    form.resize(form.width() + 600, form.height());
+    QCoreApplication::processEvents();
+    // Both columns that hold texts of any length get a share of the room gained.
+    QVERIFY2(header->sectionSize(0) >= name + 150, qPrintable(QString::number(header->sectionSize(0))));
+    QVERIFY2(header->sectionSize(1) >= location + 150, qPrintable(QString::number(header->sectionSize(1))));
 }
 
 void FormTest::listGetsTheSpareHeight()
