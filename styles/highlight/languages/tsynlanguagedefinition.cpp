@@ -195,6 +195,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     if (cmd == QLatin1String("zerooctal")) { leadingZeroOctal = true; return true; }
     if (cmd == QLatin1String("dotwords")) { dotWords = true; return true; }
     if (cmd == QLatin1String("digitseparator")) { digitSeparators += arg(1); return true; }
+    if (cmd == QLatin1String("valuewords")) { for (int i = 1; i < p.size(); ++i) valueWords << arg(i); return true; }
     if (cmd == QLatin1String("stringprefix")) { for (int i = 1; i < p.size(); ++i) stringPrefixes << arg(i).toLower(); return true; }
     if (cmd == QLatin1String("label")) { labelAttr = needAttr(arg(1), lineNo); return labelAttr >= 0; }
     if (cmd == QLatin1String("operatorwords")) { operatorWordAttr = needAttr(arg(1), lineNo); return operatorWordAttr >= 0; }
@@ -287,6 +288,15 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("anyword")) r.anyWord = true;
         else if (o == QLatin1String("continued")) r.continued = true;
         else if (o == QLatin1String("charclass")) r.charClass = true;
+        else if (o == QLatin1String("argspace")) r.argSpace = true;
+        else if (o == QLatin1String("spacedquote")) r.spacedQuote = true;
+        else if (o == QLatin1String("arith")) r.arith = true;
+        else if (o == QLatin1String("singleonly")) r.singleOnly = true;
+        else if (o == QLatin1String("wordnext")) r.wordNext = true;
+        else if (o == QLatin1String("softescape")) r.softEscape = true;
+        else if (o.startsWith(QLatin1String("nextnot=")) && o.size() > 8) r.nextNot = o.mid(8);
+        else if (o.startsWith(QLatin1String("then=")) && o.size() > 5) r.then = o.mid(5);
+        else if (o.startsWith(QLatin1String("notafter=")) && o.size() > 9) r.notAfter << o.mid(9);
         else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);
         else if (o.startsWith(QLatin1String("code=")) && (o.endsWith(QLatin1Char('{')) || o.endsWith(QLatin1Char('(')) || o.endsWith(QLatin1Char('['))) && o.size() > 5) r.code = o.mid(5);
         else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
@@ -301,9 +311,13 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     }
     if (r.toEnd && (r.nested || r.twice || !r.inner.isEmpty() || !r.code.isEmpty()))
         return fail(QStringLiteral("a region to the end of the text holds nothing"));
+    if (r.softEscape && (r.kind != TSynRule::Region || !r.escape || r.close.size() != 1))
+        return fail(QStringLiteral("softescape needs an escape and a closing character"));
     if (r.nested && r.close.isEmpty())
         return fail(QStringLiteral("a nested region needs a closing text"));
-    if ((!r.inner.isEmpty() || !r.code.isEmpty()) && (r.kind != TSynRule::Region || r.close.isEmpty()))
+    if (!r.inner.isEmpty() && (r.kind != TSynRule::Region || r.close.isEmpty()))
+        return fail(QStringLiteral("only a region with a closing text holds others"));
+    if (!r.code.isEmpty() && !(r.kind == TSynRule::QuoteLike || (r.kind == TSynRule::Region && !r.close.isEmpty())))
         return fail(QStringLiteral("only a region with a closing text holds others"));
     // Their end is known only once they open, so they may run over lines.
     if (r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString)

@@ -46,6 +46,15 @@ struct TSynRule
     bool continued = false; // LineComment: a final backslash carries it over to the next line
     bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
     bool toEnd = false;     // Region: no closing text, it runs to the end of the text (__END__)
+    bool argSpace = false;  // afteroperator: after a word too, with a blank before and none after (puts /a/)
+    bool spacedQuote = false; // HereDoc: blanks may stand before a quoted end word (<< "EOF")
+    bool arith = false;     // HereDoc: not inside (( )) or a let command, where << shifts
+    bool singleOnly = false; // Prefix: only one of single may follow (?a), an escape and its character
+    bool wordNext = false;  // the open must be followed by a letter (=head1, =doc)
+    bool softEscape = false; // Region: escape quotes the close only where that balances the line ('O\'R' / 'C:\')
+    QString nextNot;        // the open does not count where one of these follows it (/**/ , #[)
+    QString then;           // the open counts only where blanks and one of these follow it (; # why)
+    QStringList notAfter;   // words after which the open does not count (class <<self)
     QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
     QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)", "[c]")
     QString single;         // Prefix: characters that may follow open alone ($?, $1)
@@ -71,8 +80,11 @@ struct TSynRule
 //   wordregion openword closeword Attr [before=c]   label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 //   operatorwords Attr            (words of Attr are operators: an operand follows them, $a or /b/)
+//   valuewords w1 w2 ...          (keywords that are values: an operator follows them, self / 2)
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
-// delim=Attr charclass continued inner=open code=open lead=chars closecol0. Rules are tried in the order of the file.
+// delim=Attr charclass continued inner=open code=open lead=chars closecol0 argspace spacedquote
+// arith singleonly wordnext softescape nextnot=chars then=chars notafter=word suffix=c.
+// Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
 public:
@@ -110,6 +122,7 @@ public:
     bool dotWords = false;                  // .and. .gt. .true. are words of the tables
     QString digitSeparators;                // ' between digits (1'000), beyond the always accepted _
     QStringList stringPrefixes;             // r, b, rb before a quote
+    QStringList valueWords;                 // keywords that are values: an operator follows them (self / 2)
     QString wordRegionOpen, wordRegionClose;
     QChar wordRegionBefore;                 // the region opens only where this or the line's end follows
     int wordRegionAttr = -1;

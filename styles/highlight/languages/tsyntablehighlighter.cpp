@@ -20,8 +20,10 @@ constexpr int kMaxFrames = 16;
 // The closing text of a quote-like operator whose second part opens on a later line (s{a}\n{b}).
 constexpr QStringView kAwaitDelimiter = u"\n";
 
-const QStringView kOpenBrackets = u"([{<";
-const QStringView kCloseBrackets = u")]}>";
+const QStringView kOpenBrackets = u"([{<\u2039\u00AB";
+const QStringView kCloseBrackets = u")]}>\u203A\u00BB";
+// Here-documents opened on one line, ended one after the other on the lines below.
+constexpr QChar kHereDocSeparator = u'\n';
 
 } // namespace
 
@@ -35,6 +37,7 @@ struct TSynTableHighlighter::Frame
     int depth = 0;
     int closes = 1;
     int braces = 0;
+    QString close; // the closing text that the region chose for itself (%(a #{b} c))
 };
 
 struct TSynTableHighlighter::Scan
@@ -55,7 +58,14 @@ struct TSynTableHighlighter::Scan
     bool inWordRegion = false;
     int pendingAfter = -1;
     int directiveAfterComment = -1; // a directive that a comment interrupted, to go on after it
-    quint32 hereDoc = 0;
+    QString hereDocs; // the keys of the here-documents opened on this line, one per line
+    struct QuoteCount
+    {
+        QChar quote, escape;
+        qsizetype pos = 0;
+        qsizetype raw = 0, unescaped = 0, run = 0; // quotes before pos, all and unescaped
+        qsizetype rawTotal = 0, unescapedTotal = 0;
+    } quotes; // for a soft escape
     int spaceAttr = -1;
     int prevAttr = -2; // attribute of the last token that is no blank; -2 before the first
     qsizetype prevStart = 0;
@@ -158,7 +168,8 @@ bool TSynTableHighlighter::operandMayStart(const Scan &s) const
         return true;
     // A keyword is an operator (split /,/), but not as a method name ($x->last / 10).
     if (s.prevAttr == d.keyAttr)
-        return s.prevStart < s.from + 2 || s.line.mid(s.prevStart - 2, 2) != u"->";
+        return (s.prevStart < s.from + 2 || s.line.mid(s.prevStart - 2, 2) != u"->")
+               && !d.valueWords.contains(s.line.mid(s.prevStart, s.prevEnd - s.prevStart).toString());
     if (s.prevAttr == d.operatorWordAttr && isWordChar(s.line[s.prevEnd - 1].unicode()))
         return true;
     if (s.prevAttr == d.identAttr || s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr
@@ -178,6 +189,49 @@ bool TSynTableHighlighter::afterValue(const Scan &s) const
     if (s.prevAttr == d.numberAttr || s.prevAttr == d.floatAttr || s.prevAttr == d.hexAttr)
         return true;
     return s.prevAttr >= 0 && (s.line[s.prevEnd - 1] == QLatin1Char(')') || s.line[s.prevEnd - 1] == QLatin1Char(']'));
+}
+
+bool TSynTableHighlighter::softEscapes(Scan &s, qsizetype at) const
+{
+    // 'O\'Reilly' (an escaped quote) or 'C:\' (a backslash at the end): the reading that leaves
+    // the rest of the line with its quotes balanced; both or neither: the escape. The counts
+    // run forward with the scan, so a line full of them is read once.
+    const QStringView line = s.line.first(s.n);
+    const QChar e = line[at], q = line[at + 1];
+    Scan::QuoteCount &c = s.quotes;
+    if (c.quote != q || c.escape != e || c.pos > at + 2) {
+        c = Scan::QuoteCount{};
+        c.quote = q;
+        c.escape = e;
+        for (qsizetype k = s.from, run = 0; k < s.n; ++k) {
+            if (line[k] == q) {
+                ++c.rawTotal;
+                c.unescapedTotal += run % 2 == 0;
+            }
+            run = line[k] == e ? run + 1 : 0;
+        }
+        c.pos = s.from;
+    }
+    auto advance = [&](qsizetype to) {
+        for (; c.pos < to; ++c.pos) {
+            if (line[c.pos] == q) {
+                ++c.raw;
+                c.unescaped += c.run % 2 == 0;
+            }
+            c.run = line[c.pos] == e ? c.run + 1 : 0;
+        }
+    };
+    advance(at + 2);
+    const bool plain = (c.rawTotal - c.raw) % 2 == 0;
+    qsizetype end = at + 2;
+    const qsizetype limit = qMin(s.n, at + 4096);
+    while (end < limit && line[end] != q)
+        end += line[end] == e ? 2 : 1;
+    if (end >= limit)
+        return !plain;
+    advance(end + 1);
+    const bool escaped = (c.unescapedTotal - c.unescaped) % 2 == 0;
+    return escaped || !plain;
 }
 
 void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int closes) const
@@ -212,10 +266,14 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         }
         qsizetype j = s.i;
         bool closed = false;
+        qsizetype commentFrom = -1; // s{a} # why: a comment before the second part
         if (close == kAwaitDelimiter) {
             while (j < s.n && isSpace(line[j].unicode()))
                 ++j;
-            if (j < s.n && isWordChar(line[j].unicode())) {
+            if (j < s.n && line[j] == QLatin1Char('#') && m_def->commentAttr >= 0) {
+                commentFrom = j;
+                j = s.n;
+            } else if (j < s.n && isWordChar(line[j].unicode())) {
                 close.clear();
                 closed = true;
             } else if (j < s.n) {
@@ -232,7 +290,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         int enter = -1;
         while (j < s.n && !close.isEmpty() && !closed) {
             const char16_t c = line[j].unicode();
-            if (r.escape && c == r.escape) {
+            if (r.escape && c == r.escape && !(r.softEscape && j + 1 < s.n && line[j + 1] == close[0] && !softEscapes(s, j))) {
                 escapedEnd = j + 1 == s.n;
                 j += 2;
                 continue;
@@ -281,9 +339,11 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
                         qsizetype k = j;
                         while (k < s.n && isSpace(line[k].unicode()))
                             ++k;
-                        if (k >= s.n) {
+                        if (k >= s.n || (line[k] == QLatin1Char('#') && m_def->commentAttr >= 0)) {
                             close = kAwaitDelimiter.toString();
                             s.dynClose = close;
+                            if (k < s.n)
+                                commentFrom = k;
                             j = s.n;
                             break;
                         }
@@ -312,6 +372,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
             f.rule = ruleIndex;
             f.depth = depth;
             f.closes = closes;
+            f.close = s.dynClose;
             s.frames.append(f);
             if (enterCode) {
                 s.push(j, j + r.code.size(), r.delimAttr >= 0 ? r.delimAttr : m_def->symbolAttr);
@@ -329,7 +390,10 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
             closes = in.twice ? 2 : 1;
             continue;
         }
-        if (closed && delimAttr >= 0 && !close.isEmpty()) {
+        if (commentFrom >= 0) {
+            s.push(s.i, commentFrom, attr);
+            s.push(commentFrom, s.n, m_def->commentAttr);
+        } else if (closed && delimAttr >= 0 && !close.isEmpty()) {
             s.push(s.i, j - close.size(), attr);
             s.push(j - close.size(), j, delimAttr);
         } else {
@@ -352,6 +416,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         while (!s.frames.isEmpty() && s.frames.last().kind == Frame::Resume) {
             const Frame f = s.frames.takeLast();
             if (closed || m_def->rules[f.rule].multiline) {
+                s.dynClose = f.close;
                 ruleIndex = f.rule;
                 depth = f.depth;
                 closes = f.closes;
@@ -444,17 +509,24 @@ bool TSynTableHighlighter::openQuoteLike(Scan &s, int ruleIndex, qsizetype j) co
             return false;
     }
     const char16_t d = s.line[j].unicode();
-    if (isSpace(d) || isWordChar(d) || d >= 0x80 || kCloseBrackets.contains(QChar(d)) || d == ';'
+    if (isSpace(d) || isWordChar(d) || QChar::isSurrogate(d) || kCloseBrackets.contains(QChar(d))
         || (d == '=' && j + 1 < s.n && (s.line[j + 1] == QLatin1Char('>') || s.line[j + 1] == QLatin1Char('=')))
         || (d == ',' && j + 1 < s.n && s.line[j + 1] == QLatin1Char(' ')))
         return false;
+    // m;a;x is a match, but s; and y; end a statement unless their delimiters follow.
+    if (d == ';' && s.line.mid(j + 1).count(QLatin1Char(';')) < (m_def->rules[ruleIndex].twice ? 2 : 1))
+        return false;
     if (s.i > s.from) {
+        // $q{x}, %s, &y and *tr are names where the quote-like is a word; %(x) after *, & or - is not.
         const char16_t before = s.line[s.i - 1].unicode();
-        if (isIdentPart(before) || QStringView(u"->$@%&*:").contains(QChar(before)))
+        const bool word = isWordChar(m_def->rules[ruleIndex].open[0].unicode());
+        if (isIdentPart(before) || (word && QStringView(u"->$@%&*:").contains(QChar(before))) || before == ':')
             return false;
     }
     const qsizetype b = kOpenBrackets.indexOf(QChar(d));
     s.dynClose = b >= 0 ? QString(kCloseBrackets[b]) : QString(QChar(d));
+    if (!m_def->rules[ruleIndex].suffix.isNull())
+        s.dynClose += m_def->rules[ruleIndex].suffix; // q'[it's]'
     s.push(s.i, j + 1, m_def->rules[ruleIndex].attr);
     s.i = j + 1;
     continueRegion(s, ruleIndex, 0, m_def->rules[ruleIndex].twice ? 2 : 1);
@@ -480,6 +552,54 @@ bool TSynTableHighlighter::openRawString(Scan &s, int ruleIndex, qsizetype j) co
     return true;
 }
 
+bool TSynTableHighlighter::escapedAt(const Scan &s, qsizetype at) const
+{
+    const QChar e = m_def->escapeChar;
+    if (e.isNull())
+        return false;
+    qsizetype k = at - 1;
+    while (k >= s.from && s.line[k] == e)
+        --k;
+    return (at - 1 - k) % 2 == 1;
+}
+
+bool TSynTableHighlighter::inArithmetic(const Scan &s) const
+{
+    // (( x << 2 )), $(( 1 << n )) and let x<<=2 shift.
+    int open = 0;
+    for (qsizetype k = s.from; k + 1 < s.i; ++k) {
+        const QChar c = s.line[k];
+        if ((c == QLatin1Char('(') || c == QLatin1Char(')')) && s.line[k + 1] == c) {
+            open = c == QLatin1Char('(') ? open + 1 : qMax(open - 1, 0);
+            ++k;
+        }
+    }
+    if (open > 0)
+        return true;
+    const QStringView head = s.line.mid(s.firstNonSpace, s.i - s.firstNonSpace);
+    return head.startsWith(u"let") && head.size() > 3 && isSpace(head[3].unicode());
+}
+
+bool TSynTableHighlighter::operandHere(const Scan &s, const TSynRule &r) const
+{
+    if (r.kind == TSynRule::HereDoc && afterValue(s))
+        return false;
+    if (r.kind == TSynRule::HereDoc ? !r.argSpace : operandMayStart(s))
+        return true;
+    if (r.kind == TSynRule::HereDoc && operandMayStart(s))
+        return true;
+    if (!r.argSpace || s.prevAttr < 0)
+        return false;
+    // A command's argument: puts <<EOS, split /,/, p %w(a) after a name, with a blank before
+    // the opener and none after it; a + b, x / 2 and @v <<2 stay operators.
+    const char16_t first = s.line[s.prevStart].unicode();
+    if (!isIdentStart(first) || !isIdentPart(s.line[s.prevEnd - 1].unicode()) || s.prevAttr == m_def->keyAttr)
+        return false;
+    const qsizetype after = s.i + r.open.size();
+    return s.prevEnd < s.i && isSpace(s.line[s.i - 1].unicode()) && after < s.n && !isSpace(s.line[after].unicode())
+           && s.line[after] != QLatin1Char('='); // n /= 2
+}
+
 bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
 {
     const TSynRule &r = m_def->rules[ruleIndex];
@@ -492,14 +612,29 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         return false;
     if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
         return false;
-    if (r.leadSet && s.i > s.from && !isSpace(s.line[s.i - 1].unicode()) && !r.lead.contains(s.line[s.i - 1]))
-        return false;
-    if (r.afterOperator && (r.kind == TSynRule::HereDoc ? afterValue(s) : !operandMayStart(s)))
+    if (r.leadSet && s.i > s.from
+        && ((!isSpace(s.line[s.i - 1].unicode()) && !r.lead.contains(s.line[s.i - 1])) || escapedAt(s, s.i - 1)))
         return false;
     if (!matchAt(line, s.i, r.open, m_def->caseless))
         return false;
+    if (r.afterOperator && !operandHere(s, r))
+        return false;
     qsizetype j = s.i + r.open.size();
     if (r.word && j < s.n && isIdentPart(s.line[j].unicode()))
+        return false;
+    if (!r.nextNot.isEmpty() && j < s.n && r.nextNot.contains(s.line[j]))
+        return false;
+    if (r.wordNext && (j >= s.n || !isAsciiLetter(s.line[j].unicode())))
+        return false;
+    if (!r.then.isEmpty()) {
+        qsizetype k = j;
+        while (k < s.n && isSpace(s.line[k].unicode()))
+            ++k;
+        if (k >= s.n || !r.then.contains(s.line[k]))
+            return false;
+    }
+    if (!r.notAfter.isEmpty() && s.prevAttr >= 0
+        && r.notAfter.contains(s.line.mid(s.prevStart, s.prevEnd - s.prevStart).toString()))
         return false;
 
     switch (r.kind) {
@@ -519,7 +654,15 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         continueDirective(s, ruleIndex);
         return true;
     case TSynRule::Prefix: {
-        if (j < s.n && !r.single.isEmpty() && r.single.contains(s.line[j])) {
+        if (r.singleOnly) {
+            // ?a, ?", ?\n: one character (or an escape and its character) and no more.
+            if (j + 1 < s.n && r.escape && s.line[j] == QChar(r.escape))
+                j += 2;
+            else if (j < s.n && r.single.contains(s.line[j]))
+                ++j;
+            else
+                return false;
+        } else if (j < s.n && !r.single.isEmpty() && r.single.contains(s.line[j])) {
             ++j;
         } else {
             while (j < s.n && isIdentPart(s.line[j].unicode()))
@@ -552,6 +695,8 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         // <<< around a << opener is a here-string, not a here-document.
         if ((j < s.n && s.line[j] == r.open.back()) || (s.i > s.from && s.line[s.i - 1] == r.open.front()))
             return false;
+        if (r.arith && inArithmetic(s))
+            return false;
         QChar flag = r.looseEnd ? QLatin1Char('+') : QLatin1Char('=');
         if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
             if (!r.looseEnd)
@@ -562,7 +707,11 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         while (k < s.n && s.line[k] == QLatin1Char(' '))
             ++k;
         QString word;
-        if (k < s.n && (s.line[k] == QLatin1Char('\'') || s.line[k] == QLatin1Char('"'))) {
+        const bool quoted = k < s.n && (s.line[k] == QLatin1Char('\'') || s.line[k] == QLatin1Char('"')
+                                        || (s.line[k] == QLatin1Char('`') && !r.anyWord));
+        if (quoted && k != j && !r.spaced && !r.spacedQuote)
+            return false; // x << "text" appends
+        if (quoted) {
             const QChar quote = s.line[k];
             qsizetype e = k + 1;
             while (e < s.n && s.line[e] != quote)
@@ -594,8 +743,11 @@ bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
         }
         s.push(s.i, j, r.attr);
         s.i = j;
-        if (s.hereDoc == 0 && word.size() < 1024)
-            s.hereDoc = m_hereDocs.intern(QString::number(ruleIndex) + flag + word) & 0xFFFFFFu;
+        if (word.size() < 1024 && s.hereDocs.size() < 4096) {
+            if (!s.hereDocs.isEmpty())
+                s.hereDocs += kHereDocSeparator;
+            s.hereDocs += QString::number(ruleIndex) + flag + word;
+        }
         return true;
     }
     }
@@ -656,9 +808,7 @@ bool TSynTableHighlighter::scanNumber(Scan &s) const
             ++k;
         if (k < s.n && isDigit(line[k].unicode())) {
             isFloat = true;
-            j = k;
-            while (j < s.n && isDigit(line[j].unicode()))
-                ++j;
+            j = skipDigits(k, decimal);
         }
     }
     while (j < s.n && isWordChar(line[j].unicode()))
@@ -769,7 +919,9 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
     if (previous & kHereDocBit) {
         // The key is the rule index, '=' (exact end line), '~' (end word may be indented) or '+'
         // (indented and followed by other text), then the end word.
-        const QString key = m_hereDocs.text(previous & 0xFFFFFFu);
+        const QString keys = m_hereDocs.text(previous & 0xFFFFFFu);
+        const qsizetype nextKey = keys.indexOf(kHereDocSeparator);
+        const QString key = nextKey < 0 ? keys : keys.left(nextKey);
         int sep = 0;
         while (sep < key.size() && key[sep].isDigit())
             ++sep;
@@ -791,7 +943,10 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
                 last = (flag == QLatin1Char('~') ? body.trimmed() : body) == end;
             }
             s.push(from, s.n, d.rules[ruleIndex].attr);
-            return last ? 0 : previous;
+            if (!last)
+                return previous;
+            // print <<A, <<B: the next one starts on the line after the first one's end.
+            return nextKey < 0 ? 0 : kHereDocBit | (m_hereDocs.intern(keys.mid(nextKey + 1)) & 0xFFFFFFu);
         }
     }
 
@@ -851,6 +1006,7 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
                 --f.braces;
             } else {
                 const Frame back = s.frames.takeLast();
+                s.dynClose = back.close;
                 const int delim = d.rules[back.rule].delimAttr;
                 s.pendingAfter = -1;
                 s.push(s.i, s.i + 1, delim >= 0 ? delim : d.symbolAttr);
@@ -936,8 +1092,8 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         ++s.i;
     }
 
-    if (s.hereDoc != 0)
-        return kHereDocBit | s.hereDoc;
+    if (!s.hereDocs.isEmpty())
+        return kHereDocBit | (m_hereDocs.intern(s.hereDocs) & 0xFFFFFFu);
     return endState(s);
 }
 
@@ -951,13 +1107,16 @@ TSynLineState TSynTableHighlighter::endState(const Scan &s) const
     const bool ownClose = s.openRule >= 0 && !s.dynClose.isEmpty();
     if (s.frames.isEmpty() && !ownClose && (s.openRule < 0 || s.closes <= 1))
         return state;
-    // base/closes/kind.rule.depth.closes.braces/...|own closing text
+    // base/closes/kind.rule.depth.closes.braces/...|then the own closing texts, of the open
+    // region and of each frame, each as its length, a comma and the text
     QString key = QString::number(state) + QLatin1Char('/') + QString::number(s.openRule >= 0 ? s.closes : 1);
     for (const Frame &f : s.frames)
         key += QStringLiteral("/%1.%2.%3.%4.%5").arg(int(f.kind)).arg(f.rule).arg(f.depth).arg(f.closes).arg(f.braces);
     key += QLatin1Char('|');
-    if (ownClose)
-        key += s.dynClose;
+    const QString top = ownClose ? s.dynClose : QString();
+    key += QString::number(top.size()) + QLatin1Char(',') + top;
+    for (const Frame &f : s.frames)
+        key += QString::number(f.close.size()) + QLatin1Char(',') + f.close;
     return kNestedBit | (m_nestedStates.intern(key) & 0xFFFFFFu);
 }
 
@@ -973,7 +1132,18 @@ TSynLineState TSynTableHighlighter::restoreState(Scan &s, TSynLineState previous
     if (parts.size() < 2)
         return 0;
     s.closes = qBound(1, parts[1].toInt(), 2);
-    s.dynClose = key.mid(bar + 1);
+    QStringList closings;
+    for (qsizetype at = bar + 1; at < key.size();) {
+        const qsizetype comma = key.indexOf(QLatin1Char(','), at);
+        const qsizetype len = comma < 0 ? -1 : QStringView(key).mid(at, comma - at).toInt();
+        if (len < 0 || comma + 1 + len > key.size())
+            return 0;
+        closings << key.mid(comma + 1, len);
+        at = comma + 1 + len;
+    }
+    if (closings.size() != parts.size() - 1)
+        return 0;
+    s.dynClose = closings[0];
     for (qsizetype k = 2; k < parts.size(); ++k) {
         const QStringList v = parts[k].split(QLatin1Char('.'));
         if (v.size() != 5) {
@@ -987,6 +1157,7 @@ TSynLineState TSynTableHighlighter::restoreState(Scan &s, TSynLineState previous
         f.depth = v[2].toInt();
         f.closes = v[3].toInt();
         f.braces = v[4].toInt();
+        f.close = closings[k - 1];
         if (f.rule < 0 || f.rule >= m_def->rules.size()) {
             s.frames.clear();
             s.dynClose.clear();

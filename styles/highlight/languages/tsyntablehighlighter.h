@@ -49,12 +49,16 @@ private:
     bool tryRule(Scan &s, int ruleIndex) const;
     void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
     void continueLineComment(Scan &s, int ruleIndex) const;
+    bool softEscapes(Scan &s, qsizetype at) const;
     bool openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const;
     bool openRawString(Scan &s, int ruleIndex, qsizetype j) const;
     TSynLineState endState(const Scan &s) const;
     TSynLineState restoreState(Scan &s, TSynLineState previous) const;
     bool operandMayStart(const Scan &s) const;
     bool afterValue(const Scan &s) const;
+    bool operandHere(const Scan &s, const TSynRule &r) const;
+    bool escapedAt(const Scan &s, qsizetype at) const;
+    bool inArithmetic(const Scan &s) const;
     void continueDirective(Scan &s, int ruleIndex) const;
     bool commentOpensAt(const Scan &s, qsizetype at) const;
     bool scanNumber(Scan &s) const;
