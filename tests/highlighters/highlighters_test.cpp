@@ -638,6 +638,11 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("tcl quote inside a word") << "TSynTclTkSyn" << "puts a\"b\nset y 1" << "set" << "KeyAttri";
     QTest::newRow("tcl comment after a tab") << "TSynTclTkSyn" << "set x 1 ;\t# note" << "# note" << "CommentAttri";
     QTest::newRow("tcl comment after blanks") << "TSynTclTkSyn" << "set x 1 ;   # note" << "# note" << "CommentAttri";
+    QTest::newRow("tcl quote inside braces ends with them") << "TSynTclTkSyn" << "emit {label \"%.8x}\nset y 1" << "set" << "KeyAttri";
+    QTest::newRow("tcl string inside braces") << "TSynTclTkSyn" << "if {1} { puts \"a {b} c\" }" << "\"a {b} c\"" << "StringAttri";
+    QTest::newRow("sh command inside an expansion over lines") << "TSynUNIXShellScriptSyn" << "f=${f-`echo \"$o\" |\n  sed 's|a|'${D-.d}'/&|'`}\nif" << "if" << "KeyAttri";
+    QTest::newRow("sql comment of a dump") << "TSynSQLSyn" << "# it's a comment\nselect 1" << "select" << "KeyAttri";
+    QTest::newRow("sql operator at a line start") << "TSynSQLSyn" << "select data\n  #>> '{a}'" << "'{a}'" << "StringAttri";
     QTest::newRow("java empty comment") << "TSynJavaSyn" << "/**/ int x;" << "int" << "KeyAttri";
     QTest::newRow("php attribute") << "TSynPHPSyn" << "<?php #[Attr] function f() {}" << "function" << "KeyAttri";
     QTest::newRow("cpp separator in an exponent") << "TSynCppSyn" << "double d = 1e1'0; x" << "1e1'0" << "FloatAttri";

@@ -195,6 +195,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     if (cmd == QLatin1String("zerooctal")) { leadingZeroOctal = true; return true; }
     if (cmd == QLatin1String("dotwords")) { dotWords = true; return true; }
     if (cmd == QLatin1String("digitseparator")) { digitSeparators += arg(1); return true; }
+    if (cmd == QLatin1String("bracedepth")) { braceDepth = true; return true; }
     if (cmd == QLatin1String("valuewords")) { for (int i = 1; i < p.size(); ++i) valueWords << arg(i); return true; }
     if (cmd == QLatin1String("stringprefix")) { for (int i = 1; i < p.size(); ++i) stringPrefixes << arg(i).toLower(); return true; }
     if (cmd == QLatin1String("label")) { labelAttr = needAttr(arg(1), lineNo); return labelAttr >= 0; }
@@ -294,6 +295,7 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         else if (o == QLatin1String("singleonly")) r.singleOnly = true;
         else if (o == QLatin1String("wordnext")) r.wordNext = true;
         else if (o == QLatin1String("softescape")) r.softEscape = true;
+        else if (o == QLatin1String("braced")) r.braced = true;
         else if (o.startsWith(QLatin1String("nextnot=")) && o.size() > 8) r.nextNot = o.mid(8);
         else if (o.startsWith(QLatin1String("then=")) && o.size() > 5) r.then = o.mid(5);
         else if (o.startsWith(QLatin1String("notafter=")) && o.size() > 9) r.notAfter << o.mid(9);

@@ -51,6 +51,7 @@ struct TSynRule
     bool arith = false;     // HereDoc: not inside (( )) or a let command, where << shifts
     bool singleOnly = false; // Prefix: only one of single may follow (?a), an escape and its character
     bool wordNext = false;  // the open must be followed by a letter (=head1, =doc)
+    bool braced = false;    // Region: inside braces (bracedepth) it ends at the brace that closes them
     bool softEscape = false; // Region: escape quotes the close only where that balances the line ('O\'R' / 'C:\')
     QString nextNot;        // the open does not count where one of these follows it (/**/ , #[)
     QString then;           // the open counts only where blanks and one of these follow it (; # why)
@@ -80,10 +81,11 @@ struct TSynRule
 //   wordregion openword closeword Attr [before=c]   label Attr      brackets Attr UnbalancedAttr
 //   chars chars Attr              symbol|ident|number|string|keyattr|nonascii Attr
 //   operatorwords Attr            (words of Attr are operators: an operand follows them, $a or /b/)
+//   bracedepth                    (braces are counted, for regions that end with them: braced)
 //   valuewords w1 w2 ...          (keywords that are values: an operator follows them, self / 2)
 // Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
 // delim=Attr charclass continued inner=open code=open lead=chars closecol0 argspace spacedquote
-// arith singleonly wordnext softescape nextnot=chars then=chars notafter=word suffix=c.
+// arith singleonly wordnext softescape braced nextnot=chars then=chars notafter=word suffix=c.
 // Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {
@@ -122,6 +124,7 @@ public:
     bool dotWords = false;                  // .and. .gt. .true. are words of the tables
     QString digitSeparators;                // ' between digits (1'000), beyond the always accepted _
     QStringList stringPrefixes;             // r, b, rb before a quote
+    bool braceDepth = false;                // braces are counted (in the bracket depth of the state)
     QStringList valueWords;                 // keywords that are values: an operator follows them (self / 2)
     QString wordRegionOpen, wordRegionClose;
     QChar wordRegionBefore;                 // the region opens only where this or the line's end follows

@@ -285,6 +285,8 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
             }
         }
         bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
+        bool cutShort = false;   // ended by the brace that closes the braces around it
+        const bool braced = r.braced && s.brackets > 0;
         bool inClass = false;
         bool enterCode = false;
         int enter = -1;
@@ -318,6 +320,17 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
                 if (enter >= 0)
                     break;
             }
+            if (braced && (c == '{' || c == '}')) {
+                // {puts "a}: braces pair up whatever the quotes, so the string ends with its braces.
+                if (c == '{' || depth > 0) {
+                    depth = c == '{' ? qMin(depth + 1, 255) : depth - 1;
+                } else {
+                    closed = cutShort = true;
+                    break;
+                }
+                ++j;
+                continue;
+            }
             if (!nestOpen.isEmpty() && matchAt(line, j, nestOpen, caseless)) {
                 depth = qMin(depth + 1, 255);
                 j += nestOpen.size();
@@ -329,7 +342,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
                     continue;
                 }
                 j += close.size();
-                if (depth > 0) {
+                if (depth > 0 && !braced) {
                     --depth;
                     continue;
                 }
@@ -393,7 +406,7 @@ void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int
         if (commentFrom >= 0) {
             s.push(s.i, commentFrom, attr);
             s.push(commentFrom, s.n, m_def->commentAttr);
-        } else if (closed && delimAttr >= 0 && !close.isEmpty()) {
+        } else if (closed && delimAttr >= 0 && !close.isEmpty() && !cutShort) {
             s.push(s.i, j - close.size(), attr);
             s.push(j - close.size(), j, delimAttr);
         } else {
@@ -1067,6 +1080,8 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
         }
         s.pendingAfter = -1;
         int attrIndex = d.symbolAttr;
+        if (d.braceDepth && (c == '{' || c == '}'))
+            s.brackets = c == '{' ? qMin(s.brackets + 1, 255) : qMax(s.brackets - 1, 0);
         if (d.bracketAttr >= 0 && (c == '(' || c == '[' || c == '{')) {
             s.brackets = qMin(s.brackets + 1, 255);
             attrIndex = d.bracketAttr;
