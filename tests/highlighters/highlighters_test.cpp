@@ -502,6 +502,7 @@ void HighlightersTest::tokenKinds_data()
     QTest::newRow("tex formula ends at a line of blanks") << "TSynTeXSyn" << "$$a+b\n  \t\nafter" << "after" << "TextAttri";
     QTest::newRow("tex formula ends at \\par") << "TSynTeXSyn" << "$a \\par after" << "after" << "TextAttri";
     QTest::newRow("tex formula ends with its group") << "TSynTeXSyn" << "{$a} after" << "after" << "TextAttri";
+    QTest::newRow("tex character code of $") << "TSynTeXSyn" << "\\catcode`$=13 x" << "x" << "TextAttri";
     QTest::newRow("tex $ in parameter text") << "TSynTeXSyn" << "\\def\\a#1${#1}\nafter" << "after" << "TextAttri";
     QTest::newRow("tex $ in verbatim") << "TSynTeXSyn" << "\\begin{verbatim}\nprice $5\n\\end{verbatim}\nafter" << "after" << "TextAttri";
     QTest::newRow("tex % in verbatim") << "TSynTeXSyn" << "\\begin{verbatim*}\n50% off" << "50% off" << "TextAttri";

@@ -82,6 +82,18 @@ qsizetype findVerbatimEnd(QStringView line, qsizetype pos, QStringView name)
     return line.size();
 }
 
+// The primitives that read a number next, and so a character code after `.
+bool takesNumber(QStringView name)
+{
+    static constexpr QStringView names[] = {u"catcode", u"lccode",  u"uccode",     u"sfcode",
+                                            u"mathcode", u"delcode", u"char",       u"chardef",
+                                            u"mathchardef", u"number", u"romannumeral"};
+    for (QStringView n : names)
+        if (n == name)
+            return true;
+    return false;
+}
+
 bool isBlankLine(QStringView line)
 {
     for (QChar c : line)
@@ -141,6 +153,9 @@ TSynLineState TSynTeXSyn::highlightLine(QStringView line, TSynLineState previous
     qsizetype verbatimStop = -1;
     // Between \def\name and its {, the parameter text: a $ there delimits an argument.
     bool parameterText = false;
+    // Whether the last token asks for a number (\catcode, =), where ` takes the next character as
+    // its code (\catcode`$=3), so that character opens nothing.
+    bool numberContext = false;
 
     auto enterVerbatim = [&](qsizetype index) {
         mode = Verbatim;
@@ -174,7 +189,13 @@ TSynLineState TSynTeXSyn::highlightLine(QStringView line, TSynLineState previous
         const qsizetype stop = mode == Verbatim ? verbatimStop : n;
         const char16_t c = line[i].unicode();
         const bool math = mode == InlineMath || mode == DisplayMath;
-        if (isSpace(c)) {
+        const bool afterNumberContext = numberContext;
+        numberContext = (c == '=') || (isSpace(c) && numberContext);
+        if (c == '`' && afterNumberContext && i + 1 < stop && line[i + 1] != QLatin1Char('\\')
+            && line[i + 1] != QLatin1Char('%')) {
+            out.add(i, i + 2, math ? m_math : m_text);
+            i += 2;
+        } else if (isSpace(c)) {
             qsizetype j = i + 1;
             while (j < stop && isSpace(line[j].unicode()))
                 ++j;
@@ -213,6 +234,7 @@ TSynLineState TSynTeXSyn::highlightLine(QStringView line, TSynLineState previous
                     enterVerbatim(index);
                 }
             } else {
+                numberContext = takesNumber(name);
                 parameterText = parameterText || name == u"def" || name == u"edef" || name == u"gdef" || name == u"xdef";
                 out.add(i, j, math ? m_math : m_control);
                 i = j;
