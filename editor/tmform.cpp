@@ -6,6 +6,7 @@
 #include "editor/tchildform.h"
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbon.h"
+#include "platform/ui/settingsfile.h"
 #include "platform/ui/skins.h"
 #include "platform/ui/windowutil.h"
 #include "styles/appversion.h"
@@ -54,6 +55,7 @@ TMForm::TMForm(QWidget *parent)
     MForm = this;
     // A start: what the error box showed in an earlier one may be shown again.
     ForgetShownErrors();
+    SettingsFile::setWriteFailureHandler([](const QString &message) { ShowErrorBoxOnce(nullptr, message); });
     setObjectName(QStringLiteral("MForm"));
     setWindowTitle(ApplicationTitle());
     setAcceptDrops(true);

@@ -1,5 +1,6 @@
 #include "platform/ui/formstorage.h"
 
+#include "platform/ui/settingsfile.h"
 #include "platform/ui/storedvaluescrambler.h"
 
 #include <QAbstractButton>
@@ -460,10 +461,13 @@ bool TFormStorage::eventFilter(QObject *watched, QEvent *event)
 
 std::unique_ptr<QSettings> TFormStorage::openSettings()
 {
-    if (!settingsFileOverride().isEmpty())
-        return std::make_unique<QSettings>(settingsFileOverride(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kavrel"),
-                                       QStringLiteral("Tarnel"));
+    const QString organization = QStringLiteral("Kavrel");
+    const QString application = QStringLiteral("Tarnel");
+    const QString file = settingsFileOverride().isEmpty() ? SettingsFile::nativePath(organization, application)
+                                                          : settingsFileOverride();
+    if (file.isEmpty())
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+    return SettingsFile::open(file);
 }
 
 void TFormStorage::setSettingsFile(const QString &iniFile)

@@ -1,5 +1,7 @@
 #include "platform/ui/formstorage.h"
+#include "platform/ui/settingsfile.h"
 #include "platform/ui/storedvaluescrambler.h"
+#include "styles/filesaver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +13,10 @@
 #include <QToolButton>
 #include <QWidget>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -51,6 +57,12 @@ struct Form
         storage->addStoredValue(QStringLiteral("LastCheckUpd"), 0.0, true);
     }
 };
+
+QByteArray TestBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QString stored(const QString &key)
 {
@@ -94,8 +106,13 @@ private slots:
     void customAccessors();
     void accessorsAtDestruction_data();
     void accessorsAtDestruction();
+    void unreadableSettingsFileIsPassedOver_data();
+    void unreadableSettingsFileIsPassedOver();
+    void unwritableSettingsAreReported();
+    void lockBesideTheFileIsNotWaitedFor();
 
 private:
+    QString settingsFile() const { return m_dir->filePath(QStringLiteral("settings.ini")); }
     QTemporaryDir *m_dir = nullptr;
 };
 
@@ -432,6 +449,86 @@ void FormStorageTest::accessorsAtDestruction()
         storage->saveIfNeeded();
     delete form;
     QCOMPARE(stored(QStringLiteral("MForm/barZoom.Position")), expected);
+}
+
+// A pipe, a folder or a 100 MB file in place of the settings file: the form keeps its design
+// values without waiting for anything, and a save leaves the file as it is and says so.
+void FormStorageTest::unreadableSettingsFileIsPassedOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("100 MB file") << "huge";
+    QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "pipe";
+#endif
+}
+
+void FormStorageTest::unreadableSettingsFileIsPassedOver()
+{
+    QFETCH(QString, kind);
+    if (kind == "huge") {
+        QFile f(settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[MForm]\nchkReopen.Checked=FALSE\n");
+        QVERIFY(f.resize(100 * 1024 * 1024));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(settingsFile()));
+    } else {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+#endif
+    }
+    const QFileInfo before(settingsFile());
+    QStringList messages;
+    SettingsFile::setWriteFailureHandler([&messages](const QString &m) { messages << m; });
+    Form f;
+    f.widget->show();
+    QVERIFY(f.chkReopen->isChecked());
+    f.barZoom->setValue(150);
+    f.storage->save();
+    delete f.widget;
+    SettingsFile::setWriteFailureHandler(nullptr);
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(settingsFile())), qPrintable(messages.first()));
+    const QFileInfo after(settingsFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+}
+
+// Settings that cannot be written (a full disk, failing late) are reported with the reason, and
+// the file keeps what it held.
+void FormStorageTest::unwritableSettingsAreReported()
+{
+    store(QStringLiteral("MForm/barZoom.Position"), QStringLiteral("120"));
+    QStringList messages;
+    SettingsFile::setWriteFailureHandler([&messages](const QString &m) { messages << m; });
+    Form f;
+    f.widget->show();
+    QCOMPARE(f.barZoom->value(), 120);
+    f.barZoom->setValue(150);
+    // The same save made beforehand tells which call of the file layer to fail: the sync.
+    FileSaver::Seam seam;
+    FileSaver::setSeam(&seam);
+    QVERIFY(FileSaver::save(settingsFile(), TestBytes(settingsFile())));
+    seam.failCall = int(seam.calls.size() + seam.calls.indexOf(FileSaver::Call::Sync));
+    f.storage->save();
+    FileSaver::setSeam(nullptr);
+    SettingsFile::setWriteFailureHandler(nullptr);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(settingsFile())), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(qt_error_string(FileLayer::diskFullError())), qPrintable(messages.first()));
+    QCOMPARE(stored(QStringLiteral("MForm/barZoom.Position")), QStringLiteral("120"));
+    delete f.widget;
+}
+
+// A lock file beside the settings that cannot be taken (a folder in its place) is not waited for.
+void FormStorageTest::lockBesideTheFileIsNotWaitedFor()
+{
+    QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral(".lock")));
+    store(QStringLiteral("MForm/barZoom.Position"), QStringLiteral("130"));
+    QCOMPARE(stored(QStringLiteral("MForm/barZoom.Position")), QStringLiteral("130"));
 }
 
 QTEST_MAIN(FormStorageTest)
