@@ -1,5 +1,6 @@
 #include "editor/errorbox.h"
 #include "editor/programextensions.h"
+#include "editor/secondstart.h"
 #include "editor/tmform.h"
 #include "platform/ui/commandlinenames.h"
 #include "platform/ui/singleinstance.h"
@@ -37,8 +38,7 @@ int main(int argc, char *argv[])
             if (info.isRelative() && info.exists())
                 p = info.absoluteFilePath();
         }
-        instance.sendParameters(parameters);
-        return 0;
+        return SecondStart::handOver(instance, parameters);
     }
 
     ApplySkin(QStringLiteral("Office2013LightGray"));

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -69,6 +70,21 @@ QByteArray frameFor(const QString &text)
     QByteArray frame(4, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(payload.size()), frame.data());
     return frame + payload;
+}
+
+// A lock this user cannot write (one left by another user, or something else in its place) can
+// never be taken nor found stale, so waiting for it only delays the start: it is removed, which
+// the user's private folder allows; true when the lock can be waited for now.
+bool clearUnusableLock(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isFile() && !info.isSymLink() && info.isWritable())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return QDir().rmdir(path);
+    return QFile::remove(path);
 }
 
 } // namespace
@@ -150,7 +166,7 @@ bool TSingleInstance::isFirst()
     // The lock makes "nobody answers, so I listen" one step for simultaneous starts.
     QLockFile lock(m_lockPath);
     lock.setStaleLockTime(30000);
-    const bool locked = lock.tryLock(60000);
+    const bool locked = lock.tryLock(clearUnusableLock(m_lockPath) ? 60000 : 0);
 
     auto *client = new QLocalSocket(this);
     client->connectToServer(m_serverName);

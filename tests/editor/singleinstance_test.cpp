@@ -1,3 +1,4 @@
+#include "editor/secondstart.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/ui/dialogseam.h"
@@ -102,6 +103,29 @@ private slots:
         if (!folder.isEmpty())
             QCOMPARE(QFileInfo(m_form->ActiveChild()->FileName()).canonicalPath(),
                      QFileInfo(m_dir.filePath(folder)).canonicalFilePath());
+    }
+
+    // A running instance that does not answer (here: one in this process, which handles no event
+    // meanwhile) does not make a later start wait for ever: it tells the user and ends with code 1.
+    void hungFirstInstanceIsReported()
+    {
+        const QString program = m_dir.filePath(QStringLiteral("hung/Tarnel"));
+        TSingleInstance hung(program);
+        QVERIFY(hung.isFirst());
+        TSingleInstance later(program);
+        QVERIFY(!later.isFirst());
+        QStringList shown;
+        DialogSeam::setMessageHandler([&shown](const DialogSeam::Message &m) {
+            shown << m.text;
+            return QMessageBox::Ok;
+        });
+        const QString name = file(QStringLiteral("a.txt"));
+        const int code = SecondStart::handOver(later, {name}, 300);
+        DialogSeam::setMessageHandler([](const DialogSeam::Message &) { return QMessageBox::Ok; });
+        QCOMPARE(code, 1);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral("did not answer")), qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(QDir::toNativeSeparators(name)), qPrintable(shown.first()));
     }
 };
 

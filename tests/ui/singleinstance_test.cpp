@@ -90,6 +90,8 @@ private slots:
 #endif
     void plantedSocketIsNotTalkedTo();
     void foreignPeerHandsNothingOver();
+    void unusableLockIsNotWaitedFor_data();
+    void unusableLockIsNotWaitedFor();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -476,6 +478,41 @@ void SingleInstanceTest::foreignPeerHandsNothingOver()
     TSingleInstance::setPeerCheck(nullptr);
     QCOMPARE(second.exitCode(), 2);
     QCOMPARE(received.count(), 0);
+}
+
+// A lock that this user cannot take (a folder in its place, or a file left by another user) is
+// cleared instead of waited for until the lock's timeout.
+void SingleInstanceTest::unusableLockIsNotWaitedFor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder in place of the lock") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("lock file without write access") << "read-only";
+#endif
+}
+
+void SingleInstanceTest::unusableLockIsNotWaitedFor()
+{
+    QFETCH(QString, kind);
+    TSingleInstance first(m_key, kUser);
+    const QString lock = first.serverName() + QStringLiteral(".lock");
+    QVERIFY(!lock.startsWith(QStringLiteral(".")));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lock));
+    } else {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            QSKIP("root may write any file");
+        QFile f(lock);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("12345\nsomewhere\nTarnel\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+#endif
+    }
+    QVERIFY(first.isFirst());
+    // The lock was taken and let go, which leaves nothing behind.
+    QVERIFY(!QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
