@@ -43,8 +43,12 @@ QStringList LastSession::parse(const QByteArray &bytes)
 bool LastSession::write(const QString &fileName, const QStringList &paths, QString *error)
 {
     QString text;
-    for (const QString &p : paths)
+    for (const QString &p : paths) {
+        // A name that holds a line break cannot be one line: its parts would name other files.
+        if (p.contains(u'\r') || p.contains(u'\n'))
+            continue;
         text += QDir::toNativeSeparators(p) + QStringLiteral("\r\n");
+    }
     QString reason;
     if (!FileSaver::save(fileName, EncodeMarkedText(text, TTextEncoding::Ansi), &reason)) {
         if (error)

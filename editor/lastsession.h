@@ -16,7 +16,8 @@ public:
     // The lines of a session file's content.
     static QStringList parse(const QByteArray &bytes);
     // Writes the paths in the ANSI code page; when a path has characters that code page lacks,
-    // the file is written as UTF-8 with byte-order mark instead, so no path is spoilt. False on failure.
+    // the file is written as UTF-8 with byte-order mark instead, so no path is spoilt. A path with
+    // a line break (CR or LF) is left out. False on failure.
     static bool write(const QString &fileName, const QStringList &paths, QString *error = nullptr);
     // The lines of the file that name an existing file (not a folder), last line first: the order to
     // open them in. No file gives none; a file that is there but cannot be read throws EFileError.

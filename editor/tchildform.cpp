@@ -286,6 +286,16 @@ bool TChildForm::SaveFile(bool ASaveAs)
 
 TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
 {
+    // A name chosen in the dialog is taken back when nothing was written under it, so that the
+    // document never names a file that does not hold it.
+    const QString previousName = m_fileName;
+    bool renamed = false;
+    const auto keepPreviousName = [this, &previousName, &renamed] {
+        if (!renamed)
+            return;
+        m_fileName = previousName;
+        UpdateCaptionAndIcon();
+    };
     if (saveAs || m_fileName.isEmpty()) {
         DialogSeam::FileRequest req;
         req.caption = QStringLiteral("Save As");
@@ -301,6 +311,7 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
         if (QFileInfo(chosen).suffix().isEmpty() && !chosen.endsWith(u'.'))
             chosen += QStringLiteral(".txt");
         m_fileName = chosen;
+        renamed = true;
         DoAddToRecent(m_fileName);
         UpdateCaptionAndIcon();
     }
@@ -323,11 +334,12 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
         switch (DialogSeam::showMessage(this, m)) {
         case QMessageBox::Yes: encoding = TTextEncoding::Utf8Bom; break;
         case QMessageBox::No: break;
-        default: return SaveOutcome::Cancelled;
+        default: keepPreviousName(); return SaveOutcome::Cancelled;
         }
         written = writeFile(m_fileName, encoding, &error);
     }
     if (!written) {
+        keepPreviousName();
         ShowErrorBox(this, error);
         return SaveOutcome::Failed;
     }

@@ -303,15 +303,32 @@ private slots:
         QVERIFY(!doc.Editor->Modified());
     }
 
+    // A Save As that cannot write its target keeps the document modified and under the name it
+    // had: a later Save must not go to a file that was never written.
+    void saveFailureKeepsDocumentModified_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("new document") << false;
+        QTest::newRow("document with a file") << true;
+    }
     void saveFailureKeepsDocumentModified()
     {
+        QFETCH(bool, named);
         TChildForm doc;
+        const QString old = m_dir.filePath("kept.txt");
+        if (named) {
+            QFile f(old);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            doc.OpenFile(old);
+        }
         type(doc.Editor, "x");
         m_saveAnswer = m_dir.filePath("no/such/folder/x.txt");
         QVERIFY(!doc.SaveFile(true));
         QVERIFY(doc.Editor->Modified());
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(m_saveAnswer)));
+        QCOMPARE(doc.FileName(), named ? old : QString());
+        QCOMPARE(doc.windowTitle(), named ? QStringLiteral("kept.txt") : QStringLiteral("New Text Document.txt"));
     }
 
     // A disk that fills up while the file is written, or a failing sync or rename: the file keeps

@@ -96,6 +96,18 @@ private slots:
         QCOMPARE(LastSession::filesToReopen(m_session), want);
     }
 
+    // One path a line: a name with a line break in it is left out, rather than reopen at the next
+    // start the file named by its first part.
+    void nameWithALineBreakIsLeftOut()
+    {
+        const QString a = touch("a.txt");
+        touch("evil");
+        const QString prefix = m_dir.path() + '/';
+        QVERIFY(LastSession::write(m_session, {prefix + "evil\nname.txt", a, prefix + "evil\rname.txt"}));
+        QCOMPARE(LastSession::filesToReopen(m_session), QStringList{a});
+        QCOMPARE(bytes(), a.toLatin1() + "\r\n");
+    }
+
     void missingFileGivesNothing()
     {
         QCOMPARE(LastSession::read(m_dir.filePath("none.open")), QStringList());
