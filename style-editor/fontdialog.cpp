@@ -61,6 +61,58 @@ int heightOf(const QFont &f)
     return f.pixelSize() > 0 ? -f.pixelSize() : TFont::SizeToHeight(f.pointSizeF(), TFont::PixelsPerInch());
 }
 
+bool isBold(const QFont &f)
+{
+    return f.weight() >= QFont::DemiBold;
+}
+
+bool isItalic(const QFont &f)
+{
+    return f.style() != QFont::StyleNormal;
+}
+
+// The family's face of the font's weight and slant; else one of its weight, else its first face.
+QString closestFace(const QString &family, const QFont &font)
+{
+    const QStringList faces = QFontDatabase::styles(family);
+    QString sameWeight;
+    for (const QString &face : faces) {
+        const QFont f = QFontDatabase::font(family, face, 10);
+        if (isBold(f) != isBold(font))
+            continue;
+        if (isItalic(f) == isItalic(font))
+            return face;
+        if (sameWeight.isEmpty())
+            sameWeight = face;
+    }
+    return sameWeight.isEmpty() ? faces.value(0) : sameWeight;
+}
+
+bool hasFace(const QString &family, const QFont &font)
+{
+    const QFont f = QFontDatabase::font(family, closestFace(family, font), 10);
+    return isBold(f) == isBold(font) && isItalic(f) == isItalic(font);
+}
+
+// The font's own family where it is installed. Otherwise the family drawn in its place, which the
+// font machinery slants or thickens where it has no such face; the chooser cannot, so for a style
+// that stand-in lacks, a family of the same pitch that has it (the system's own first).
+QString familyToShow(const QFont &font)
+{
+    const QFontInfo drawn(font);
+    if (QFontDatabase::hasFamily(font.family()) || hasFace(drawn.family(), font))
+        return drawn.family();
+    const QFontDatabase::SystemFont kind = drawn.fixedPitch() ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont;
+    QStringList candidates{QFontInfo(QFontDatabase::systemFont(kind)).family()};
+    candidates += QFontDatabase::families();
+    for (const QString &family : std::as_const(candidates)) {
+        if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isFixedPitch(family) == drawn.fixedPitch()
+            && hasFace(family, font))
+            return family;
+    }
+    return drawn.family();
+}
+
 } // namespace
 
 FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
@@ -77,20 +129,13 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     m_chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // Embedded, the chooser would take Escape and Enter for itself: it hid and left an empty dialog.
     m_chooser->installEventFilter(this);
-    // A family that is not installed would show as the chooser's first entry; show the one that is
-    // really drawn instead (m_shown keeps the difference from counting as a change).
+    // A family that is not installed would show as the chooser's first entry; show a stand-in
+    // instead (m_shown keeps the difference from counting as a change).
     QFont shown = font.toQFont();
-    shown.setFamily(QFontInfo(shown).family());
+    shown.setFamily(familyToShow(shown));
     // Families name their plain face differently ("Regular", "Book"): name the face to show, or the
-    // chooser falls back to the family's first face, which may be italic.
-    const QStringList faces = QFontDatabase::styles(shown.family());
-    for (const QString &face : faces) {
-        const QFont f = QFontDatabase::font(shown.family(), face, 10);
-        if ((f.style() != QFont::StyleNormal) == shown.italic() && (f.weight() >= QFont::DemiBold) == shown.bold()) {
-            shown.setStyleName(face);
-            break;
-        }
-    }
+    // chooser falls back to the family's first face, which may be bold or italic.
+    shown.setStyleName(closestFace(shown.family(), shown));
     m_chooser->setCurrentFont(shown);
     m_shown = m_chooser->currentFont();
 

@@ -70,8 +70,10 @@ private:
     double advance(QChar c) const
     {
         double &w = m_advances[c.unicode()];
+        // Control characters print as nothing; what the font's metrics say of them depends on
+        // which fallback fonts happen to be loaded.
         if (w < 0)
-            w = m_metrics.horizontalAdvance(c);
+            w = c.category() == QChar::Other_Control ? 0 : m_metrics.horizontalAdvance(c);
         return w;
     }
 

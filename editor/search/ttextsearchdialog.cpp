@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,11 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent, bool replace) : QDialog(pa
     setObjectName(replace ? QStringLiteral("TextReplaceDialog") : QStringLiteral("TextSearchDialog"));
     setWindowTitle(replace ? QStringLiteral("Replace text") : QStringLiteral("Search Text"));
     setFixedSize(332, replace ? 210 : 180);
+    // The fixed places are laid out for this face; the desktop's own font may be taller.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
+    font.setPixelSize(11);
+    setFont(font);
     const int shift = replace ? 30 : 0;
 
     Label1 = new QLabel(QStringLiteral("&Search for:"), this);

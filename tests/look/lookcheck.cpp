@@ -108,6 +108,18 @@ QRect shownPart(const QWidget *w, const QWidget *window, bool *scrolls)
     return part & window->rect();
 }
 
+// The part of the widget drawn as the window stands now, in window coordinates.
+QRect drawnPart(const QWidget *w, const QWidget *window)
+{
+    QRect part = inWindow(w, w->rect(), window);
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        part &= inWindow(p, p->rect(), window);
+        if (p->isWindow())
+            break;
+    }
+    return part & window->rect();
+}
+
 bool shown(const QWidget *w, const QWidget *window)
 {
     return w->isVisibleTo(window) && w->window() == window->window() && w->width() > 0 && w->height() > 0;
@@ -379,11 +391,16 @@ QStringList poorContrast(QWidget *window)
         if (!shown(w, window) || !w->isEnabled())
             continue;
         bool scrolls = false;
-        const QRect part = shownPart(w, window, &scrolls);
+        shownPart(w, window, &scrolls);
+        // Where the widget scrolls, what lies partly out of sight shows a sliver or nothing, as the
+        // fonts' sizes decide: only what shows whole is judged.
+        const QRect part = drawnPart(w, window);
         if (part.isEmpty())
             continue;
-        if (hasText(w)) {
-            const double ratio = areaContrast(image, inWindow(w, textArea(w), window) & part);
+        const auto judged = [&](const QRect &r) { return !scrolls || (r & part) == r; };
+        const QRect text = inWindow(w, textArea(w), window);
+        if (hasText(w) && judged(text)) {
+            const double ratio = areaContrast(image, text & part);
             if (ratio < kTextContrast)
                 faults << QStringLiteral("%1 \"%2\": contrast %3").arg(nameOf(w), shownText(qobject_cast<QLabel *>(w)
                     ? qobject_cast<QLabel *>(w)->text() : qobject_cast<QAbstractButton *>(w)->text())).arg(ratio, 0, 'f', 2);
@@ -395,7 +412,8 @@ QStringList poorContrast(QWidget *window)
             const bool radio = qobject_cast<QRadioButton *>(w);
             const QRect mark = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
                                                                 : QStyle::SE_CheckBoxIndicator, &option, w);
-            const double ratio = areaContrast(image, inWindow(w, mark.adjusted(-2, -2, 2, 2), window) & part);
+            const QRect around = inWindow(w, mark.adjusted(-2, -2, 2, 2), window);
+            const double ratio = judged(around) ? areaContrast(image, around & part) : 21;
             if (ratio < kPartContrast)
                 faults << QStringLiteral("%1: indicator contrast %2").arg(nameOf(w)).arg(ratio, 0, 'f', 2);
         }
@@ -414,8 +432,10 @@ QStringList poorContrast(QWidget *window)
                     // A row the view shows only in part, at its edge, is scrolled to for reading.
                     if (cell.isEmpty() || cell.height() < qMin(view->visualRect(index).height(), QFontMetrics(view->font()).height()))
                         continue;
-                    const QRect area = inWindow(view->viewport(), cell.adjusted(1, 1, -1, -1), window) & part;
-                    const double ratio = areaContrast(image, area);
+                    const QRect area = inWindow(view->viewport(), cell.adjusted(1, 1, -1, -1), window);
+                    if (!judged(area))
+                        continue;
+                    const double ratio = areaContrast(image, area & part);
                     if (ratio < kTextContrast)
                         faults << QStringLiteral("%1 cell \"%2\": contrast %3")
                                       .arg(nameOf(w), model->data(index).toString()).arg(ratio, 0, 'f', 2);
@@ -487,8 +507,7 @@ QStringList hiddenFocus(QWidget *window)
                             || qobject_cast<QPushButton *>(w);
         if (!button || !shown(w, window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
-        bool scrolls = false;
-        const QRect part = shownPart(w, window, &scrolls);
+        const QRect part = drawnPart(w, window);
         if (part != inWindow(w, w->rect(), window))
             continue;
         if (QWidget *f = window->focusWidget())

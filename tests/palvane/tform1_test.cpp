@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,10 @@ private:
 void TForm1Test::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Bold first: a chooser that falls back to a family's first face shows it.
+    for (const char *face : {"bold", "book"})
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral(TARNEL_TEST_DATA "/tarnel-upright-%1.ttf")
+                                                      .arg(QLatin1String(face))) >= 0);
     DialogSeam::setMessageHandler([this](const DialogSeam::Message &) {
         ++m_messages;
         return QMessageBox::Ok;
@@ -105,6 +110,7 @@ void TForm1Test::init()
 void TForm1Test::cleanup()
 {
     m_form.reset();
+    QFont::removeSubstitutions(QStringLiteral("Tarnel Missing"));
     FontDialogSeam::setHandler({});
     FontDialogSeam::setDialogHandler({});
     ApplySkin(QStringLiteral("Office2013LightGray"));
@@ -483,36 +489,57 @@ Q_DECLARE_METATYPE(FontEdit)
 void TForm1Test::fontDialog_data()
 {
     QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("drawnAs"); // the family drawn in place of a missing one; empty: the machine's choice
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("shownStyle");
     QTest::addColumn<FontEdit>("edit");
     QTest::addColumn<bool>("confirm");
     // Consolas is not installed here: the chooser shows a stand-in, which must not leak out.
-    QTest::newRow("missing family, OK unchanged") << "Consolas" << FontEdit::None << true;
-    QTest::newRow("installed family, OK unchanged") << "DejaVu Sans Mono" << FontEdit::None << true;
-    QTest::newRow("plain face of a family without a Regular face") << "DejaVu Sans Mono" << FontEdit::PlainFace << true;
-    QTest::newRow("colour and script") << "Consolas" << FontEdit::ColorAndScript << true;
-    QTest::newRow("more colours") << "Consolas" << FontEdit::MoreColors << true;
-    QTest::newRow("family, size and style") << "Consolas" << FontEdit::FamilySizeStyle << true;
-    QTest::newRow("cancel") << "Consolas" << FontEdit::ColorAndScript << false;
+    // "Tarnel Upright" (tests/palvane/data) has a "Book" and a "Bold" face and no italic one.
+    const QString upright = QStringLiteral("Tarnel Upright");
+    QTest::newRow("missing family, OK unchanged") << "Consolas" << "" << int(fsItalic) << int(fsItalic)
+                                                  << FontEdit::None << true;
+    QTest::newRow("missing family drawn by one without italic") << "Tarnel Missing" << upright << int(fsItalic)
+                                                               << int(fsItalic) << FontEdit::None << true;
+    QTest::newRow("missing family drawn by one without bold italic")
+        << "Tarnel Missing" << upright << int(fsBold | fsItalic) << int(fsBold | fsItalic) << FontEdit::None << true;
+    QTest::newRow("installed family without italic shows its plain face")
+        << upright << "" << int(fsItalic) << 0 << FontEdit::None << true;
+    QTest::newRow("plain face of a family without a Regular face") << upright << "" << 0 << 0 << FontEdit::PlainFace
+                                                                   << true;
+    QTest::newRow("colour and script") << "Consolas" << "" << int(fsItalic) << int(fsItalic)
+                                       << FontEdit::ColorAndScript << true;
+    QTest::newRow("more colours") << "Consolas" << "" << int(fsItalic) << int(fsItalic) << FontEdit::MoreColors
+                                  << true;
+    QTest::newRow("family, size and style") << "Consolas" << "" << int(fsItalic) << int(fsItalic)
+                                            << FontEdit::FamilySizeStyle << true;
+    QTest::newRow("cancel") << "Consolas" << "" << int(fsItalic) << int(fsItalic) << FontEdit::ColorAndScript
+                            << false;
 }
 
 void TForm1Test::fontDialog()
 {
     QFETCH(QString, family);
+    QFETCH(QString, drawnAs);
+    QFETCH(int, style);
+    QFETCH(int, shownStyle);
     QFETCH(FontEdit, edit);
     QFETCH(bool, confirm);
+    if (!drawnAs.isEmpty())
+        QFont::insertSubstitution(family, drawnAs);
     TFont start;
     start.setName(family);
     start.setHeight(-13);
     start.setPitch(TFont::fpFixed);
     start.setColor(clWindowText);
     start.setCharset(1);
-    start.setStyle(edit == FontEdit::PlainFace ? 0 : fsItalic);
+    start.setStyle(TFontStyles(style));
     m_form->preview().setTextFont(start);
-    bool shownItalic = false;
+    TFontStyles shown = 0;
 
     m_answer = 0xFF102030u;
     FontDialogSeam::setDialogHandler([&](FontDialog &dialog) {
-        shownItalic = dialog.fontChooser()->currentFont().italic();
+        shown = FontStylesOf(dialog.fontChooser()->currentFont()) & (fsBold | fsItalic);
         switch (edit) {
         case FontEdit::None:
         case FontEdit::PlainFace:
@@ -525,10 +552,9 @@ void TForm1Test::fontDialog()
             dialog.colorBox()->activated(dialog.colorBox()->count() - 1);
             break;
         case FontEdit::FamilySizeStyle: {
-            QFont f(QStringLiteral("DejaVu Sans"));
+            QFont f(QStringLiteral("Tarnel Upright"));
             f.setPointSize(15);
             f.setBold(true);
-            f.setItalic(true);
             dialog.fontChooser()->setCurrentFont(f);
             break;
         }
@@ -553,14 +579,14 @@ void TForm1Test::fontDialog()
             expected.setColor(0x302010);
             break;
         case FontEdit::FamilySizeStyle:
-            expected.setName(QStringLiteral("DejaVu Sans"));
+            expected.setName(QStringLiteral("Tarnel Upright"));
             expected.setPitch(TFont::fpDefault);
             expected.setHeight(-int(std::lround(15 * TFont::PixelsPerInch() / 72.0)));
-            expected.setStyle(fsBold | fsItalic);
+            expected.setStyle(fsBold);
             break;
         }
     }
-    QCOMPARE(shownItalic, bool(start.Style() & fsItalic));
+    QCOMPARE(int(shown), shownStyle);
     QCOMPARE(font.Name(), expected.Name());
     QCOMPARE(font.Pitch(), expected.Pitch());
     QCOMPARE(font.Height(), expected.Height());

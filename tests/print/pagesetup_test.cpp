@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -28,6 +29,12 @@
 #endif
 
 namespace {
+
+// A number as the dialog shows and reads it: with the decimal separator of the user's locale.
+QString local(const QString &number)
+{
+    return QString(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 QFont font(const QString &family, int points, bool bold = false, bool italic = false, bool underline = false)
 {
@@ -149,10 +156,10 @@ private slots:
         print.Margins().setUnitSystem(from);
         dlg.SetValues(print);
         QCOMPARE(dlg.CBUnits->currentIndex(), from);
-        dlg.EditLeft->setText(text);
+        dlg.EditLeft->setText(local(text));
         dlg.CBUnits->setCurrentIndex(to);
         emit dlg.CBUnits->activated(to);
-        QCOMPARE(dlg.EditLeft->text(), shown);
+        QCOMPARE(dlg.EditLeft->text(), local(shown));
         QVERIFY(m_seam.messages.isEmpty());
         TSynEditPrint out;
         dlg.GetValues(out);
@@ -172,9 +179,9 @@ private slots:
         emit dlg.CBUnits->activated(1);
         QCOMPARE(m_seam.texts(), QStringList{QStringLiteral("Invalid number!")});
         // The failing edit and those after it show what the dialog's margins held before.
-        QCOMPARE(dlg.EditLeft->text(), QStringLiteral("2.5"));
-        QCOMPARE(dlg.EditRight->text(), QStringLiteral("1.5"));
-        QCOMPARE(dlg.EditHFInternalMargin->text(), QStringLiteral("0.05"));
+        QCOMPARE(dlg.EditLeft->text(), local(QStringLiteral("2.5")));
+        QCOMPARE(dlg.EditRight->text(), local(QStringLiteral("1.5")));
+        QCOMPARE(dlg.EditHFInternalMargin->text(), local(QStringLiteral("0.05")));
     }
 
     void badNumberWhileHiddenStillMovesTheRest()
@@ -517,7 +524,7 @@ private slots:
         dlg.REHeaderLeft->setPlainText(QStringLiteral("typed"));
         dlg.RestoreValues();
         QCOMPARE(dlg.CBUnits->currentIndex(), 2);
-        QCOMPARE(dlg.EditLeft->text(), QStringLiteral("0.984251968503937"));
+        QCOMPARE(dlg.EditLeft->text(), local(QStringLiteral("0.984251968503937")));
         QVERIFY(dlg.CBFooterShadow->isChecked());
         QCOMPARE(dlg.PBFooterLine->color(), QColor(0x10, 0x20, 0x30));
         QCOMPARE(dlg.REHeaderCenter->toPlainText(), QStringLiteral("Top $PAGENUM$"));

@@ -124,7 +124,7 @@ QImage pageImage(const TPrintLayout &layout, int page)
 }
 
 // Rows as they were made before lines were broken only when needed: every line expanded and
-// every character measured.
+// every character measured, control characters as nothing.
 QList<TPrintLayout::Row> measuredRows(const QStringList &lines, QFont font, int tabWidth, bool wrap, double width)
 {
     font.setPixelSize(qRound(font.pointSizeF() * TPrintLayout::Resolution / 72));
@@ -143,7 +143,7 @@ QList<TPrintLayout::Row> measuredRows(const QStringList &lines, QFont font, int 
             double used = 0;
             int end = start, lastSpace = -1;
             for (; end < text.size(); ++end) {
-                const double w = fm.horizontalAdvance(text.at(end));
+                const double w = text.at(end).category() == QChar::Other_Control ? 0 : fm.horizontalAdvance(text.at(end));
                 if (used + w > width && end > start)
                     break;
                 used += w;

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using Controller = TRecentDocumentsController;
@@ -132,7 +133,8 @@ private slots:
         QVERIFY(QDir().mkpath(iniFile()));
         m_form.reset();
         QVERIFY(QDir().rmdir(iniFile()));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1. Is a directory").arg(iniFile())});
+        // The reason is the system's own text, in the user's language.
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1. %2").arg(iniFile(), qt_error_string(EISDIR))});
     }
 
     void tabsMoveTheLocationsArea()
