@@ -292,11 +292,26 @@ void checkCells(QAbstractItemView *view, QStringList &faults)
     }
 }
 
-// Contrast of the text in an area of the rendered window: background = the most common colour,
-// text = the colour farthest from it.
+// The window rendered three times as fine: there the stems of a small font fill whole pixels and
+// show the text's own colour, which at one pixel antialiasing blends with the background by as
+// much as the machine's font is thin.
+QImage renderFine(QWidget *window)
+{
+    constexpr int scale = 3;
+    QImage image(window->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(window->palette().color(QPalette::Window));
+    window->render(&image);
+    return image;
+}
+
+// Contrast of the text in an area of the rendered window (in the window's coordinates):
+// background = the most common colour, text = the colour farthest from it.
 double areaContrast(const QImage &image, const QRect &area)
 {
-    const QRect r = area & image.rect();
+    const qreal scale = image.devicePixelRatio();
+    const QRect r = QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize())
+                    & image.rect();
     if (r.isEmpty())
         return 21;
     QHash<QRgb, int> counts;
@@ -385,7 +400,7 @@ QStringList cutTexts(QWidget *window)
 QStringList poorContrast(QWidget *window)
 {
     QStringList faults;
-    const QImage image = render(window);
+    const QImage image = renderFine(window);
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     for (QWidget *w : all) {
         if (!shown(w, window) || !w->isEnabled())
@@ -547,10 +562,11 @@ QStringList menuFaults(QMenu *menu)
             faults << QStringLiteral("%1: edge %2 on %3, contrast %4")
                           .arg(nameOf(menu), edge.name(), under.name()).arg(ratio, 0, 'f', 2);
     }
+    const QImage fine = renderFine(menu);
     for (QAction *action : menu->actions()) {
         if (!action->isVisible() || !action->isEnabled() || action->text().isEmpty())
             continue;
-        const double ratio = areaContrast(image, menu->actionGeometry(action));
+        const double ratio = areaContrast(fine, menu->actionGeometry(action));
         if (ratio < kTextContrast)
             faults << QStringLiteral("%1 item \"%2\": contrast %3").arg(nameOf(menu), shownText(action->text()))
                           .arg(ratio, 0, 'f', 2);
