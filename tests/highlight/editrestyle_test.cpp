@@ -102,7 +102,8 @@ void EditRestyleTest::editsMatchFreshStyling()
     // Pieces that open, close or nest what runs over lines in one language or another.
     static const char *pieces[] = {"\"", "'", "`", "${", "}", "#{", "{", "/*", "*/", "//", "#", "\\", "\n",
                                    "<<EOF\n", "EOF\n", "R\"x(", ")x\"", "R\"y(", ")y\"", "s{", "q,", "q(", ")", "/[/]/", "=pod\n",
-                                   "=cut\n", "\"\"\"", "<!--", "-->", "<script>", "<?php ", "?>", " "};
+                                   "=cut\n", "\"\"\"", "<!--", "-->", "<script>", "<?php ", "?>", " ",
+                                   "$", "\\begin{verbatim}\n", "\\end{verbatim}\n", "<!DOCTYPE a [\n", "]>"};
     auto sameAsFresh = [&] {
         sci(edited, B::SCI_COLOURISE, 0, -1);
         QByteArray bytes(sci(edited, B::SCI_GETLENGTH) + 1, '\0');
