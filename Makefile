@@ -9,7 +9,7 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
-# Configured at every build: folders that appear later are picked up without a manual step.
+# Configured at every build, so that a change to the source lists is never missed.
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
 
