@@ -9,6 +9,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "styles/datafolders.h"
+#include "styles/filesaver.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/storedfile.h"
 #include "styles/tunistyle.h"
@@ -259,6 +260,28 @@ void TChildForm::OpenFile(const QString &AFileName)
     DoChanged();
     if (!m_unreadFile.isEmpty())
         reportReadFailure(r);
+    if (r.exists)
+        reportLeftBackups();
+}
+
+void TChildForm::reportLeftBackups()
+{
+    QStringList fresh;
+    for (const QString &copy : FileSaver::leftBackups(m_fileName)) {
+        if (!m_reportedBackups.contains(copy))
+            fresh << QDir::toNativeSeparators(copy);
+        m_reportedBackups << copy;
+    }
+    if (fresh.isEmpty())
+        return;
+    DialogSeam::Message m;
+    m.icon = QMessageBox::Warning;
+    m.title = ApplicationTitle();
+    m.text = QStringLiteral("A save of \"%1\" did not finish, so the file may be incomplete. The contents it had "
+                            "before that save are kept in:\n\n%2\n\nCompare them with the file, and delete the "
+                            "copy when it is no longer needed.")
+                 .arg(QDir::toNativeSeparators(m_fileName), fresh.join(u'\n'));
+    DialogSeam::showMessage(this, m);
 }
 
 void TChildForm::reportReadFailure(const DocumentReader::Result &r)
@@ -316,6 +339,7 @@ TChildForm::SaveOutcome TChildForm::saveFile(bool saveAs)
         UpdateCaptionAndIcon();
     }
 
+    reportLeftBackups();
     TTextEncoding encoding = m_enc;
     QString error;
     // An ANSI document is written only if the code page holds all of it; else the user chooses.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -114,6 +115,8 @@ private:
     void EditorEnter(TSynEdit *editor);
     QMessageBox::StandardButton AskSaveChanges();
     void reportReadFailure(const DocumentReader::Result &result);
+    // Tells where the copies of the file's old contents are that interrupted saves have left.
+    void reportLeftBackups();
     // With unencodable given, writes nothing and sets it when the encoding cannot hold the text.
     bool writeFile(const QString &fileName, TTextEncoding encoding, QString *error, bool *unencodable = nullptr);
 
@@ -123,6 +126,7 @@ private:
     QString m_fileName;
     QString m_unreadFile;
     QString m_saveDialogFolder;
+    QSet<QString> m_reportedBackups;
     int m_rightWidth = 366;
     bool m_editorChangeBound = false;
 };

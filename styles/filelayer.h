@@ -29,6 +29,8 @@ int diskFullError();
 int folderError();
 // Whether error says that the file or a folder on its path does not exist.
 bool isNotFound(int error);
+// Whether error says that a file of that name exists already.
+bool isExisting(int error);
 
 // What openForReading() found.
 enum class Kind { Regular, Folder, Other };
@@ -56,6 +58,8 @@ struct Target {
     // The file keeps its identity (other hard links, an owner the saver could not give a new
     // file, a folder where no new file can be made): it is overwritten in place.
     bool inPlace = false;
+    // A new file can be made beside it.
+    bool folderWritable = true;
 };
 
 // A random name beside the target (its name and a dot and six letters or digits); a free one is
@@ -72,9 +76,15 @@ int inspect(const QString &fileName, Target &target);
 // to a file of the follower's and have the follower's save write over it.
 bool mayFollowLink(uint folderMode, uint folderOwner, uint linkOwner, uint follower);
 
-// A new file beside the target. Where the system can make it without a name, tempName stays empty
-// until publish() names it, so an interrupted save leaves nothing behind.
+// A new file beside the target, open for reading and writing; private to this user when the target
+// exists. Where the system can make it without a name, tempName stays empty until link() or
+// linkAs() names it, so an interrupted save leaves nothing behind.
 int createTemp(const Target &target, Handle &handle, QString &tempName);
+// Gives a file made by createTemp() the name name, which must not exist yet: nothing is replaced
+// (isExisting() tells that error). tempName is empty afterwards.
+int linkAs(Handle handle, QString &tempName, const QString &name);
+// Whether path is a regular file of this user's (not a link, not another user's file).
+bool isOwnRegularFile(const QString &path);
 // Gives the new file the owner, group, extended attributes (ACLs among them) and permission bits
 // of the target, as far as the saver may set them.
 int copyAttributes(const Target &target, Handle handle);
@@ -91,6 +101,8 @@ int openInPlace(const Target &target, Handle &handle);
 // Makes room for size bytes without changing the file's size, where the file system can.
 int reserve(Handle handle, qint64 size);
 int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done);
+// Copies the first size bytes of from over the first size bytes of to.
+int copyContents(Handle from, Handle to, qint64 size);
 int truncate(Handle handle, qint64 size);
 int fileSize(Handle handle, qint64 &size);
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -140,6 +141,11 @@ int folderError()
 bool isNotFound(int error)
 {
     return error == ENOENT;
+}
+
+bool isExisting(int error)
+{
+    return error == EEXIST;
 }
 
 namespace {
@@ -287,8 +293,8 @@ int inspect(const QString &fileName, Target &target)
     target.size = st.st_size;
     const uid_t me = ::geteuid();
     const bool keepsOwner = me == 0 || (st.st_uid == me && inGroup(st.st_gid));
-    const bool folderWritable = ::access(folderOf(target).constData(), W_OK | X_OK) == 0;
-    target.inPlace = st.st_nlink > 1 || !keepsOwner || !folderWritable;
+    target.folderWritable = ::access(folderOf(target).constData(), W_OK | X_OK) == 0;
+    target.inPlace = st.st_nlink > 1 || !keepsOwner || !target.folderWritable;
     return 0;
 }
 
@@ -298,7 +304,7 @@ int createTemp(const Target &target, Handle &handle, QString &tempName)
     // A replacement starts private; copyAttributes() gives it the target's bits.
     const mode_t mode = target.exists ? 0600 : 0666;
 #ifdef O_TMPFILE
-    const int fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int fd = ::open(folderOf(target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd >= 0) {
         // Naming it later goes through /proc, which a sandbox may not have.
         if (::access(procPath(fd).constData(), F_OK) == 0) {
@@ -312,7 +318,7 @@ int createTemp(const Target &target, Handle &handle, QString &tempName)
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = randomName(target);
-        const int fd = ::open(native(name).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        const int fd = ::open(native(name).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
         if (fd >= 0) {
             handle = fd;
             tempName = name;
@@ -367,6 +373,51 @@ int link(const Target &target, Handle handle, QString &tempName)
 #endif
 }
 
+int linkAs(Handle handle, QString &tempName, const QString &name)
+{
+    const QByteArray to = native(name);
+    if (tempName.isEmpty()) {
+#ifdef O_TMPFILE
+        return ::linkat(AT_FDCWD, procPath(handle).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+#else
+        Q_UNUSED(handle);
+        return EINVAL;
+#endif
+    }
+    const QByteArray from = native(tempName);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        tempName.clear();
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    // A file system without hard links: a rename that replaces nothing.
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        tempName.clear();
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    if (::rename(from.constData(), to.constData()) != 0)
+        return errno;
+    tempName.clear();
+    return 0;
+}
+
+bool isOwnRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 int rename(const QString &tempName, const Target &target)
 {
     return ::rename(native(tempName).constData(), native(target.path).constData()) == 0 ? 0 : errno;
@@ -414,6 +465,41 @@ int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
     return repeat(size, done, EIO, [&](qint64 at) {
         return ::pread(handle, data + at, size_t(size - at), off_t(offset + at));
     });
+}
+
+int copyContents(Handle from, Handle to, qint64 size)
+{
+    qint64 done = 0;
+#ifdef Q_OS_LINUX
+    // Within the kernel, and a shared extent where the file system can.
+    while (done < size) {
+        loff_t in = done;
+        loff_t out = done;
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, size_t(qMin<qint64>(size - done, 1 << 30)), 0);
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            return EIO; // the file ended early
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EBADF)
+            return errno;
+        break;
+    }
+#endif
+    QByteArray buffer(int(qMin<qint64>(qMax<qint64>(size - done, 1), 1 << 20)), Qt::Uninitialized);
+    while (done < size) {
+        const qint64 n = qMin<qint64>(buffer.size(), size - done);
+        qint64 got = 0;
+        if (const int error = readAt(from, done, buffer.data(), n, got))
+            return error;
+        if (const int error = writeAt(to, done, buffer.constData(), n, got))
+            return error;
+        done += n;
+    }
+    return 0;
 }
 
 int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)

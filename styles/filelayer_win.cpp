@@ -63,6 +63,11 @@ bool isNotFound(int error)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+bool isExisting(int error)
+{
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
 int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size)
 {
     handle = kNoHandle;
@@ -146,8 +151,9 @@ int createTemp(const Target &target, Handle &handle, QString &tempName)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = randomName(target);
-        const HANDLE h = CreateFileW(native(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Shared for deletion only, so that linkAs() can name it while it is open.
+        const HANDLE h = CreateFileW(native(name).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             handle = h;
             tempName = name;
@@ -168,6 +174,22 @@ int copyAttributes(const Target &, Handle)
 int link(const Target &, Handle, QString &)
 {
     return 0;
+}
+
+int linkAs(Handle, QString &tempName, const QString &name)
+{
+    // Without MOVEFILE_REPLACE_EXISTING an existing name is an error.
+    if (!MoveFileExW(native(tempName).c_str(), native(name).c_str(), MOVEFILE_WRITE_THROUGH))
+        return int(GetLastError());
+    tempName.clear();
+    return 0;
+}
+
+bool isOwnRegularFile(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(native(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
 }
 
 int rename(const QString &tempName, const Target &target)
@@ -215,6 +237,21 @@ int readAt(Handle handle, qint64 offset, char *data, qint64 size, qint64 &done)
         OVERLAPPED o = overlappedAt(offset + at);
         return ReadFile(handle, data + at, want, &n, &o);
     });
+}
+
+int copyContents(Handle from, Handle to, qint64 size)
+{
+    QByteArray buffer(int(qMin<qint64>(qMax<qint64>(size, 1), 1 << 20)), Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 n = qMin<qint64>(buffer.size(), size - done);
+        qint64 moved = 0;
+        if (const int error = readAt(from, done, buffer.data(), n, moved))
+            return error;
+        if (const int error = writeAt(to, done, buffer.constData(), n, moved))
+            return error;
+        done += n;
+    }
+    return 0;
 }
 
 int writeAt(Handle handle, qint64 offset, const char *data, qint64 size, qint64 &done)

@@ -1,5 +1,12 @@
 #include "styles/filesaver.h"
 
+#include "styles/datafolders.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstdlib>
 #include <utility>
 
@@ -17,6 +24,35 @@ FileSaver::Seam *g_seam = nullptr;
 QString notWrittenInFull()
 {
     return QStringLiteral("The file was not written in full.");
+}
+
+const QString kBackupSuffix = QStringLiteral(".tarnel-backup");
+constexpr int kBackupNames = 9;
+// Room left for the suffix and a number within the usual limit of 255 bytes for a name.
+constexpr qsizetype kNameBytes = 200;
+
+// name cut to at most kNameBytes bytes of the file system's encoding, on a character boundary.
+QString shortened(const QString &name)
+{
+    QString cut = name;
+    while (QFile::encodeName(cut).size() > kNameBytes)
+        cut.chop(cut.size() > 1 && cut.back().isLowSurrogate() ? 2 : 1);
+    return cut;
+}
+
+// The path of the file that will be written: a symbolic link is followed, as inspect() does.
+QString resolved(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+QString backupFolder()
+{
+    return GetUserDataFolder() + QStringLiteral("/Backups");
 }
 
 [[noreturn]] void killed()
@@ -56,6 +92,7 @@ QString FileSaver::callName(Call call)
     case Call::Link: return QStringLiteral("link");
     case Call::Close: return QStringLiteral("close");
     case Call::Rename: return QStringLiteral("rename");
+    case Call::Copy: return QStringLiteral("copy");
     }
     return QString();
 }
@@ -95,11 +132,28 @@ void FileSaver::closeHandle()
 
 void FileSaver::cancel()
 {
+    // A file touched in place gets its old contents back; the copy stays where that fails.
+    if (m_touched && !restore() && !m_backupName.isEmpty()) {
+        m_error += QStringLiteral(" Its old contents are kept in \"%1\".").arg(QDir::toNativeSeparators(m_backupName));
+        m_backupName.clear();
+    }
+    m_touched = false;
     closeHandle();
+    dropBackup();
     FileLayer::remove(m_tempName);
     m_tempName.clear();
     m_buffer = QByteArray();
     m_open = false;
+}
+
+void FileSaver::dropBackup()
+{
+    if (m_backup != FileLayer::kNoHandle)
+        FileLayer::close(m_backup);
+    FileLayer::remove(m_backupTemp);
+    m_backupTemp.clear();
+    FileLayer::remove(m_backupName);
+    m_backupName.clear();
 }
 
 bool FileSaver::open()
@@ -111,15 +165,79 @@ bool FileSaver::open()
     int error = step(Call::Inspect);
     if (!error)
         error = FileLayer::inspect(m_fileName, m_target);
-    if (!error && !m_target.inPlace) {
-        error = step(Call::Open);
-        if (!error)
-            error = FileLayer::createTemp(m_target, m_handle, m_tempName);
-    }
+    if (error)
+        return fail(error);
+    if (m_target.inPlace)
+        return openInPlace();
+    error = step(Call::Open);
+    if (!error)
+        error = FileLayer::createTemp(m_target, m_handle, m_tempName);
     if (error)
         return fail(error);
     m_open = true;
     return true;
+}
+
+bool FileSaver::openInPlace()
+{
+    int error = step(Call::Open);
+    if (!error)
+        error = FileLayer::openInPlace(m_target, m_handle);
+    if (!error)
+        error = step(Call::Size);
+    if (!error)
+        error = FileLayer::fileSize(m_handle, m_oldSize);
+    if (error)
+        return fail(error);
+    if (!keepOldContents())
+        return false;
+    m_open = true;
+    return true;
+}
+
+bool FileSaver::keepOldContents()
+{
+    const QStringList names = backupNamesIn(m_target.path, m_target.folderWritable);
+    FileLayer::Target backup;
+    backup.path = names.first();
+    backup.exists = true; // made private to this user
+    if (!m_target.folderWritable)
+        QDir().mkpath(QFileInfo(backup.path).absolutePath());
+    int error = step(Call::Open);
+    if (!error)
+        error = FileLayer::createTemp(backup, m_backup, m_backupTemp);
+    if (!error)
+        error = step(Call::Copy);
+    if (!error)
+        error = FileLayer::copyContents(m_handle, m_backup, m_oldSize);
+    if (!error)
+        error = step(Call::Sync);
+    if (!error)
+        error = FileLayer::sync(m_backup);
+    if (!error)
+        error = step(Call::Link);
+    // The copy gets its name only when it is whole, and never the name of one a crash has left.
+    for (const QString &name : names) {
+        if (error)
+            break;
+        error = FileLayer::linkAs(m_backup, m_backupTemp, name);
+        if (!error) {
+            m_backupName = name;
+            break;
+        }
+        if (FileLayer::isExisting(error) && name != names.last())
+            error = 0;
+    }
+    if (!error) {
+        FileLayer::syncFolder(backup);
+        return true;
+    }
+    if (m_target.folderWritable)
+        return fail(error);
+    // Elsewhere than beside the file, the system's words alone would mislead.
+    return fail(QStringLiteral("It has to be written in place, and no copy of its old contents could be kept in "
+                               "\"%1\" first: %2")
+                    .arg(QDir::toNativeSeparators(QFileInfo(backup.path).absolutePath()), qt_error_string(error)));
 }
 
 int FileSaver::writeAt(qint64 offset, const char *data, qint64 size)
@@ -134,6 +252,7 @@ int FileSaver::writeAt(qint64 offset, const char *data, qint64 size)
         g_seam->failByte = -1;
     }
     qint64 done = 0;
+    m_touched = m_touched || m_target.inPlace;
     const int error = FileLayer::writeAt(m_handle, offset, data, allowed, done);
     if (g_seam)
         g_seam->written += done;
@@ -152,11 +271,6 @@ bool FileSaver::write(QByteArrayView bytes)
 {
     if (!m_open)
         return false;
-    // In place, nothing is touched until the new contents are complete.
-    if (m_target.inPlace) {
-        m_buffer.append(bytes);
-        return true;
-    }
     if ((bytes.size() >= kBufferSize / 4 || m_buffer.size() + bytes.size() > kBufferSize) && !flush())
         return false;
     if (bytes.size() < kBufferSize / 4) {
@@ -236,38 +350,13 @@ bool FileSaver::commitReplacement()
 
 bool FileSaver::commitInPlace()
 {
-    const QByteArray content = std::exchange(m_buffer, QByteArray());
-    int error = step(Call::Open);
-    if (!error)
-        error = FileLayer::openInPlace(m_target, m_handle);
-    qint64 oldSize = 0;
-    if (!error)
-        error = step(Call::Size);
-    if (!error)
-        error = FileLayer::fileSize(m_handle, oldSize);
-    // The old contents are kept to be put back should the new ones fail half-way.
-    QByteArray old;
-    if (!error)
-        error = step(Call::Read);
+    if (!flush())
+        return false;
+    int error = step(Call::Truncate);
     if (!error) {
-        old.resize(oldSize);
-        qint64 done = 0;
-        error = FileLayer::readAt(m_handle, 0, old.data(), oldSize, done);
+        m_touched = true;
+        error = FileLayer::truncate(m_handle, m_offset);
     }
-    // With the room taken beforehand, a full disk stops the save before the file is touched.
-    if (!error)
-        error = step(Call::Reserve);
-    if (!error)
-        error = FileLayer::reserve(m_handle, content.size());
-    if (error)
-        return fail(error);
-
-    for (qint64 at = 0; !error && at < content.size(); at += kPiece)
-        error = writeAt(at, content.constData() + at, qMin<qint64>(kPiece, content.size() - at));
-    if (!error)
-        error = step(Call::Truncate);
-    if (!error)
-        error = FileLayer::truncate(m_handle, content.size());
     if (!error)
         error = step(Call::Sync);
     if (!error)
@@ -277,30 +366,27 @@ bool FileSaver::commitInPlace()
         error = step(Call::Size);
     if (!error)
         error = FileLayer::fileSize(m_handle, size);
-    if (!error && size != content.size()) {
-        restore(old);
+    if (!error && size != m_offset)
         return fail(notWrittenInFull());
-    }
     if (!error)
         error = step(Call::Close);
     if (!error)
         error = FileLayer::close(m_handle);
-    if (error) {
-        restore(old);
+    if (error)
         return fail(error);
-    }
+    // The new contents are on the disk: the old ones are no longer needed.
+    m_touched = false;
+    dropBackup();
     return true;
 }
 
-void FileSaver::restore(const QByteArray &old)
+bool FileSaver::restore()
 {
-    if (m_handle == FileLayer::kNoHandle && FileLayer::openInPlace(m_target, m_handle) != 0)
-        return;
-    qint64 done = 0;
-    if (FileLayer::writeAt(m_handle, 0, old.constData(), old.size(), done) == 0
-        && FileLayer::truncate(m_handle, old.size()) == 0)
-        FileLayer::sync(m_handle);
-    closeHandle();
+    if (m_backup == FileLayer::kNoHandle
+        || (m_handle == FileLayer::kNoHandle && FileLayer::openInPlace(m_target, m_handle) != 0))
+        return false;
+    return FileLayer::copyContents(m_backup, m_handle, m_oldSize) == 0
+           && FileLayer::truncate(m_handle, m_oldSize) == 0 && FileLayer::sync(m_handle) == 0;
 }
 
 bool FileSaver::save(const QString &fileName, QByteArrayView bytes, QString *reason)
@@ -310,4 +396,46 @@ bool FileSaver::save(const QString &fileName, QByteArrayView bytes, QString *rea
     if (!saved && reason)
         *reason = file.errorString();
     return saved;
+}
+
+QStringList FileSaver::backupNamesIn(const QString &path, bool beside)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16));
+    QString base;
+    if (!beside)
+        base = backupFolder() + u'/' + shortened(name) + u'.' + digest;
+    else if (QFile::encodeName(name).size() > kNameBytes)
+        base = info.absolutePath() + u'/' + shortened(name) + u'.' + digest;
+    else
+        base = info.absolutePath() + u'/' + name;
+    QStringList names{base + kBackupSuffix};
+    for (int n = 2; n <= kBackupNames; ++n)
+        names << base + kBackupSuffix + u'-' + QString::number(n);
+    return names;
+}
+
+QStringList FileSaver::backupNames(const QString &fileName)
+{
+    FileLayer::Target target;
+    FileLayer::inspect(fileName, target);
+    return backupNamesIn(target.path, target.folderWritable);
+}
+
+QStringList FileSaver::leftBackups(const QString &fileName)
+{
+    // Both places: whether the folder can be written may have changed since.
+    const QString path = resolved(fileName);
+    QStringList left;
+    for (bool beside : {true, false}) {
+        for (const QString &name : backupNamesIn(path, beside)) {
+            if (FileLayer::isOwnRegularFile(name))
+                left << name;
+        }
+    }
+    return left;
 }

@@ -226,6 +226,36 @@ private slots:
         QVERIFY2(m_messages.first().text.contains(reason), qPrintable(m_messages.first().text));
     }
 
+    // The copy of a file's old contents that an interrupted save in place left is pointed out when
+    // the file is opened and when it is saved, once for each document, and is kept.
+    void leftCopyOfOldContentsIsReported()
+    {
+        const QString path = put("kept.txt", "torn\r\n");
+        const QString copy = FileSaver::backupNames(path).first();
+        QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(path).absolutePath());
+        put(QFileInfo(copy).fileName(), "whole old\r\n");
+        {
+            TChildForm doc;
+            doc.OpenFile(path);
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages.first().icon, QMessageBox::Warning);
+            QVERIFY2(m_messages.first().text.contains(QDir::toNativeSeparators(copy)),
+                     qPrintable(m_messages.first().text));
+            type(doc.Editor, "x");
+            QVERIFY(doc.SaveFile(false));
+            QCOMPARE(m_messages.size(), 1);
+        }
+        m_messages.clear();
+        TChildForm other;
+        type(other.Editor, "y");
+        m_saveAnswer = path;
+        QVERIFY(other.SaveFile(false));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(copy)));
+        QCOMPARE(bytesOf(copy), QByteArray("whole old\r\n"));
+        QVERIFY(QFile::remove(copy));
+    }
+
     // Opening and saving under a new extension choose the highlighter of both editors by the name.
     void highlighterFollowsTheName()
     {

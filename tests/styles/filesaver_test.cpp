@@ -347,10 +347,17 @@ private slots:
         struct stat before;
         QCOMPARE(::stat(QFile::encodeName(open).constData(), &before), 0);
 
+        // The copy of the old contents of a file in a folder the user cannot write goes to the
+        // user's data folder.
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data")));
+        QCOMPARE(::chown(QFile::encodeName(data).constData(), 65534, 65534), 0);
+
         const pid_t child = ::fork();
         if (child == 0) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 std::_Exit(2);
+            qputenv("TARNEL_USER_DATA_DIR", QFile::encodeName(data));
             std::_Exit(FileSaver::save(locked, "new one") && FileSaver::save(open, "new two") ? 0 : 1);
         }
         int status = 0;
@@ -363,26 +370,34 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_uid, uid_t(0));
         QCOMPARE(listing(dir.filePath(QStringLiteral("open"))), QStringList{QStringLiteral("doc.txt")});
+        QCOMPARE(listing(dir.filePath(QStringLiteral("locked"))), QStringList{QStringLiteral("doc.txt")});
+        QCOMPARE(listing(data + QStringLiteral("/kavrel/Tarnel!/Backups")), QStringList());
     }
 
-    // A kill at any point of a save by rename leaves the whole old file or the whole new one. (Written
-    // in place, a file can be caught half-way: that is the price of keeping its identity.)
+    // A kill at any point of a save leaves the whole old file or the whole new one; a file written in
+    // place, which can be caught half-way, has a whole copy of its old contents beside it then.
     void killAtAnyPointLeavesOldOrNew_data()
     {
+        QTest::addColumn<int>("layout");
         QTest::addColumn<int>("killCall");
         QTest::addColumn<qint64>("killByte");
-        const QList<FileSaver::Call> calls = dryRun(Layout::Existing);
-        for (int i = 0; i < calls.size(); ++i)
-            QTest::addRow("call %d (%s)", i, qPrintable(FileSaver::callName(calls[i]))) << i << qint64(-1);
-        for (qint64 byte : {qint64(1), newText().size() / 2, newText().size() - 1})
-            QTest::addRow("byte %lld", byte) << -1 << byte;
+        for (const auto &[layout, name] : {std::pair{Layout::Existing, "replaced"}, std::pair{Layout::HardLink, "in place"}}) {
+            const QList<FileSaver::Call> calls = dryRun(layout);
+            for (int i = 0; i < calls.size(); ++i) {
+                QTest::addRow("%s: call %d (%s)", name, i, qPrintable(FileSaver::callName(calls[i])))
+                    << int(layout) << i << qint64(-1);
+            }
+            for (qint64 byte : {qint64(1), newText().size() / 2, newText().size() - 1})
+                QTest::addRow("%s: byte %lld", name, byte) << int(layout) << -1 << byte;
+        }
     }
     void killAtAnyPointLeavesOldOrNew()
     {
+        QFETCH(int, layout);
         QFETCH(int, killCall);
         QFETCH(qint64, killByte);
         QTemporaryDir dir;
-        const QString path = prepare(dir, Layout::Existing);
+        const QString path = prepare(dir, Layout(layout));
         const pid_t child = ::fork();
         if (child == 0) {
             FileSaver::Seam seam;
@@ -397,7 +412,12 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QCOMPARE(WEXITSTATUS(status), 137);
         const QByteArray after = TestFiles::read(path);
-        QVERIFY2(after == oldText() || after == newText(), qPrintable(QString::number(after.size())));
+        if (after == oldText() || after == newText())
+            return;
+        const QStringList copies = FileSaver::leftBackups(path);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(TestFiles::read(copies.first()), oldText());
+        QCOMPARE(QFileInfo(copies.first()).absolutePath(), dir.path());
     }
 
     // A real file system that fills up: a small tmpfs.
