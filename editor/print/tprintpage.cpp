@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,6 +118,10 @@ TPrintPage::TPrintPage(QWidget *parent)
         s->setValue(1);
         s->setEnabled(false);
         s->setKeyboardTracking(true);
+        // Room for page numbers of seven digits rather than the nine of the maximum, so that the
+        // page still fits an 800 x 600 screen beside its preview.
+        s->setSizePolicy(QSizePolicy::Preferred, s->sizePolicy().verticalPolicy());
+        s->setMinimumWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("9999999")) + 28);
         return s;
     };
     sePrnFrom = spin("sePrnFrom");
@@ -152,6 +157,10 @@ TPrintPage::TPrintPage(QWidget *parent)
     pl->addWidget(m_preview, 1);
     auto *bar = new QToolBar(QStringLiteral("Print Preview"), panel);
     bar->setObjectName(QStringLiteral("BarMgrBar9"));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The preview gives way to the options before the bar hides its last buttons; the buttons
+    // have their final size only once the bar is laid out in its skin.
+    bar->installEventFilter(this);
     pl->addWidget(bar);
     layout->addWidget(panel, 1);
 
@@ -316,10 +325,17 @@ void TPrintPage::bindAction(const QString &name, QAction *action)
         if (name == QLatin1String("actWholePage"))
             bar->addSeparator();
         bar->addAction(action);
-        // The preview gives way to the options before the bar hides its last buttons.
-        bar->parentWidget()->setMinimumWidth(bar->sizeHint().width());
     }
     updateActions();
+}
+
+bool TPrintPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
+        if (auto *bar = qobject_cast<QToolBar *>(watched))
+            bar->parentWidget()->setMinimumWidth(bar->sizeHint().width());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPrintPage::updateActions()

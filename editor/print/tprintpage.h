@@ -68,6 +68,9 @@ public:
     QRadioButton *rbColors = nullptr, *rbBW = nullptr;
     QPushButton *cxButton1 = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     TPageSetupDlg *pageSetup() const;
     std::unique_ptr<QPrinter> makePrinter() const;

@@ -513,6 +513,8 @@ private slots:
         TConfirmReplaceDialog confirm(m_form.get());
         confirm.show();
         inspect(&confirm, QStringLiteral("confirmreplace"), false);
+        for (const QString &f : LookCheck::escapeKept(&confirm))
+            m_faults << QStringLiteral("confirmreplace/%1: %2").arg(skinTag(), f);
         confirm.hide();
 
         // The first question of a replace, for a match high in the text (asked below it) and low
