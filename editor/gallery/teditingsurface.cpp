@@ -15,6 +15,7 @@
 #include "platform/ui/ribbongallerymodel.h"
 #include "platform/ui/ribbongroup.h"
 #include "platform/ui/ribbonstatusbar.h"
+#include "platform/ui/windowutil.h"
 #include "styles/etarnelerror.h"
 #include "styles/highlight/tgendm.h"
 #include "styles/highlight/tsynhighlighter.h"
@@ -199,6 +200,7 @@ void TEditingSurface::buildStylesAndSyntax()
     styles->setMenu(menu);
     QToolButton *button = coding->addLargeButton(styles, QStringLiteral("gStylesWidget"));
     button->setPopupMode(QToolButton::InstantPopup);
+    KeepPopupWithWindow(menu, button);
     coding->addLargeButton(m_editOpt, QStringLiteral("dxBarLargeButton14"));
 }
 

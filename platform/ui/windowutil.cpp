@@ -1,6 +1,8 @@
 #include "platform/ui/windowutil.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -152,4 +154,32 @@ void PlacePopup(QWidget *popup, const QWidget *anchor)
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), popup->size());
     const QRect at(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
     popup->move(PopupPosition(at, popup->frameGeometry().size(), window->frameGeometry(), area));
+}
+
+namespace {
+
+// Places a popup at PopupPosition whenever it shows.
+class PopupPlacer : public QObject
+{
+public:
+    PopupPlacer(QWidget *popup, QWidget *anchor) : QObject(popup), m_anchor(anchor) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_anchor && m_anchor->isVisible())
+            PlacePopup(static_cast<QWidget *>(watched), m_anchor);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_anchor;
+};
+
+} // namespace
+
+void KeepPopupWithWindow(QWidget *popup, QWidget *anchor)
+{
+    if (popup && anchor)
+        popup->installEventFilter(new PopupPlacer(popup, anchor));
 }

@@ -32,3 +32,5 @@ void FitOnScreen(QWidget *window);
 QPoint PopupPosition(const QRect &anchor, const QSize &size, const QRect &window, const QRect &screen);
 // Moves a popup of anchor's window to PopupPosition on the anchor's screen.
 void PlacePopup(QWidget *popup, const QWidget *anchor);
+// Places the popup (a button's menu) by PlacePopup under anchor each time it shows.
+void KeepPopupWithWindow(QWidget *popup, QWidget *anchor);

@@ -91,7 +91,7 @@ private:
     void inspectButtonMenus(QWidget *within, const QString &scene)
     {
         for (QToolButton *button : within->findChildren<QToolButton *>()) {
-            QMenu *menu = button->menu();
+            QMenu *menu = button->menu() ? button->menu() : button->defaultAction() ? button->defaultAction()->menu() : nullptr;
             if (!menu || !button->isVisible() || !button->isEnabled())
                 continue;
             bool seen = false;
