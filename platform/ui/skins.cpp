@@ -48,8 +48,9 @@ TSkinColors SkinColors(const QString &name)
         c.border = QColor(0x6a, 0x6a, 0x6a);
         c.accent = QColor(0x2b, 0x57, 0x9a);
         c.accentText = QColor(0xff, 0xff, 0xff);
-        c.hover = QColor(0x6e, 0x6e, 0x6e);
-        c.checked = QColor(0x80, 0x80, 0x80);
+        // White text reads on both at 4.5:1 or more (the grey of checked buttons before: 3.95).
+        c.hover = QColor(0x62, 0x62, 0x62);
+        c.checked = QColor(0x74, 0x74, 0x74);
         c.disabledText = QColor(0x9a, 0x9a, 0x9a);
     } else {
         c.window = QColor(0xf3, 0xf3, 0xf3);

@@ -309,6 +309,11 @@ private slots:
     void mainWindow_data() { skins(); }
     void mainWindow()
     {
+        // A toggle that is on shows its caption on the checked colour.
+        QAction *wrap = m_form->action(QStringLiteral("btnWWrap"));
+        QVERIFY(wrap);
+        if (!wrap->isChecked())
+            wrap->trigger();
         TRibbon *ribbon = m_form->ribbon();
         for (int i = 0; i < ribbon->tabCount(); ++i) {
             ribbon->setCurrentTab(i);
