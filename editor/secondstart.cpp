@@ -13,15 +13,14 @@ int handOver(TSingleInstance &instance, const QStringList &parameters, int timeo
 {
     if (instance.sendParameters(parameters, timeoutMs))
         return 0;
-    const QString what = parameters.size() == 1
-                             ? QStringLiteral("\"%1\" was not opened in it").arg(QDir::toNativeSeparators(parameters.first()))
-                             : QStringLiteral("nothing was handed over to it");
-    const QString message = QStringLiteral("Kavrel Tarnel! is already running but did not answer within %1 seconds, "
-                                           "so %2.\n\nIf its window does not respond, end that program and start "
-                                           "Kavrel Tarnel! again.")
-                                .arg((timeoutMs + 999) / 1000)
-                                .arg(what);
-    std::fprintf(stderr, "Tarnel: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
+    // What was sent stays with the running instance, which takes it should it come back to life.
+    QString message = QStringLiteral("Kavrel Tarnel! is already running but did not answer within %1 seconds.")
+                          .arg((timeoutMs + 999) / 1000);
+    if (parameters.size() == 1)
+        message += QStringLiteral(" \"%1\" opens there if it answers later.")
+                       .arg(QDir::toNativeSeparators(parameters.first()));
+    std::fprintf(stderr, "Tarnel: %s\n", qPrintable(message));
+    message += QStringLiteral("\n\nIf its window does not respond, end that program and start Kavrel Tarnel! again.");
     ShowErrorBox(nullptr, message);
     return 1;
 }

@@ -66,7 +66,7 @@ TEditingSurface::TEditingSurface(TMForm *form) : QObject(form), m_form(form)
                 return;
         } catch (const ETarnelError &e) {
             // Every new document reads the file: its damage is reported once per start.
-            ShowErrorBoxOnce(editor ? editor->window() : nullptr, e.message());
+            ShowErrorBoxOnce(MForm, e.message());
             return;
         }
         container.AssignTo(editor);
