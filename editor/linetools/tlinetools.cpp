@@ -33,6 +33,13 @@ QCollator lineCollator()
     return collator;
 }
 
+// Whether the collation's keys tell case apart although told not to: those of the C locale
+// (LANG=C, C.UTF-8) are the text's own code points. Lines are then keyed by their folded case.
+bool keysKeepCase(const QCollator &collator)
+{
+    return collator.sortKey(QStringLiteral("a")).compare(collator.sortKey(QStringLiteral("A"))) != 0;
+}
+
 // Lines the collation finds equal once the marks are passed over: a mark sorts after the letter
 // it stands beside ("coop" before "co-op"); case never decides.
 int compareMarks(QStringView a, QStringView b)
@@ -103,6 +110,7 @@ QStringList TLineTools::sortLines(const QStringList &lines, bool descending)
     std::vector<qsizetype> starts;
     for (qsizetype from = 0; from < n; from += partSize)
         starts.push_back(from);
+    const bool fold = keysKeepCase(lineCollator());
     QtConcurrent::blockingMap(starts, [&](qsizetype from) {
         const QCollator collator = lineCollator();
         const qsizetype to = qMin(n, from + partSize);
@@ -111,7 +119,8 @@ QStringList TLineTools::sortLines(const QStringList &lines, bool descending)
         for (qsizetype i = from; i < to; ++i) {
             const QString &line = lines.at(i);
             marked[i] = std::any_of(line.begin(), line.end(), IsWordSortMark);
-            partKeys.append(collator.sortKey(marked[i] ? withoutMarks(line) : line));
+            const QString plain = marked[i] ? withoutMarks(line) : line;
+            partKeys.append(collator.sortKey(fold ? plain.toCaseFolded() : plain));
         }
         std::stable_sort(order.begin() + from, order.begin() + to, less);
     });

@@ -17,7 +17,8 @@ public:
 
     static QStringList removeBlankLines(const QStringList &lines);
     static QStringList trimLines(const QStringList &lines);
-    // By the collation of the user's locale in word mode with case ignored (a hyphen or apostrophe
+    // By the collation of the user's locale in word mode with case ignored, in every locale, the C
+    // locale too (a hyphen or apostrophe
     // inside a line is passed over unless the lines are otherwise equal). Ascending keeps lines
     // that compare equal in their order; descending is the ascending result read from the last
     // line to the first.

@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(applyModel(tool, input), expected);
     }
 
+    // Case is ignored in every locale: also in the C locale of containers and minimal systems,
+    // whose collation compares code points.
+    void sortIgnoresCaseInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("C.UTF-8") << "C.UTF-8";
+        QTest::newRow("POSIX") << "POSIX";
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("de_DE") << "de_DE";
+    }
+    void sortIgnoresCaseInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        struct Restore
+        {
+            QLocale before = QLocale();
+            ~Restore() { QLocale::setDefault(before); }
+        } restore;
+        QLocale::setDefault(QLocale(locale));
+        const QStringList lines = {"b", "A", "a", "C"};
+        QCOMPARE(TLineTools::sortLines(lines, false), (QStringList{"A", "a", "b", "C"}));
+        QCOMPARE(TLineTools::sortLines(lines, true), (QStringList{"C", "b", "a", "A"}));
+    }
+
     // A list long enough to be sorted in parts and merged, with repeated lines, case variants and
     // marks, comes out as a reordering of its lines in the order the collation gives.
     void longListsSortAsShortOnes_data()
