@@ -23,6 +23,7 @@ namespace {
 
 const QString LastCheckUpd = QStringLiteral("LastCheckUpd");
 constexpr qint64 MsPerDay = 86400000;
+constexpr qsizetype ShownVersionLength = 64;
 
 } // namespace
 
@@ -123,14 +124,29 @@ bool TUpdateCheck::ShowTimerTimer()
     return true;
 }
 
+QString TUpdateCheck::shownVersion(const QString &cver)
+{
+    // The server's text is shown as it is, never as markup, and no longer than a version can be: a
+    // long one would hold the window while it is laid out. Line breaks and other control
+    // characters would break the one line of the link.
+    QString shown = cver.left(ShownVersionLength);
+    for (QChar &c : shown)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u' ';
+    if (cver.size() > ShownVersionLength)
+        shown += QChar(0x2026);
+    return shown;
+}
+
 void TUpdateCheck::AnnounceUpdate(const QString &cver)
 {
     if (m_storage)
         m_storage->setStoredValue(LastCheckUpd, toDateTimeValue(QDateTime::currentDateTime()));
     if (cver != GetAppFileVersion() && cver != QLatin1String("0.0.0.0")) {
+        const QString shown = shownVersion(cver);
         lbUpd->setText(QStringLiteral("A new version (%1) is available, you can <a href=\"%2\" style=\"color: #0645AD;\">"
                                       "download it here</a>...")
-                           .arg(cver.toHtmlEscaped(), QLatin1String(DownloadPage)));
+                           .arg(shown.toHtmlEscaped(), QLatin1String(DownloadPage)));
         lbUpd->adjustSize();
         lbUpd->show();
         lbUpd->raise();
@@ -142,9 +158,16 @@ void TUpdateCheck::AnnounceUpdate(const QString &cver)
         box.setObjectName(QStringLiteral("UpdDlg"));
         box.setWindowTitle(QStringLiteral("Update available!"));
         box.setIcon(QMessageBox::Information);
+        box.setTextFormat(Qt::RichText);
         box.setText(QStringLiteral("<b>Update Available</b>"));
         box.setInformativeText(QStringLiteral("The version of Kavrel Tarnel! you're running is not up to date. "
-                                              "Please update your Tarnel! to version %1").arg(cver));
+                                              "Please update your Tarnel! to version %1").arg(shown));
+        // The box guesses whether its second text is markup, and opens links in it: the server's
+        // text would be taken for markup.
+        if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            informative->setTextFormat(Qt::PlainText);
+            informative->setOpenExternalLinks(false);
+        }
         QPushButton *download = box.addButton(QStringLiteral("Download the Update now!"), QMessageBox::AcceptRole);
         download->setObjectName(QStringLiteral("btnDownload"));
         box.addButton(QMessageBox::Cancel);

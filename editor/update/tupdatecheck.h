@@ -33,6 +33,9 @@ public:
 
     // The timer's tick: starts the check when due. Returns whether a query was started.
     bool ShowTimerTimer();
+    // The server's answer as the announcement shows it: plain text on one line, cut after 64
+    // characters with an ellipsis.
+    static QString shownVersion(const QString &cver);
     // The completion: stores the time and announces cver when it is news.
     void AnnounceUpdate(const QString &cver);
     void UpdDlgButtonClicked(int modalResult);

@@ -93,6 +93,8 @@ private slots:
     void unreachableServerFailsSilently();
     void announcement_data();
     void announcement();
+    void serverTextShownAsItIs_data();
+    void serverTextShownAsItIs();
     void notDueStartsNothing();
     void unreadableStoredTimeReported();
     void storedTimeNotANumber_data();
@@ -323,6 +325,50 @@ void UpdateTest::announcement()
     QCOMPARE(m_opened, downloaded ? QStringList{TUpdateCheck::DownloadPage} : QStringList{});
     check->lbUpdLinkClick(QStringLiteral("https://example.invalid/x"));
     QCOMPARE(m_opened.last(), QStringLiteral("https://example.invalid/x"));
+}
+
+void UpdateTest::serverTextShownAsItIs_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("markup with a link") << "<a href='file:///etc/passwd'>click</a>";
+    QTest::newRow("one megabyte") << QString(1 << 20, u'9');
+}
+
+// Whatever the server answers is shown as text, never as markup that could hold a link, and no
+// longer than a version can be.
+void UpdateTest::serverTextShownAsItIs()
+{
+    QFETCH(QString, answer);
+    QWidget window;
+    QWidget tab(&window);
+    auto *storage = new TFormStorage(&window, QStringLiteral("MForm"));
+    auto *check = new TUpdateCheck(&window, storage, &tab);
+    int labels = 0;
+    QStringList wrong;
+    QString informative;
+    DialogSeam::setExecHandler([&](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) {
+            informative = box->informativeText();
+            for (const QLabel *l : box->findChildren<QLabel *>()) {
+                ++labels;
+                const bool markup = l->textFormat() == Qt::RichText
+                                    || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+                if ((markup && l->text().contains(answer.left(64))) || l->text().size() >= 1000)
+                    wrong << l->text().left(200);
+            }
+        }
+        return int(QMessageBox::Cancel);
+    });
+    check->AnnounceUpdate(answer);
+    DialogSeam::setExecHandler({});
+    QVERIFY(labels > 0);
+    QCOMPARE(wrong, QStringList());
+    QVERIFY(informative.contains(answer.left(64)));
+    const QString link = check->updateLink()->text();
+    QVERIFY(link.size() < 1000);
+    QCOMPARE(link.count(QStringLiteral("<a ")), 1);
+    QVERIFY(!link.contains(answer.left(64)) || !answer.contains(u'<'));
+    QVERIFY(m_opened.isEmpty());
 }
 
 void UpdateTest::notDueStartsNothing()
