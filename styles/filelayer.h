@@ -12,8 +12,13 @@ namespace FileLayer {
 
 #ifdef Q_OS_WIN
 using Handle = void *;
+// A path as the file system takes it: on Windows its text.
+using NativePath = QString;
 #else
 using Handle = int;
+// A path as the file system takes it: on Linux its bytes, which need not be valid UTF-8, so that a
+// name the program can show only with replacement characters is still found by its own bytes.
+using NativePath = QByteArray;
 #endif
 extern const Handle kNoHandle;
 
@@ -22,6 +27,12 @@ constexpr int kNotRegularError = -1001;
 constexpr int kForeignLinkError = -1002;
 // The text of an error code: the system's own words, or the layer's for its own codes.
 QString errorString(int error);
+
+NativePath nativePath(const QString &path);
+// The path as text; bytes that are not valid UTF-8 become replacement characters.
+QString fromNativePath(const NativePath &path);
+// Whether the text gives the path back: false for a path whose bytes are not valid UTF-8.
+bool survivesAsText(const NativePath &path);
 
 // The error code of a full disk, for tests that make the layer fail.
 int diskFullError();
@@ -34,19 +45,30 @@ bool isExisting(int error);
 
 // What openForReading() found.
 enum class Kind { Regular, Folder, Other };
-// Opens fileName for reading without waiting: a named pipe, terminal or device opens at once (and
-// stays non-blocking) instead of waiting for a writer or for data; kind tells what it is, so that
-// a caller can refuse it, and size is its size. exclusive keeps other programs that open or lock
-// the file out while it is open (a share mode on Windows, an advisory lock elsewhere) and fails
-// while one of them has it. Close the handle with close().
+// Opens fileName for reading without waiting: a named pipe, terminal or device opens at once
+// instead of waiting for a writer or for data, and the handle never waits for data either (a few of
+// the kernel's own regular files, /proc/kmsg among them, would): a read that would wait fails;
+// kind tells what it is, so that a caller can refuse it, and size is its size. exclusive keeps
+// other programs that open or lock the file out while it is open (a share mode on Windows, an
+// advisory lock elsewhere) and fails while one of them has it. Close the handle with close().
 int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind &kind, qint64 &size);
 // A folder held open for openForReadingIn(); kNoHandle where the platform opens files by path only.
-int openFolder(const QString &folder, Handle &handle);
+int openFolder(const NativePath &folder, Handle &handle);
 // openForReading() of the file name in folder (its path with a trailing separator, and its handle
 // from openFolder() or kNoHandle): from the open folder by name alone where it is one, so that the
 // folders of the path are not looked up again for every file.
-int openForReadingIn(Handle folderHandle, const QString &folder, const QString &name, bool exclusive, Handle &handle,
-                     Kind &kind, qint64 &size);
+int openForReadingIn(Handle folderHandle, const NativePath &folder, const NativePath &name, bool exclusive,
+                     Handle &handle, Kind &kind, qint64 &size);
+
+// Files of the file systems that the kernel makes up as they are read (proc, sysfs, cgroup,
+// debugfs and the like) report sizes that are not their contents (0 for most), and some never end.
+// Whether the open file or folder lies on one; told by the file system's type, never by the path.
+bool onPseudoFileSystem(Handle handle);
+// The same for a file system type as statfs() reports it; false for every type on Windows.
+bool isPseudoFileSystemType(quint64 type);
+// How much of a file that reports no size, or lies on such a file system, is read at most: far more
+// than any of the kernel's text files hold, and far less than the endless ones would give.
+constexpr qint64 kPseudoFileReadLimit = 64 * 1024 * 1024;
 // Hands an open handle to file, which closes it from then on; on failure the handle is closed.
 bool adopt(Handle &handle, QFile &file);
 

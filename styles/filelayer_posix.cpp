@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 #ifdef Q_OS_LINUX
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #endif
 
@@ -128,6 +129,73 @@ int copyExtendedAttributes(const QByteArray &from, int fd)
 
 } // namespace
 
+NativePath nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString fromNativePath(const NativePath &path)
+{
+    return QFile::decodeName(path);
+}
+
+bool survivesAsText(const NativePath &path)
+{
+    for (const char c : path)
+        if (uchar(c) >= 0x80)
+            return QFile::encodeName(QFile::decodeName(path)) == path;
+    return true;
+}
+
+bool isPseudoFileSystemType(quint64 type)
+{
+#ifdef Q_OS_LINUX
+    // The magic numbers of linux/magic.h, written out since older headers lack some. devtmpfs
+    // reports the type of tmpfs, which holds real files, so /dev cannot be told apart: nothing in it
+    // is read but regular files, and its links into /proc lead to a file system that is.
+    switch (quint32(type)) {
+    case 0x9fa0:     // proc
+    case 0x62656572: // sysfs
+    case 0x27e0eb:   // cgroup
+    case 0x63677270: // cgroup2
+    case 0x64626720: // debugfs
+    case 0x74726163: // tracefs
+    case 0x73636673: // securityfs
+    case 0x6165676c: // pstore
+    case 0xcafe4a11: // bpf
+    case 0x62656570: // configfs
+    case 0x65735543: // fusectl
+    case 0x19800202: // mqueue
+    case 0x958458f6: // hugetlbfs
+    case 0x1cd1:     // devpts
+    case 0x42494e4d: // binfmt_misc
+    case 0xde5e81e4: // efivarfs
+    case 0xf97cff8c: // selinuxfs
+    case 0x43415d53: // smackfs
+    case 0x6e736673: // nsfs
+    case 0x7655821:  // resctrl
+    case 0xabba1974: // xenfs
+        return true;
+    default:
+        return false;
+    }
+#else
+    Q_UNUSED(type);
+    return false;
+#endif
+}
+
+bool onPseudoFileSystem(Handle handle)
+{
+#ifdef Q_OS_LINUX
+    struct statfs st;
+    return ::fstatfs(handle, &st) == 0 && isPseudoFileSystemType(quint64(st.f_type));
+#else
+    Q_UNUSED(handle);
+    return false;
+#endif
+}
+
 int diskFullError()
 {
     return ENOSPC;
@@ -169,9 +237,8 @@ int openForReadingAt(int folder, const QByteArray &path, bool exclusive, Handle 
         ::close(fd);
         return error;
     }
-    // A regular file never blocks; plain reads from here on (no other status flag was set).
-    if (kind == Kind::Regular)
-        ::fcntl(fd, F_SETFL, 0);
+    // The handle stays non-blocking: files on disk ignore that, while the few regular files of the
+    // kernel that wait for data (/proc/kmsg) fail the read at once instead of holding the reader.
     handle = fd;
     return 0;
 }
@@ -183,18 +250,17 @@ int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind
     return openForReadingAt(AT_FDCWD, native(fileName), exclusive, handle, kind, size);
 }
 
-int openFolder(const QString &folder, Handle &handle)
+int openFolder(const NativePath &folder, Handle &handle)
 {
-    handle = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return handle >= 0 ? 0 : errno;
 }
 
-int openForReadingIn(Handle folderHandle, const QString &folder, const QString &name, bool exclusive, Handle &handle,
-                     Kind &kind, qint64 &size)
+int openForReadingIn(Handle folderHandle, const NativePath &folder, const NativePath &name, bool exclusive,
+                     Handle &handle, Kind &kind, qint64 &size)
 {
-    if (folderHandle == kNoHandle)
-        return openForReading(folder + name, exclusive, handle, kind, size);
-    return openForReadingAt(folderHandle, native(name), exclusive, handle, kind, size);
+    return openForReadingAt(folderHandle == kNoHandle ? AT_FDCWD : folderHandle,
+                            folderHandle == kNoHandle ? folder + name : name, exclusive, handle, kind, size);
 }
 
 bool adopt(Handle &handle, QFile &file)

@@ -48,6 +48,31 @@ int repeat(qint64 size, qint64 &done, int noProgress, Transfer &&transfer)
 
 } // namespace
 
+NativePath nativePath(const QString &path)
+{
+    return path;
+}
+
+QString fromNativePath(const NativePath &path)
+{
+    return path;
+}
+
+bool survivesAsText(const NativePath &)
+{
+    return true;
+}
+
+bool isPseudoFileSystemType(quint64)
+{
+    return false;
+}
+
+bool onPseudoFileSystem(Handle)
+{
+    return false;
+}
+
 int diskFullError()
 {
     return ERROR_DISK_FULL;
@@ -93,14 +118,14 @@ int openForReading(const QString &fileName, bool exclusive, Handle &handle, Kind
     return 0;
 }
 
-int openFolder(const QString &, Handle &handle)
+int openFolder(const NativePath &, Handle &handle)
 {
     handle = kNoHandle;
     return 0;
 }
 
-int openForReadingIn(Handle, const QString &folder, const QString &name, bool exclusive, Handle &handle, Kind &kind,
-                     qint64 &size)
+int openForReadingIn(Handle, const NativePath &folder, const NativePath &name, bool exclusive, Handle &handle,
+                     Kind &kind, qint64 &size)
 {
     return openForReading(folder + name, exclusive, handle, kind, size);
 }

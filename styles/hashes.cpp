@@ -102,27 +102,95 @@ private:
     throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(full, reason));
 }
 
-// The file to hash, opened without waiting for a pipe's writer (a pipe has no size, so nothing is
-// read from it), while no other program holds it and none can take it.
+// The file to hash, opened without waiting for a pipe's writer, while no other program holds it and
+// none can take it. Only a regular file has contents that end: a pipe, socket or device is refused.
 struct OpenedFile
 {
-    explicit OpenedFile(const QString &fileName)
+    explicit OpenedFile(const QString &fileName) : name(fileName)
     {
         FileLayer::Kind kind = FileLayer::Kind::Other;
         if (const int e = FileLayer::openForReading(fileName, true, handle, kind, size))
             throwOpen(fileName, qt_error_string(e));
-        if (kind == FileLayer::Kind::Folder) {
+        if (kind != FileLayer::Kind::Regular) {
             FileLayer::close(handle);
-            throwOpen(fileName, qt_error_string(FileLayer::folderError()));
+            throwOpen(fileName, kind == FileLayer::Kind::Folder
+                                    ? qt_error_string(FileLayer::folderError())
+                                    : QStringLiteral("It is a pipe, socket or device, not a file: what it gives "
+                                                     "does not end, or cannot be read without waiting."));
         }
+        // The kernel's own files report no size (most in /proc) or one that is not their contents
+        // (those of /sys): they are read to their end.
+        toEnd = size == 0 || FileLayer::onPseudoFileSystem(handle);
     }
     ~OpenedFile() { FileLayer::close(handle); }
     OpenedFile(const OpenedFile &) = delete;
     OpenedFile &operator=(const OpenedFile &) = delete;
 
+    // Reads up to len bytes; 0 at the end.
+    qint64 readPiece(unsigned char *data, qint64 len) const;
+
+    // Hands the whole contents to consume(data, len) piece by piece: a file's size, or, for one
+    // read to its end, all it gives up to the bound beyond which it counts as never ending.
+    template <typename Consume>
+    void readAll(Consume consume) const
+    {
+        alignas(64) static thread_local unsigned char buf[kPieceSize];
+        if (!toEnd) {
+            for (qint64 left = size; left > 0;) {
+                const qint64 got = readPiece(buf, qMin<qint64>(left, kPieceSize));
+                if (got == 0)
+                    throwRead(name, QStringLiteral("The file became shorter while it was read."));
+                consume(buf, got);
+                left -= got;
+            }
+            return;
+        }
+        for (qint64 total = 0;;) {
+            const qint64 got = readPiece(buf, kPieceSize);
+            if (got == 0)
+                return;
+            total += got;
+            if (total > FileLayer::kPseudoFileReadLimit)
+                throwRead(name, QStringLiteral("It reports no size of its own and gives more than %1 bytes: it "
+                                               "does not end.")
+                                    .arg(FileLayer::kPseudoFileReadLimit));
+            consume(buf, got);
+        }
+    }
+
+    QString name;
     FileLayer::Handle handle = FileLayer::kNoHandle;
     qint64 size = 0;
+    bool toEnd = false;
 };
+
+#ifdef Q_OS_WIN
+
+qint64 OpenedFile::readPiece(unsigned char *data, qint64 len) const
+{
+    DWORD got = 0;
+    if (!ReadFile(handle, data, DWORD(len), &got, nullptr))
+        throwRead(name, qt_error_string(int(GetLastError())));
+    return got;
+}
+
+#else
+
+qint64 OpenedFile::readPiece(unsigned char *data, qint64 len) const
+{
+    for (;;) {
+        const ssize_t got = ::read(handle, data, size_t(len));
+        if (got >= 0)
+            return got;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            throwRead(name, QStringLiteral("It has nothing to give now and would wait for more: what it gives "
+                                           "does not end."));
+        if (errno != EINTR)
+            throwRead(name, qt_error_string(errno));
+    }
+}
+
+#endif
 
 } // namespace
 
@@ -155,53 +223,25 @@ QString GetBytesHash(QByteArrayView bytes, THashKind kind)
     return digest.finishHex();
 }
 
-#ifdef Q_OS_WIN
-
 QString GetFileHash(const QString &fileName, THashKind kind)
 {
     Digest digest(kind);
     const OpenedFile file(fileName);
-    const HANDLE h = file.handle;
-    qint64 left = file.size;
-    QByteArray buf(kPieceSize, Qt::Uninitialized);
-    while (left > 0) {
-        DWORD got = 0;
-        const DWORD want = DWORD(qMin<qint64>(left, kPieceSize));
-        if (!ReadFile(h, buf.data(), want, &got, nullptr))
-            throwRead(fileName, qt_error_string(int(GetLastError())));
-        if (got == 0)
-            throwRead(fileName, QStringLiteral("The file became shorter while it was read."));
-        digest.update(reinterpret_cast<const uchar *>(buf.constData()), got);
-        left -= got;
-    }
-    return digest.finishHex();
-}
-
-#else
-
-QString GetFileHash(const QString &fileName, THashKind kind)
-{
-    Digest digest(kind);
-    const OpenedFile file(fileName);
-    const int fd = file.handle;
 #ifdef POSIX_FADV_SEQUENTIAL
-    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    posix_fadvise(file.handle, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-    qint64 left = file.size;
-    alignas(64) static thread_local unsigned char buf[kPieceSize];
-    while (left > 0) {
-        const ssize_t got = ::read(fd, buf, size_t(qMin<qint64>(left, kPieceSize)));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throwRead(fileName, qt_error_string(errno));
-        }
-        if (got == 0)
-            throwRead(fileName, QStringLiteral("The file became shorter while it was read."));
-        digest.update(buf, got);
-        left -= got;
-    }
+    file.readAll([&digest](const unsigned char *data, qint64 len) { digest.update(data, len); });
     return digest.finishHex();
 }
 
-#endif
+bool ReadPseudoFile(const QString &fileName, QByteArray &contents)
+{
+    contents.clear();
+    const OpenedFile file(fileName);
+    if (!file.toEnd)
+        return false;
+    file.readAll([&contents](const unsigned char *data, qint64 len) {
+        contents.append(reinterpret_cast<const char *>(data), len);
+    });
+    return true;
+}

@@ -90,8 +90,18 @@ void THashTable::CalcFileHashes(const QString &fileName)
 {
     const QFileInfo info(fileName);
     const bool present = !fileName.isEmpty() && info.exists() && !info.isDir();
-    // One digest after another: each takes the file's lock for itself.
-    fill(present, [&fileName](THashKind kind) { return GetFileHash(fileName, kind); });
+    // One digest after another: each takes the file's lock for itself. One of the kernel's files
+    // (/proc/cpuinfo) may give other contents at each read: it is read once, with the first digest,
+    // so that the six tell of the same contents.
+    bool looked = false, once = false;
+    QByteArray contents;
+    fill(present, [&](THashKind kind) {
+        if (!looked) {
+            looked = true;
+            once = ReadPseudoFile(fileName, contents);
+        }
+        return once ? GetBytesHash(contents, kind) : GetFileHash(fileName, kind);
+    });
 }
 
 int THashTable::rowCount(const QModelIndex &parent) const

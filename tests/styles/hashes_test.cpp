@@ -138,13 +138,47 @@ private slots:
         QCOMPARE(GetFileHash(path, hkCRC32), GetStringHash(QStringLiteral("data"), hkCRC32));
     }
 
-    // A named pipe without a writer has no contents to wait for.
-    void namedPipeDoesNotWait()
+    // What does not end, or cannot be read without waiting, is refused at once, not hashed as
+    // nothing.
+    void endlessSourcesRefused_data()
     {
-        const QString path = m_dir.filePath(QStringLiteral("pipe"));
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        QCOMPARE(GetFileHash(path, hkCRC32), QStringLiteral("00000000"));
-        QCOMPARE(GetFileHash(path, hkMD5), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
+        QTest::addColumn<QString>("path");
+        QTest::newRow("named pipe without a writer") << m_dir.filePath(QStringLiteral("pipe"));
+        QTest::newRow("device that never ends") << QStringLiteral("/dev/zero");
+    }
+    void endlessSourcesRefused()
+    {
+        QFETCH(QString, path);
+        if (path.endsWith(QStringLiteral("pipe")) && !QFileInfo::exists(path))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (!QFileInfo::exists(path))
+            QSKIP("no such device here");
+        try {
+            GetFileHash(path, hkMD5);
+            QFAIL("hashed");
+        } catch (const EFileError &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(path)), qPrintable(e.message()));
+        }
+    }
+
+    // The kernel's own files report no size (/proc) or one that is not their contents (/sys): they
+    // are hashed as what they give when read to their end.
+    void kernelFilesHashedToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("proc file of size 0") << QStringLiteral("/proc/version");
+        QTest::newRow("sysfs file shorter than its size") << QStringLiteral("/sys/devices/system/cpu/online");
+    }
+    void kernelFilesHashedToTheirEnd()
+    {
+        QFETCH(QString, path);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            QSKIP("no such file here");
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.isEmpty());
+        for (int k = hkMD5; k <= hkCRC32; ++k)
+            QCOMPARE(GetFileHash(path, THashKind(k)), GetBytesHash(bytes, THashKind(k)));
     }
 #endif
 };

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -86,6 +87,67 @@ private slots:
         QCOMPARE(FileLayer::openForReading(path, true, second, kind, size), 0);
         QCOMPARE(FileLayer::close(second), 0);
     }
+
+#ifndef Q_OS_WIN
+    // A read never waits for data: a regular file's handle stays non-blocking too, since a few of
+    // the kernel's regular files (/proc/kmsg) would wait.
+    void readsNeverWait()
+    {
+        FileLayer::Handle handle = FileLayer::kNoHandle;
+        FileLayer::Kind kind = FileLayer::Kind::Other;
+        qint64 size = 0;
+        QCOMPARE(FileLayer::openForReading(m_dir.filePath(QStringLiteral("file.txt")), false, handle, kind, size), 0);
+        QCOMPARE(kind, FileLayer::Kind::Regular);
+        const int flags = fcntl(handle, F_GETFL);
+        FileLayer::close(handle);
+        QVERIFY(flags != -1);
+        QVERIFY(flags & O_NONBLOCK);
+    }
+#endif
+
+    // The kernel's made-up file systems are told by their type, whatever their path.
+    void pseudoFileSystemTypes_data()
+    {
+        QTest::addColumn<quint64>("type");
+        QTest::addColumn<bool>("pseudo");
+#ifdef Q_OS_LINUX
+        QTest::newRow("proc") << quint64(0x9fa0) << true;
+        QTest::newRow("sysfs") << quint64(0x62656572) << true;
+        QTest::newRow("cgroup2") << quint64(0x63677270) << true;
+        QTest::newRow("debugfs") << quint64(0x64626720) << true;
+        QTest::newRow("bpf") << quint64(0xcafe4a11) << true;
+#endif
+        QTest::newRow("ext4") << quint64(0xef53) << false;
+        QTest::newRow("tmpfs, which holds real files") << quint64(0x01021994) << false;
+        QTest::newRow("btrfs") << quint64(0x9123683e) << false;
+        QTest::newRow("nfs") << quint64(0x6969) << false;
+    }
+    void pseudoFileSystemTypes()
+    {
+        QFETCH(quint64, type);
+        QFETCH(bool, pseudo);
+        QCOMPARE(FileLayer::isPseudoFileSystemType(type), pseudo);
+    }
+
+#ifdef Q_OS_LINUX
+    // An open file tells the file system it lies on.
+    void pseudoFileSystemOfAnOpenFile()
+    {
+        const auto onPseudo = [](const QString &path) {
+            FileLayer::Handle handle = FileLayer::kNoHandle;
+            FileLayer::Kind kind = FileLayer::Kind::Other;
+            qint64 size = 0;
+            if (FileLayer::openForReading(path, false, handle, kind, size) != 0)
+                return -1;
+            const bool pseudo = FileLayer::onPseudoFileSystem(handle);
+            FileLayer::close(handle);
+            return pseudo ? 1 : 0;
+        };
+        QCOMPARE(onPseudo(m_dir.filePath(QStringLiteral("file.txt"))), 0);
+        if (QFileInfo::exists(QStringLiteral("/proc/self/status")))
+            QCOMPARE(onPseudo(QStringLiteral("/proc/self/status")), 1);
+    }
+#endif
 
     // Once handed to a file, the handle reads from the start.
     void adoptedHandleReads()

@@ -27,6 +27,7 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -167,6 +168,36 @@ private slots:
         ::close(fd2);
         QCOMPARE(m_seam.messages.size(), 1);
         QVERIFY(m_seam.texts().first().startsWith(QStringLiteral("Cannot open file \"")));
+        QCOMPARE(w->MemData->rowCount(), 1);
+    }
+#endif
+
+#ifndef Q_OS_WIN
+    // A file of the kernel's own, which reports no size, gives the digests of what it holds; a named
+    // pipe, which holds nothing that ends, is refused with the error box, as a file that cannot be
+    // opened.
+    void kernelFileAndNamedPipe()
+    {
+        QFile proc(QStringLiteral("/proc/version"));
+        if (!proc.open(QIODevice::ReadOnly))
+            QSKIP("no /proc here");
+        const QByteArray bytes = proc.readAll();
+        QStringList expected;
+        for (const auto &a : THashTable::algorithms())
+            expected << GetBytesHash(bytes, a.second);
+        THashTable t;
+        t.CalcFileHashes(proc.fileName());
+        QCOMPARE(codes(&t), expected);
+
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        auto w = openWindow();
+        w->rbFile->click();
+        m_seam.openAnswer = pipe;
+        w->edFileButton->click();
+        QCOMPARE(m_seam.messages.size(), 1);
+        QVERIFY2(m_seam.texts().first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(pipe)),
+                 qPrintable(m_seam.texts().first()));
         QCOMPARE(w->MemData->rowCount(), 1);
     }
 #endif
