@@ -4,6 +4,7 @@
 #include "editor/errorbox.h"
 #include "editor/lastsession.h"
 #include "editor/tchildform.h"
+#include "platform/ui/commandlinenames.h"
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/settingsfile.h"
@@ -201,9 +202,7 @@ void TMForm::FormShow()
     // 6. The first parameter of the command line.
     step([this] {
         if (!m_commandLine.isEmpty() && m_lossyParameters.contains(m_commandLine.first()))
-            ShowErrorBox(this, QStringLiteral("Cannot open file \"%1\". Its name is not valid in the system's file "
-                                              "name encoding (UTF-8); rename it to open it.")
-                                   .arg(m_commandLine.first()));
+            ShowErrorBox(this, LossyNameMessage(m_commandLine.first()));
         else if (!m_commandLine.isEmpty() && isExistingFile(m_commandLine.first()))
             OpenFile(QFileInfo(m_commandLine.first()).absoluteFilePath());
     });

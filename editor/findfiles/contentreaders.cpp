@@ -12,7 +12,7 @@
 struct ContentReaders::Job
 {
     std::shared_ptr<const FolderHandle> folder;
-    QString name;
+    FileLayer::NativePath name;
     std::atomic_bool done = false;
     TContentSearch::Result result = TContentSearch::Result::Unreadable;
 };
@@ -85,7 +85,8 @@ ContentReaders::~ContentReaders()
     m_shared->work.notify_all();
 }
 
-ContentReaders::JobPtr ContentReaders::submit(const std::shared_ptr<const FolderHandle> &folder, const QString &name)
+ContentReaders::JobPtr ContentReaders::submit(const std::shared_ptr<const FolderHandle> &folder,
+                                               const FileLayer::NativePath &name)
 {
     auto job = std::make_shared<Job>();
     job->folder = folder;

@@ -22,7 +22,7 @@ public:
     struct Job;
     using JobPtr = std::shared_ptr<Job>;
     // Jobs are handed to the threads in batches: at the latest by flush or wait.
-    JobPtr submit(const std::shared_ptr<const FolderHandle> &folder, const QString &name);
+    JobPtr submit(const std::shared_ptr<const FolderHandle> &folder, const FileLayer::NativePath &name);
     void flush();
     // Flushes a batch that has waited long enough for more files.
     void flushOld();

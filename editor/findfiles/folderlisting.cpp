@@ -65,9 +65,27 @@ FileStatus StatusOf(const QFileInfo &info)
             info.permission(QFileDevice::WriteOwner), info.exists()};
 }
 
+FileLayer::NativePath NativeNameOf(const FolderEntry &entry)
+{
+#ifdef Q_OS_WIN
+    return entry.name;
+#else
+    return entry.lossyName.isEmpty() ? QFile::encodeName(entry.name) : entry.lossyName;
+#endif
+}
+
+FileLayer::NativePath SubfolderOf(const FileLayer::NativePath &folder, const FolderEntry &entry)
+{
+#ifdef Q_OS_WIN
+    return folder + entry.name + QLatin1Char('/');
+#else
+    return folder + NativeNameOf(entry) + '/';
+#endif
+}
+
 #ifdef Q_OS_WIN
 
-OpenFolder::OpenFolder(const QString &folder) : m_folder(folder) {}
+OpenFolder::OpenFolder(const FileLayer::NativePath &folder) : m_folder(folder) {}
 
 OpenFolder::~OpenFolder() = default;
 
@@ -76,27 +94,90 @@ FileStatus OpenFolder::status(const FolderEntry &entry) const
     return StatusOf(QFileInfo(m_folder + entry.name));
 }
 
-QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
+FileStatus StatusOfPath(const FileLayer::NativePath &path)
+{
+    return StatusOf(QFileInfo(path));
+}
+
+FolderListing::FolderListing(const FileLayer::NativePath &folder) : m_folder(folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        m_identity = info.canonicalFilePath().toCaseFolded().toUtf8();
+}
+
+FolderListing::~FolderListing() = default;
+
+bool FolderListing::isOpen() const
+{
+    return !m_identity.isEmpty();
+}
+
+bool FolderListing::onPseudoFileSystem() const
+{
+    return false;
+}
+
+QList<FolderEntry> FolderListing::entries()
 {
     QList<FolderEntry> out;
-    if (identity)
-        *identity = FolderIdentity(folder);
     const QFileInfoList infos =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QDir(m_folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     out.reserve(infos.size());
     for (const QFileInfo &info : infos)
-        out.append({info.fileName(), info.isDir(), info.isSymLink() || info.isJunction(),
+        out.append({info.fileName(), {}, info.isDir(), info.isSymLink() || info.isJunction(),
                     !info.isDir() && !info.isFile()});
     sortByName(out);
     return out;
 }
 
-QByteArray FolderIdentity(const QString &folder)
+#else
+
+namespace {
+
+// The status of name in the open folder (AT_FDCWD: name is a whole path); a link that leads
+// nowhere tells of itself, as missing. False when nothing can be told.
+bool statusAt(int folderFd, const char *name, FileStatus &out)
 {
-    return QFileInfo(folder).canonicalFilePath().toCaseFolded().toUtf8();
+#ifdef STATX_BTIME
+    // Milliseconds, and none for a zero time, as QFileInfo has them; left in UTC, since each
+    // conversion to local time looks at the time zone file again.
+    auto time = [](const struct statx_timestamp &t) {
+        const qint64 ms = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+        return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
+    };
+    constexpr unsigned mask =
+        STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME;
+    struct statx st;
+    bool exists = true;
+    if (statx(folderFd, name, 0, mask, &st) != 0) {
+        exists = false;
+        if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW, mask, &st) != 0)
+            return false;
+    }
+    const QDateTime born = st.stx_mask & STATX_BTIME ? time(st.stx_btime) : QDateTime();
+    out = {exists ? qint64(st.stx_size) : 0, born.isValid() ? born : time(st.stx_ctime), time(st.stx_mtime),
+           time(st.stx_atime), (st.stx_mode & S_IWUSR) != 0, exists};
+    return true;
+#else
+    auto time = [](const struct timespec &t) {
+        const qint64 ms = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+        return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
+    };
+    struct stat st;
+    bool exists = true;
+    if (fstatat(folderFd, name, &st, 0) != 0) {
+        exists = false;
+        if (fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+    }
+    out = {exists ? qint64(st.st_size) : 0, time(st.st_ctim), time(st.st_mtim), time(st.st_atim),
+           (st.st_mode & S_IWUSR) != 0, exists};
+    return true;
+#endif
 }
 
-#else
+} // namespace
 
 void ReadEntryKind(int folderFd, const char *name, unsigned char type, FolderEntry &entry)
 {
@@ -115,33 +196,63 @@ void ReadEntryKind(int folderFd, const char *name, unsigned char type, FolderEnt
     entry.isOther = type != DT_DIR && type != DT_REG && type != DT_LNK;
 }
 
-QList<FolderEntry> ListFolder(const QString &folder, QByteArray *identity)
+FolderListing::FolderListing(const FileLayer::NativePath &folder) : m_folder(folder)
+{
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    m_dir = dir;
+    struct stat self;
+    if (fstat(dirfd(dir), &self) == 0) {
+        m_identity = QByteArray::number(quint64(self.st_dev)) + ':' + QByteArray::number(quint64(self.st_ino));
+        m_device = quint64(self.st_dev);
+    }
+}
+
+FolderListing::~FolderListing()
+{
+    if (m_dir)
+        closedir(static_cast<DIR *>(m_dir));
+}
+
+bool FolderListing::isOpen() const
+{
+    return m_dir != nullptr;
+}
+
+bool FolderListing::onPseudoFileSystem() const
+{
+    return m_dir && FileLayer::onPseudoFileSystem(dirfd(static_cast<DIR *>(m_dir)));
+}
+
+QList<FolderEntry> FolderListing::entries()
 {
     QList<FolderEntry> out;
-    if (identity)
-        identity->clear();
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    auto *dir = static_cast<DIR *>(m_dir);
     if (!dir)
         return out;
     const int fd = dirfd(dir);
-    struct stat self;
-    if (identity && fstat(fd, &self) == 0)
-        *identity = QByteArray::number(quint64(self.st_dev)) + ':' + QByteArray::number(quint64(self.st_ino));
     while (const dirent *e = readdir(dir)) {
         const char *n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
             continue;
         FolderEntry entry;
         entry.name = QFile::decodeName(n);
+        if (entry.name.contains(QChar::ReplacementCharacter) && QFile::encodeName(entry.name) != n)
+            entry.lossyName = n;
         ReadEntryKind(fd, n, e->d_type, entry);
         out.append(std::move(entry));
     }
     closedir(dir);
+    m_dir = nullptr;
     sortByName(out);
     return out;
 }
 
-OpenFolder::OpenFolder(const QString &folder) : m_folder(folder) {}
+OpenFolder::OpenFolder(const FileLayer::NativePath &folder)
+    : m_folder(folder), m_folderAsText(FileLayer::survivesAsText(folder) ? QFile::decodeName(folder) : QString())
+{
+}
 
 OpenFolder::~OpenFolder()
 {
@@ -151,34 +262,24 @@ OpenFolder::~OpenFolder()
 
 FileStatus OpenFolder::status(const FolderEntry &entry) const
 {
-#ifdef STATX_BTIME
+    // Links go the whole way, as QFileInfo tells of them, unless their names lead it nowhere.
+    if (entry.isLink && entry.lossyName.isEmpty() && !m_folderAsText.isEmpty())
+        return StatusOf(QFileInfo(m_folderAsText + entry.name));
     if (m_fd == NotOpened)
-        m_fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Links, and whatever cannot be looked at so, go the whole way: QFileInfo tells of them.
-    struct statx st;
-    if (m_fd >= 0 && !entry.isLink
-        && statx(m_fd, QFile::encodeName(entry.name).constData(), 0,
-                 STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME, &st) == 0) {
-        // Milliseconds, and none for a zero time, as QFileInfo has them; left in UTC, since each
-        // conversion to local time looks at the time zone file again.
-        auto time = [](const struct statx_timestamp &t) {
-            const qint64 ms = qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-            return ms ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
-        };
-        const QDateTime born = st.stx_mask & STATX_BTIME ? time(st.stx_btime) : QDateTime();
-        return {qint64(st.stx_size), born.isValid() ? born : time(st.stx_ctime), time(st.stx_mtime),
-                time(st.stx_atime), (st.stx_mode & S_IWUSR) != 0, true};
-    }
-#endif
-    return StatusOf(QFileInfo(m_folder + entry.name));
+        m_fd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileStatus st;
+    if (m_fd >= 0 && statusAt(m_fd, NativeNameOf(entry).constData(), st))
+        return st;
+    return StatusOfPath(m_folder + NativeNameOf(entry));
 }
 
-QByteArray FolderIdentity(const QString &folder)
+FileStatus StatusOfPath(const FileLayer::NativePath &path)
 {
-    struct stat st;
-    if (stat(QFile::encodeName(folder).constData(), &st) != 0)
-        return {};
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    if (FileLayer::survivesAsText(path))
+        return StatusOf(QFileInfo(QFile::decodeName(path)));
+    FileStatus st;
+    statusAt(AT_FDCWD, path.constData(), st);
+    return st;
 }
 
 #endif

@@ -12,9 +12,11 @@ RegularFile::~RegularFile()
     close();
 }
 
-FolderHandle::FolderHandle(const QString &folder, bool hold) : m_path(folder)
+FolderHandle::FolderHandle(const QString &folder, const FileLayer::NativePath &native, bool hold,
+                           bool onPseudoFileSystem)
+    : m_path(folder), m_native(native), m_pseudo(onPseudoFileSystem)
 {
-    if (hold && FileLayer::openFolder(folder, m_handle) != 0)
+    if (hold && FileLayer::openFolder(native, m_handle) != 0)
         m_handle = FileLayer::kNoHandle;
 }
 
@@ -24,17 +26,30 @@ FolderHandle::~FolderHandle()
         FileLayer::close(m_handle);
 }
 
-bool RegularFile::open(const FolderHandle &folder, const QString &name)
+bool RegularFile::open(const FolderHandle &folder, const FileLayer::NativePath &name)
 {
     close();
     FileLayer::Kind kind = FileLayer::Kind::Other;
-    if (FileLayer::openForReadingIn(folder.handle(), folder.path(), name, false, m_handle, kind, m_size) != 0)
+    if (FileLayer::openForReadingIn(folder.handle(), folder.nativePath(), name, false, m_handle, kind, m_size) != 0)
         return false;
     if (kind != FileLayer::Kind::Regular) {
         close();
         return false;
     }
+    m_bounded = m_size == 0 || folder.onPseudoFileSystem();
     return true;
+}
+
+qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
+{
+    if (!m_bounded)
+        return readRaw(data, len, offset);
+    // One byte past the bound tells a file that goes on beyond it.
+    constexpr qint64 limit = FileLayer::kPseudoFileReadLimit;
+    if (offset > limit)
+        return -1;
+    const qint64 got = readRaw(data, qMin(len, limit + 1 - offset), offset);
+    return got >= 0 && offset + got > limit ? -1 : got;
 }
 
 void RegularFile::close()
@@ -42,11 +57,12 @@ void RegularFile::close()
     if (m_handle != FileLayer::kNoHandle)
         FileLayer::close(m_handle);
     m_size = 0;
+    m_bounded = false;
 }
 
 #ifdef Q_OS_WIN
 
-qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
+qint64 RegularFile::readRaw(char *data, qint64 len, qint64 offset) const
 {
     qint64 total = 0;
     while (total < len) {
@@ -66,7 +82,7 @@ qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
 
 #else
 
-qint64 RegularFile::readAt(char *data, qint64 len, qint64 offset) const
+qint64 RegularFile::readRaw(char *data, qint64 len, qint64 offset) const
 {
     qint64 total = 0;
     while (total < len) {

@@ -217,11 +217,11 @@ void TContentSearch::setReadHook(ReadHook hook)
     readHook = hook;
 }
 
-TContentSearch::Result TContentSearch::searchFile(const FolderHandle &folder, const QString &name,
+TContentSearch::Result TContentSearch::searchFile(const FolderHandle &folder, const FileLayer::NativePath &name,
                                                   const std::atomic_bool *cancel) const
 {
     if (const ReadHook hook = readHook)
-        hook(folder.path() + name);
+        hook(folder.path() + FileLayer::fromNativePath(name));
     RegularFile file;
     if (!file.open(folder, name))
         return Result::Unreadable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/findfiles/bytephrase.h"
+#include "styles/filelayer.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ public:
     enum class Result { Found, NotFound, Unreadable };
     // Only regular files are read; anything else is unreadable. A set cancel flag ends the
     // search between two pieces.
-    Result searchFile(const FolderHandle &folder, const QString &name, const std::atomic_bool *cancel = nullptr) const;
+    Result searchFile(const FolderHandle &folder, const FileLayer::NativePath &name,
+                      const std::atomic_bool *cancel = nullptr) const;
     // The same over bytes already in memory, handed over in pieces of pieceSize bytes (0: at once).
     Result searchBytes(const QByteArray &bytes, qsizetype pieceSize = 0) const;
 

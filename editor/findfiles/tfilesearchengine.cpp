@@ -4,6 +4,7 @@
 #include "editor/findfiles/folderlisting.h"
 #include "editor/findfiles/regularfile.h"
 #include "editor/findfiles/wildcardmatch.h"
+#include "styles/filenames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +14,13 @@
 
 namespace {
 
-constexpr Qt::CaseSensitivity PathCase =
-#ifdef Q_OS_WIN
-    Qt::CaseInsensitive;
-#else
-    Qt::CaseSensitive;
-#endif
-
+// The pieces of a list of masks or locations, trimmed, without empty ones.
 QStringList splitList(const QString &text)
 {
     QStringList out;
     for (const QString &piece : text.split(QLatin1Char(';'))) {
         const QString t = piece.trimmed();
-        if (!t.isEmpty() && !out.contains(t, Qt::CaseInsensitive))
+        if (!t.isEmpty())
             out << t;
     }
     return out;
@@ -62,7 +57,10 @@ TFileSearchEngine::TFileSearchEngine(const TFindCriteria &criteria, const std::a
 
 QStringList TFileSearchEngine::parseMasks(const QString &text)
 {
-    QStringList masks = splitList(text);
+    QStringList masks;
+    for (const QString &mask : splitList(text))
+        if (!masks.contains(mask, Qt::CaseInsensitive))
+            masks << mask;
     if (masks.isEmpty())
         masks << QStringLiteral("*.*");
     return masks;
@@ -89,7 +87,7 @@ QList<TFileSearchEngine::Location> TFileSearchEngine::parseLocations(const QStri
         loc.folder = withSlash(QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(entry).absoluteFilePath())));
         bool twice = false;
         for (const Location &other : out)
-            twice = twice || other.folder.compare(loc.folder, PathCase) == 0;
+            twice = twice || SameFileName(other.folder, loc.folder);
         if (!twice)
             out << loc;
     }
@@ -169,10 +167,11 @@ bool TFileSearchEngine::enterSubfolder(quint32 attributes) const
     return true;
 }
 
-quint32 TFileSearchEngine::attributesOf(const QString &folder, const FolderEntry &entry) const
+quint32 TFileSearchEngine::attributesOf(const Folder &folder, const OpenFolder &open, const FolderEntry &entry) const
 {
-    if (m_statForAttributes)
-        return FileAttributesOf(QFileInfo(folder + entry.name));
+    const bool asText = !folder.lossy && entry.lossyName.isEmpty();
+    if (m_statForAttributes && asText)
+        return FileAttributesOf(QFileInfo(folder.path + entry.name));
     quint32 bits = 0;
     if (entry.isDir)
         bits |= faDirectory;
@@ -182,6 +181,13 @@ quint32 TFileSearchEngine::attributesOf(const QString &folder, const FolderEntry
         bits |= faReparsePoint;
     if (entry.isOther)
         bits |= faDevice;
+    // A name that leads QFileInfo nowhere: what the listing told, and the status by the name's bytes.
+    if (m_statForAttributes) {
+        if (!entry.isDir && !entry.isOther && !open.status(entry).writable)
+            bits |= faReadOnly;
+        if (bits == 0)
+            bits = faNormal;
+    }
     return bits;
 }
 
@@ -243,6 +249,7 @@ TFileSearchEngine::Verdict TFileSearchEngine::matches(const OpenFolder &folder, 
     if (byContent && (isDir || entry.isOther))
         return Verdict::No;
     details.Name = entry.name;
+    details.NameNotValid = details.NameNotValid || !entry.lossyName.isEmpty();
     if (!m_criteria.files.Filters.isEmpty()) {
         QString full = details.Location + details.Name;
         if (!details.Name.contains(QLatin1Char('.')))
@@ -269,8 +276,15 @@ void TFileSearchEngine::run()
         if (m_abort || m_stopped)
             break;
         // Each location is a walk of its own: a folder met in another one is searched again.
-        m_ancestors.clear();
-        searchFolder(location.folder, 1, location);
+        m_searched.clear();
+        m_linked.clear();
+        m_pseudoDevices.clear();
+        searchFolder({location.folder, FileLayer::nativePath(location.folder), 1, false}, location);
+        while (!m_linked.empty() && !m_abort && !m_stopped) {
+            const Folder linked = std::move(m_linked.front());
+            m_linked.pop_front();
+            searchFolder(linked, location);
+        }
     }
     if (!m_stopped)
         deliver(0);
@@ -281,7 +295,7 @@ void TFileSearchEngine::run()
 void TFileSearchEngine::report(Pending &pending)
 {
     if (!pending.path.isEmpty())
-        fillDetails(StatusOf(QFileInfo(pending.path)), pending.attributes, pending.details);
+        fillDetails(StatusOfPath(pending.path), pending.attributes, pending.details);
     m_callbacks.fileMatched(pending.details);
 }
 
@@ -338,30 +352,62 @@ bool TFileSearchEngine::deliver(size_t keep)
     return true;
 }
 
-void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Location &location)
+bool TFileSearchEngine::mayEnter(const FolderListing &listing, bool isLocation, bool &pseudo)
+{
+    const quint64 device = listing.device();
+    if (isLocation) {
+        m_locationDevice = device;
+        m_locationPseudo = listing.onPseudoFileSystem();
+    }
+    if (device == m_locationDevice) {
+        pseudo = m_locationPseudo;
+        return true;
+    }
+    auto known = m_pseudoDevices.constFind(device);
+    if (known == m_pseudoDevices.cend())
+        known = m_pseudoDevices.insert(device, listing.onPseudoFileSystem());
+    pseudo = *known;
+    // Made up as they are read, without end through their links back to the whole disk: not
+    // entered from a location elsewhere.
+    return !pseudo;
+}
+
+void TFileSearchEngine::searchFolder(const Folder &folder, const Location &location)
 {
     if (m_abort || m_stopped)
         return;
-    QByteArray identity;
-    const QList<FolderEntry> entries = ListFolder(folder, &identity);
-    // A linked folder that leads back up its own walk is not entered again below itself.
-    if (!identity.isEmpty() && m_ancestors.contains(identity))
-        return;
-    const QString native = QDir::toNativeSeparators(folder);
-    queue({native, {}, {}});
+    FolderListing listing(folder.native);
+    bool pseudo = false;
+    if (listing.isOpen()) {
+        if (!mayEnter(listing, folder.depth == 1, pseudo))
+            return;
+        // A folder reached again, through a link, is not searched again.
+        const QByteArray identity = listing.identity();
+        if (!identity.isEmpty()) {
+            const qsizetype before = m_searched.size();
+            m_searched.insert(identity);
+            if (m_searched.size() == before)
+                return;
+        }
+    }
+    const QList<FolderEntry> entries = listing.entries();
+    const QString native = QDir::toNativeSeparators(folder.path);
+    Pending entered;
+    entered.folder = native;
+    queue(std::move(entered));
 
+    const OpenFolder open(folder.native);
     QList<quint32> attributes(entries.size(), 0);
     QList<bool> known(entries.size(), false);
     auto attributesAt = [&](qsizetype i) {
         if (!known[i]) {
-            attributes[i] = attributesOf(folder, entries[i]);
+            attributes[i] = attributesOf(folder, open, entries[i]);
             known[i] = true;
         }
         return attributes[i];
     };
 
-    if (depth >= location.minDepth) {
-        const OpenFolder open(folder);
+    if (folder.depth >= location.minDepth) {
         std::shared_ptr<const FolderHandle> handle; // for the files to be read, opened with the first
         QList<bool> reported(entries.size(), false);
         for (const QString &mask : std::as_const(m_masks)) {
@@ -374,18 +420,20 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
                 }
                 Pending p;
                 p.details.Location = native;
+                p.details.NameNotValid = folder.lossy;
                 const Verdict v = matches(open, entries[i], attributesAt(i), p.details);
                 if (v == Verdict::No)
                     continue;
                 reported[i] = true;
                 if (v == Verdict::ByContent && !m_needStamps) {
-                    p.path = folder + entries[i].name;
+                    p.path = folder.native + NativeNameOf(entries[i]);
                     p.attributes = attributesAt(i);
                 }
                 if (v == Verdict::ByContent) {
                     if (!handle)
-                        handle = std::make_shared<const FolderHandle>(folder, entries.size() >= 4);
-                    p.job = m_readers->submit(handle, entries[i].name);
+                        handle = std::make_shared<const FolderHandle>(folder.path, folder.native, entries.size() >= 4,
+                                                                      pseudo);
+                    p.job = m_readers->submit(handle, NativeNameOf(entries[i]));
                 }
                 queue(std::move(p));
             }
@@ -394,10 +442,8 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
 
     if (m_readers)
         m_readers->flushOld();
-    if (location.maxDepth != 0 && depth >= location.maxDepth)
+    if (location.maxDepth != 0 && folder.depth >= location.maxDepth)
         return;
-    if (!identity.isEmpty())
-        m_ancestors.append(identity);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (!entries[i].isDir || !(attributesAt(i) & faDirectory) || !enterSubfolder(attributesAt(i)))
             continue;
@@ -405,8 +451,11 @@ void TFileSearchEngine::searchFolder(const QString &folder, int depth, const Loc
             m_stopped = true;
             break;
         }
-        searchFolder(withSlash(folder + entries[i].name), depth + 1, location);
+        Folder sub{withSlash(folder.path + entries[i].name), SubfolderOf(folder.native, entries[i]), folder.depth + 1,
+                   folder.lossy || !entries[i].lossyName.isEmpty()};
+        if (entries[i].isLink)
+            m_linked.push_back(std::move(sub));
+        else
+            searchFolder(sub, location);
     }
-    if (!identity.isEmpty())
-        m_ancestors.removeLast();
 }

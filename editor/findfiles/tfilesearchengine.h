@@ -5,6 +5,8 @@
 #include "editor/findfiles/tfiledetails.h"
 #include "editor/findfiles/tfindcriteria.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 
 struct FileStatus;
 struct FolderEntry;
+class FolderListing;
 class OpenFolder;
 
 // The walk of one file search, free of windows: it goes through the locations and their
@@ -21,6 +24,10 @@ class OpenFolder;
 // every folder it enters and every match, in that order. Contents are read by threads of its own
 // while the walk goes on; the walk waits for no single file beyond an abort. The abort flag is read
 // before every folder and file.
+// Each location is a walk of its own, which searches a folder once however many paths lead to it:
+// linked folders are followed after every folder reached without a link, so that a folder is found
+// under its own path where it has one, and a folder reached again is passed over. The kernel's
+// made-up file systems (proc, sysfs...) are entered only from a location on them.
 class TFileSearchEngine
 {
 public:
@@ -55,14 +62,27 @@ private:
         QString folder;        // a folder report when details.Name is empty
         TFileDetails details;
         ContentReaders::JobPtr job;
-        QString path;          // set when the details are still to be read from the file
+        FileLayer::NativePath path; // set when the details are still to be read from the file
         quint32 attributes = 0;
     };
 
-    void searchFolder(const QString &folder, int depth, const Location &location);
+    // A folder to search: its path as shown and as the file system takes it, both with a trailing
+    // separator, its depth in the walk, and whether its path holds a name that is not valid text.
+    struct Folder
+    {
+        QString path;
+        FileLayer::NativePath native;
+        int depth = 1;
+        bool lossy = false;
+    };
+
+    void searchFolder(const Folder &folder, const Location &location);
+    // Whether the walk enters the listed folder; pseudo tells whether it lies on one of the
+    // kernel's made-up file systems.
+    bool mayEnter(const FolderListing &listing, bool isLocation, bool &pseudo);
     enum class Verdict { No, Yes, ByContent };
     Verdict matches(const OpenFolder &folder, const FolderEntry &entry, quint32 attributes, TFileDetails &details) const;
-    quint32 attributesOf(const QString &folder, const FolderEntry &entry) const;
+    quint32 attributesOf(const Folder &folder, const OpenFolder &open, const FolderEntry &entry) const;
     bool enterSubfolder(quint32 attributes) const;
     bool passesSizeAndTimes(const FileStatus &info, bool isDir) const;
     void fillDetails(const FileStatus &info, quint32 attributes, TFileDetails &details) const;
@@ -79,7 +99,11 @@ private:
     TContentSearch m_content;
     bool m_statForAttributes = true;
     bool m_needStamps = false;
-    QList<QByteArray> m_ancestors; // the folders of the walk from its location down to here
+    QSet<QByteArray> m_searched;    // the folders of this walk, by identity
+    std::deque<Folder> m_linked;    // linked folders, followed once the others are done
+    quint64 m_locationDevice = 0;
+    bool m_locationPseudo = false;
+    QHash<quint64, bool> m_pseudoDevices; // other devices met, whether they are made up
     std::unique_ptr<ContentReaders> m_readers;
     std::deque<Pending> m_pending;
     bool m_stopped = false;

@@ -4,8 +4,10 @@
 #include "editor/findfiles/findresulttext.h"
 #include "editor/findfiles/shellopen.h"
 #include "editor/findfiles/tfindfile.h"
+#include "platform/ui/commandlinenames.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "styles/filenames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,18 +66,9 @@ qint64 sizeBound(const QSpinBox *spin, const QComboBox *unit)
     return qint64(spin->value()) << (10 * qBound(0, unit->currentIndex(), 3));
 }
 
-bool isSeparator(QChar c)
-{
-#ifdef Q_OS_WIN
-    return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':');
-#else
-    return c == QLatin1Char('/');
-#endif
-}
-
 QString withTrailingSeparator(const QString &folder)
 {
-    if (folder.isEmpty() || isSeparator(folder.back()))
+    if (folder.isEmpty() || IsPathDelimiter(folder.back()))
         return folder;
     return folder + QDir::separator();
 }
@@ -234,7 +227,7 @@ void TFindForm::presetFor(const QString &AFilename)
 {
     // The extension and the folder as the name is written, without making it absolute.
     qsizetype slash = AFilename.size() - 1;
-    while (slash >= 0 && !isSeparator(AFilename[slash]))
+    while (slash >= 0 && !IsPathDelimiter(AFilename[slash]))
         --slash;
     const QString name = AFilename.mid(slash + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -320,6 +313,8 @@ void TFindForm::FindFileFileMatch(const TFileDetails &details)
                     : details.BrokenLink                ? QString()
                                                         : FindResultText::sizeText(details.Size));
     row->setText(3, FindResultText::modifiedText(details.ModifiedTime));
+    if (details.NameNotValid)
+        row->setData(0, LossyNameRole, true);
 }
 
 void TFindForm::FindFileSearchFinish()
@@ -406,16 +401,40 @@ QString TFindForm::fullPath(const QTreeWidgetItem *row)
     return withTrailingSeparator(row->text(1)) + row->text(0);
 }
 
+QList<QTreeWidgetItem *> TFindForm::rowsToOpen()
+{
+    // A name shown with replacement characters leads nowhere: said once for all such rows, as the
+    // command line says it.
+    QList<QTreeWidgetItem *> rows;
+    QStringList lossy;
+    for (QTreeWidgetItem *row : selectedRows()) {
+        if (row->data(0, LossyNameRole).toBool())
+            lossy << fullPath(row);
+        else
+            rows << row;
+    }
+    if (!lossy.isEmpty()) {
+        DialogSeam::Message m;
+        m.icon = QMessageBox::Warning;
+        m.title = windowTitle();
+        m.text = LossyNameMessage(lossy.first());
+        if (lossy.size() > 1)
+            m.text += QStringLiteral(" %1 more of the selected files have such names.").arg(lossy.size() - 1);
+        DialogSeam::showMessage(this, m);
+    }
+    return rows;
+}
+
 void TFindForm::OpenFileItemClick()
 {
-    for (const QTreeWidgetItem *row : selectedRows())
+    for (const QTreeWidgetItem *row : rowsToOpen())
         if (fileOpener())
             fileOpener()(fullPath(row));
 }
 
 void TFindForm::OpenselectedfilesinWindows1Click()
 {
-    for (const QTreeWidgetItem *row : selectedRows())
+    for (const QTreeWidgetItem *row : rowsToOpen())
         ShellOpen::openDocument(fullPath(row), row->text(1));
 }
 

@@ -92,6 +92,10 @@ private:
     void ProgressImageTimerTimer();
     void sortRows();
     QList<QTreeWidgetItem *> selectedRows() const;
+    // The selected rows whose files can be handed on; the others are named in a message.
+    QList<QTreeWidgetItem *> rowsToOpen();
+    // Row data of a file whose name is not valid in the file-name encoding.
+    static constexpr int LossyNameRole = Qt::UserRole + 1;
     static QString fullPath(const QTreeWidgetItem *row);
 
     int Folders = 0;

@@ -2,6 +2,13 @@
 
 #include <QFile>
 
+QString LossyNameMessage(const QString &shownName)
+{
+    return QStringLiteral("Cannot open file \"%1\". Its name is not valid in the system's file name encoding (UTF-8); "
+                          "rename it to open it.")
+        .arg(shownName);
+}
+
 QStringList ParametersWithLossyNames(int argc, const char *const *argv)
 {
     QStringList lossy;

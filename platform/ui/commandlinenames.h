@@ -7,3 +7,6 @@
 // opened through it. Each is given as the program sees it (with replacement characters). Empty on
 // Windows, where parameters arrive as UTF-16.
 QStringList ParametersWithLossyNames(int argc, const char *const *argv);
+
+// What the user is told of a file whose name the program holds only with replacement characters.
+QString LossyNameMessage(const QString &shownName);

@@ -44,7 +44,10 @@ private slots:
     void reportedDetails();
     void abortStopsAtNextFolder();
     void linkedFolderLoopEnds();
-    void linkedFolderAndItsTargetBothSearched();
+    void folderReachedAgainSearchedOnce_data();
+    void folderReachedAgainSearchedOnce();
+    void pseudoFileSystemsEnteredOnlyFromThemselves();
+    void namesNotValidUtf8();
     void namedPipeNeverHolds();
     void folderOrderIgnoresCase();
     void entryKindWithoutType_data();
@@ -492,26 +495,142 @@ void EngineTest::linkedFolderLoopEnds()
     QCOMPARE(files, 1);
 }
 
-void EngineTest::linkedFolderAndItsTargetBothSearched()
+void EngineTest::folderReachedAgainSearchedOnce_data()
+{
+    QTest::addColumn<QString>("tree");     // files, and links "name->target", below a folder of the row
+    QTest::addColumn<QString>("location"); // below that folder
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    // Linked folders are followed after the others: a folder is found under its own path.
+    QTest::newRow("link met before its target") << "a/x.dat|real/r.txt|a/0link->../real" << ""
+                                               << QStringList{"", "a/", "real/"} << QStringList{"real/r.txt"};
+    QTest::newRow("two links to one folder") << "out/o.txt|in/x->../out|in/y->../out" << "in"
+                                             << QStringList{"", "x/"} << QStringList{"x/o.txt"};
+    QTest::newRow("link to a folder above") << "top/t.txt|top/mid/m.txt|top/mid/up->.." << "top"
+                                            << QStringList{"", "mid/"} << QStringList{"mid/m.txt", "t.txt"};
+}
+
+// Within one walk a folder is searched once, however many links lead to it: every file once.
+void EngineTest::folderReachedAgainSearchedOnce()
 {
 #ifdef Q_OS_WIN
     QSKIP("symbolic links need rights on Windows");
 #endif
-    write("linked/real/r.txt", "r");
-    write("linked/a/x.dat", "x");
-    const QString base = m_dir.path() + QStringLiteral("/linked/");
-    QVERIFY(QFile::link(QStringLiteral("../real"), base + "a/0link"));
+    QFETCH(QString, tree);
+    QFETCH(QString, location);
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    const QString row = QStringLiteral("once %1/").arg(QLatin1String(QTest::currentDataTag()));
+    for (const QString &entry : tree.split(u'|')) {
+        const qsizetype arrow = entry.indexOf(QStringLiteral("->"));
+        if (arrow < 0) {
+            write(row + entry, "x");
+            continue;
+        }
+        const QString link = m_dir.path() + u'/' + row + entry.left(arrow);
+        QDir().mkpath(QFileInfo(link).path());
+        QVERIFY(QFile::link(entry.mid(arrow + 2), link));
+    }
+    const QString base = m_dir.path() + u'/' + row + (location.isEmpty() ? QString() : location + u'/');
     TFindCriteria c;
     c.files.FileName = QStringLiteral("*.txt");
     c.files.Location = base;
     std::atomic_bool abort = false;
+    QStringList seenFolders, seenFiles;
+    TFileSearchEngine(c, abort,
+                      {[&](const QString &f) {
+                           seenFolders << QDir::fromNativeSeparators(f).mid(base.size());
+                           abort = abort || seenFolders.size() > 100;
+                       },
+                       [&](const TFileDetails &d) {
+                           seenFiles << QDir::fromNativeSeparators(d.Location).mid(base.size()) + d.Name;
+                       }})
+        .run();
+    seenFiles.sort();
+    QCOMPARE(seenFolders, folders);
+    QCOMPARE(seenFiles, files);
+}
+
+// The kernel's made-up file systems, without end through their links back to the whole disk, are
+// not entered from a location elsewhere; a location on one is searched, and its files, which
+// report no size, are read to their end.
+void EngineTest::pseudoFileSystemsEnteredOnlyFromThemselves()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("no /proc and /sys here");
+#else
+    if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile() || !QFileInfo(QStringLiteral("/sys")).isDir())
+        QSKIP("no /proc or /sys mounted here");
+    write("pseudo/a.txt", "x");
+    const QString base = m_dir.path() + QStringLiteral("/pseudo/");
+    QVERIFY(QFile::link(QStringLiteral("/proc"), base + "proc"));
+    QVERIFY(QFile::link(QStringLiteral("/sys"), base + "sys"));
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*");
+    c.files.Location = base;
+    std::atomic_bool abort = false;
     QStringList folders, files;
     TFileSearchEngine(c, abort,
-                      {[&](const QString &f) { folders << QDir::fromNativeSeparators(f).mid(base.size()); },
-                       [&](const TFileDetails &d) { files << QDir::fromNativeSeparators(d.Location).mid(base.size()) + d.Name; }})
+                      {[&](const QString &f) {
+                           folders << QDir::fromNativeSeparators(f).mid(base.size());
+                           abort = abort || folders.size() > 100;
+                       },
+                       [&](const TFileDetails &d) { files << d.Name; }})
         .run();
-    QCOMPARE(folders, (QStringList{"", "a/", "a/0link/", "real/"}));
-    QCOMPARE(files, (QStringList{"a/0link/r.txt", "real/r.txt"}));
+    QCOMPARE(folders, QStringList{""});
+    QCOMPARE(files, QStringList{"a.txt"});
+
+    c.files.FileName = QStringLiteral("status");
+    c.files.Location = QStringLiteral("/proc/self/");
+    c.files.Subfolders = false;
+    c.content.Phrase = QStringLiteral("Name:");
+    files.clear();
+    abort = false;
+    TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { files << d.Name; }}).run();
+    QCOMPARE(files, QStringList{"status"});
+#endif
+}
+
+// A name that is not valid UTF-8, of a file or of a folder on its path, is shown with replacement
+// characters; its size, times and contents are found by its own bytes.
+void EngineTest::namesNotValidUtf8()
+{
+#ifdef Q_OS_WIN
+    QSKIP("names are UTF-16 on Windows");
+#else
+    const QByteArray base = QFile::encodeName(m_dir.path()) + "/lossy/";
+    QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/lossy")));
+    auto create = [](const QByteArray &path, const QByteArray &bytes) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(fd);
+        return ok;
+    };
+    if (::mkdir((base + "d\xfcr").constData(), 0755) != 0 || !create(base + "caf\xe9.txt", "the phrase")
+        || !create(base + "d\xfcr/in.txt", "a phrase too"))
+        QSKIP("the file system here takes only valid UTF-8 names");
+    TFindCriteria c;
+    c.files.FileName = QStringLiteral("*.txt");
+    c.files.Location = QFile::decodeName(base);
+    for (const QString &phrase : {QString(), QStringLiteral("phrase")}) {
+        c.content.Phrase = phrase;
+        std::atomic_bool abort = false;
+        QList<TFileDetails> found;
+        TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { found << d; }}).run();
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.at(0).Name, QStringLiteral("caf\uFFFD.txt"));
+        QCOMPARE(found.at(0).Size, 10);
+        QCOMPARE(found.at(1).Name, QStringLiteral("in.txt"));
+        QCOMPARE(found.at(1).Size, 12);
+        for (const TFileDetails &d : std::as_const(found)) {
+            QVERIFY(d.NameNotValid);
+            QVERIFY(d.ModifiedTime.isValid());
+            QVERIFY(!(d.Attributes & faReadOnly));
+        }
+    }
+#endif
 }
 
 void EngineTest::namedPipeNeverHolds()

@@ -29,6 +29,11 @@
 #include <QTimeEdit>
 #include <QTreeWidget>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 class FormTest : public QObject
 {
     Q_OBJECT
@@ -54,6 +59,7 @@ private slots:
     void closingDuringSearchFreesWindow();
     void closingDuringStalledReadDoesNotWait();
     void openingSelectedRows();
+    void nameNotValidUtf8();
     void selectionEnablesOpenButton();
     void browseAppendsFolder_data();
     void browseAppendsFolder();
@@ -473,6 +479,46 @@ void FormTest::openingSelectedRows()
     QCOMPARE(m_shell[0].kind, ShellOpen::Request::ShowInFolder);
     QCOMPARE(m_shell[0].target, root);
     QCOMPARE(m_shell[0].name, QStringLiteral("A.txt"));
+}
+
+// A file whose name is not valid UTF-8 shows its size and date; opening it says that it cannot be
+// opened, as the command line does, and opens the other selected files.
+void FormTest::nameNotValidUtf8()
+{
+#ifdef Q_OS_WIN
+    QSKIP("names are UTF-16 on Windows");
+#else
+    const QString root = m_dir.path() + QStringLiteral("/lossy/");
+    QDir().mkpath(root);
+    const QByteArray lossy = QFile::encodeName(root) + "caf\xe9.txt";
+    const int fd = ::open(lossy.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        QSKIP("the file system here takes only valid UTF-8 names");
+    QCOMPARE(::write(fd, "12345", 5), 5);
+    ::close(fd);
+    QFile ok(root + QStringLiteral("ok.txt"));
+    QVERIFY(ok.open(QIODevice::WriteOnly));
+    ok.close();
+    QTreeWidget *list;
+    std::unique_ptr<TFindForm> form(searched(&list, root));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem *row = list->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("caf\uFFFD.txt"));
+    QCOMPARE(row->text(2), QStringLiteral("5 Bytes"));
+    QVERIFY(!row->text(3).isEmpty());
+    row->setSelected(true);
+    list->topLevelItem(1)->setSelected(true);
+    form->OpenFileItemClick();
+    const QString folder = QDir::toNativeSeparators(root);
+    QCOMPARE(m_opened, QStringList{folder + "ok.txt"});
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(folder + row->text(0))),
+             qPrintable(m_messages.first()));
+    form->OpenselectedfilesinWindows1Click();
+    QCOMPARE(m_shell.size(), 1);
+    QCOMPARE(m_shell.first().target, folder + "ok.txt");
+    QCOMPARE(m_messages.size(), 2);
+#endif
 }
 
 void FormTest::selectionEnablesOpenButton()
