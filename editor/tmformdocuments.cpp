@@ -5,10 +5,11 @@
 #include "editor/shelllink.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/ui/commandlinenames.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/ribbonstatusbar.h"
 #include "styles/datafolders.h"
-#include "styles/namecompare.h"
+#include "styles/filenames.h"
 
 #include <QAction>
 #include <QDir>
@@ -114,7 +115,7 @@ TChildForm *TMForm::FindChildByFileName(const QString &AFileName) const
 {
     for (TChildForm *c : childForms()) {
         const QString n = c->FileName();
-        if ((n.isEmpty() && AFileName.isEmpty()) || (!n.isEmpty() && !AFileName.isEmpty() && SameTextAZ(n, AFileName)))
+        if ((n.isEmpty() && AFileName.isEmpty()) || (!n.isEmpty() && !AFileName.isEmpty() && SameFileName(n, AFileName)))
             return c;
     }
     return nullptr;
@@ -195,8 +196,14 @@ TChildForm *TMForm::CreateNewChild()
 
 void TMForm::FormDropFilesDropFiles(const QStringList &fileNames)
 {
-    for (const QString &file : fileNames)
-        OpenFile(file);
+    for (const QString &file : fileNames) {
+        // Dropped files exist: one that does not under the name as the program holds it has a
+        // name that is not valid UTF-8, shown with replacement characters.
+        if (file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file))
+            ShowErrorBox(this, LossyNameMessage(file));
+        else
+            OpenFile(file);
+    }
 }
 
 void TMForm::MDIMgrGetTabHint(TChildForm *page, QString &AHint, bool &ACanShow) const

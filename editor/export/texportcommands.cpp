@@ -10,6 +10,7 @@
 #include "styles/highlight/export/tsavedialogsettings.h"
 #include "styles/highlight/export/tsynexporterhtml.h"
 #include "styles/highlight/export/tsynexporterrtf.h"
+#include "styles/filenames.h"
 #include "styles/highlight/tgendm.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ QString TExportCommands::proposedFileName(const QString &documentFileName, const
         const QChar c = name.at(i);
         if (c == u'.')
             return name.left(i) + ext;
-        if (c == u'/' || c == u'\\' || c == u':')
+        if (IsPathDelimiter(c))
             break;
     }
     return name + ext;

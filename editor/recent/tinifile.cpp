@@ -21,9 +21,14 @@ QString unquote(QString value)
 
 } // namespace
 
-TIniFile::TIniFile(const QString &fileName)
-    : TIniFile(fileName, StoredFile::read(fileName, StoredFile::ListLimit).bytes)
+TIniFile::TIniFile(const QString &fileName) : TIniFile(fileName, StoredFile::read(fileName, StoredFile::ListLimit)) {}
+
+TIniFile::TIniFile(const QString &fileName, const StoredFile::Result &read) : TIniFile(fileName, read.bytes)
 {
+    // Read as empty, the file would be written back with this run's sections alone. (What is not
+    // a regular file the writer refuses by itself.)
+    if (read.status == StoredFile::Status::TooLarge || read.status == StoredFile::Status::Failed)
+        m_unread = read.error;
 }
 
 TIniFile::TIniFile(const QString &fileName, const QByteArray &bytes)
@@ -190,6 +195,9 @@ void TIniFile::eraseSection(const QString &section)
 
 void TIniFile::updateFile() const
 {
+    if (!m_unread.isEmpty())
+        throw ETarnelError(QStringLiteral("Unable to write to %1. It could not be read (%2) and is kept as it is.")
+                               .arg(m_fileName, m_unread));
     QString text;
     for (const QString &line : m_prelude)
         text += line + QLatin1String("\r\n");

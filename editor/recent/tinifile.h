@@ -1,5 +1,6 @@
 #pragma once
 
+#include "styles/storedfile.h"
 #include "styles/textencoding.h"
 
 #include <QByteArray>
@@ -15,7 +16,9 @@
 // UTF-16 and is written again; a file without a mark that passes the editor's UTF-8 test (as
 // earlier versions wrote it) is read as UTF-8 and written back with a mark; a new file or any other
 // one is in the ANSI code page, unless its text holds characters that code page lacks, which turns
-// it into UTF-8 with a mark so that no path is spoilt.
+// it into UTF-8 with a mark so that no path is spoilt. A file that exists but cannot be read
+// (larger than the bound of stored lists, or unreadable) reads as empty and is never written over,
+// since what it holds would be lost.
 class TIniFile
 {
 public:
@@ -41,7 +44,8 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     void eraseSection(const QString &section);
 
-    // Writes the file; throws ETarnelError "Unable to write to <file>. <reason>" when it cannot.
+    // Writes the file; throws ETarnelError "Unable to write to <file>. <reason>" when it cannot or
+    // may not.
     void updateFile() const;
 
     static constexpr int MaxValueLength = 2047;
@@ -52,6 +56,7 @@ private:
         QString name;
         QStringList lines; // raw lines below the header, comments and blanks included
     };
+    TIniFile(const QString &fileName, const StoredFile::Result &read);
     int indexOfSection(const QString &name) const;
     static int indexOfKey(const Section &section, const QString &key);
     static QString keyOf(const QString &line);
@@ -60,4 +65,5 @@ private:
     TTextEncoding::Kind m_encoding = TTextEncoding::Ansi;
     QStringList m_prelude; // lines before the first section
     QList<Section> m_sections;
+    QString m_unread; // why the existing file could not be read; empty when it was, or is missing
 };

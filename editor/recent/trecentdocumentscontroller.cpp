@@ -2,7 +2,7 @@
 
 #include "editor/recent/tinifile.h"
 #include "styles/etarnelerror.h"
-#include "styles/namecompare.h"
+#include "styles/filenames.h"
 
 #include <QtGlobal>
 
@@ -12,16 +12,6 @@
 #include <vector>
 
 namespace {
-
-bool isPathDelimiter(QChar c)
-{
-    return c == u'\\' || c == u'/';
-}
-
-bool isDelimiter(QChar c)
-{
-    return isPathDelimiter(c) || c == u':';
-}
 
 // The number of a key that names an entry ("0", "17"), written as the profile functions look it up:
 // decimal, no sign, no leading zero. -1 for any other key.
@@ -36,14 +26,6 @@ int entryKeyIndex(const QString &key)
         n = n * 10 + (c.unicode() - u'0');
     }
     return n <= std::numeric_limits<int>::max() ? int(n) : -1;
-}
-
-qsizetype lastDelimiter(const QString &path)
-{
-    for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isDelimiter(path[i]))
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -69,23 +51,23 @@ TRecentDocumentsController::~TRecentDocumentsController()
 
 bool TRecentDocumentsController::SamePath(const QString &a, const QString &b)
 {
-    return SameTextAZ(a, b);
+    return SameFileName(a, b);
 }
 
 QString TRecentDocumentsController::FolderPart(const QString &path)
 {
-    qsizetype i = lastDelimiter(path);
+    qsizetype i = LastPathDelimiter(path);
     if (i < 0)
         return QString();
     // A root folder keeps its separator ("C:\", "/"); any other loses it.
-    if (i > 0 && isPathDelimiter(path[i]) && !isDelimiter(path[i - 1]))
+    if (i > 0 && IsPathSeparator(path[i]) && !IsPathDelimiter(path[i - 1]))
         --i;
     return path.left(i + 1);
 }
 
 QString TRecentDocumentsController::CaptionOf(const QString &path)
 {
-    return path.mid(lastDelimiter(path) + 1);
+    return path.mid(LastPathDelimiter(path) + 1);
 }
 
 QString TRecentDocumentsController::DescriptionOf(const QString &path)
@@ -93,14 +75,14 @@ QString TRecentDocumentsController::DescriptionOf(const QString &path)
     // The separators that open a path without a drive ("/home", "\\server") name no folder: they
     // would open the text with a lone " » ".
     qsizetype from = 0;
-    while (from < path.size() && isPathDelimiter(path[from]))
+    while (from < path.size() && IsPathSeparator(path[from]))
         ++from;
     if (from == path.size())
         return path;
     QString d;
     d.reserve(path.size() + 8);
     for (const QChar c : QStringView(path).mid(from)) {
-        if (isPathDelimiter(c))
+        if (IsPathSeparator(c))
             d += QStringLiteral(" \u00BB ");
         else
             d += c;

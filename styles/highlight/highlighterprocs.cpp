@@ -1,6 +1,7 @@
 #include "styles/highlight/highlighterprocs.h"
 
 #include "styles/datafolders.h"
+#include "styles/filenames.h"
 #include "styles/highlight/thighlighterlist.h"
 #include "styles/highlight/thighlighteroverridefile.h"
 #include "styles/highlight/tsynhighlighter.h"
@@ -76,8 +77,7 @@ QString ExtractHighlighterExtension(const QString &fileName)
         const QChar c = fileName.at(i);
         if (c == u'.')
             return fileName.mid(i);
-        // "/" counts as well: the folder separator of the other platforms.
-        if (c == u'\\' || c == u':' || c == u'/')
+        if (IsPathDelimiter(c))
             break;
     }
     return {};

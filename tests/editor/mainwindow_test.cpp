@@ -26,6 +26,7 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -458,7 +459,12 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("same");
+        // As the file system compares names: A-Z case ignored on Windows only.
+#ifdef Q_OS_WIN
         QTest::newRow("A-Z case ignored") << "C:/Notes/A.TXT" << "c:/notes/a.txt" << true;
+#else
+        QTest::newRow("A-Z case tells files apart") << "/Notes/A.TXT" << "/notes/a.txt" << false;
+#endif
         QTest::newRow("other letters keep case") << QString::fromUtf16(u"/x/\u00C4.txt") << QString::fromUtf16(u"/x/\u00E4.txt") << false;
         QTest::newRow("relative vs full") << "/x/a.txt" << "a.txt" << false;
         QTest::newRow("empty finds unnamed") << "" << "" << true;
@@ -515,6 +521,32 @@ private slots:
         QCOMPARE(created(), (QStringList{"a.txt", "b.txt", "c.txt"}));
         QCOMPARE(activeName(), QStringLiteral("a.txt"));
         QCOMPARE(doc->Editor->lineText(0), QStringLiteral("text"));
+    }
+
+    // A dropped file whose name is not valid UTF-8 is reported, as on the command line, rather than
+    // opened empty under a name that leads nowhere; the others of the drop open.
+    void droppedNameNotValidUtf8IsReported()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("names are UTF-16 on Windows");
+#else
+        const QByteArray raw = QFile::encodeName(m_dir.path()) + "/caf\xe9.txt";
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            QSKIP("the file system here takes only valid UTF-8 names");
+        ::close(fd);
+        const QString ok = file("ok.txt");
+        TMForm *form = shownForm();
+        m_messages = 0;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/")), QUrl::fromLocalFile(ok)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+        QCOMPARE(created(), QStringList{"ok.txt"});
+        QCOMPARE(m_messages, 1);
+#endif
     }
 
     // Documents out of sight take no updates, and the one shown always does: after opening in one

@@ -174,10 +174,17 @@ void HighlighterLookupTest::extension_data()
     QTest::newRow("no dot") << "Makefile" << "";
     QTest::newRow("trailing dot") << "name." << ".";
     QTest::newRow("only leading dot") << ".bashrc" << ".bashrc";
-    QTest::newRow("dot in folder, backslash") << "C:\\my.dir\\Makefile" << "";
     QTest::newRow("dot in folder, slash") << "/home/my.dir/Makefile" << "";
+#ifdef Q_OS_WIN
+    QTest::newRow("dot in folder, backslash") << "C:\\my.dir\\Makefile" << "";
     QTest::newRow("dot before drive colon") << "a.b:c" << "";
     QTest::newRow("full path") << "C:\\src\\unit1.pas" << ".pas";
+#else
+    // No drives and no other separator: a colon and a backslash are part of the name.
+    QTest::newRow("dot before a colon") << "/d/a.b:c" << ".b:c";
+    QTest::newRow("dot before a backslash") << "/d/my.dir\\Makefile" << ".dir\\Makefile";
+    QTest::newRow("full path") << "/src/unit1.pas" << ".pas";
+#endif
 }
 
 void HighlighterLookupTest::extension()

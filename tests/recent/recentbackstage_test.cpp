@@ -137,6 +137,68 @@ private slots:
         QCOMPARE(m_messages, QStringList{QStringLiteral("Unable to write to %1. %2").arg(iniFile(), qt_error_string(EISDIR))});
     }
 
+    // A list file too large to be read holds what this run did not read: it is kept as it is, and
+    // the run's lists are reported as not saved.
+    void oversizedListFileKeptAtExit()
+    {
+        m_form.reset();
+        QByteArray big = "[Other]\r\nkeep=1\r\n[RecentDocuments]\r\nCount=1\r\n0=/old.txt\r\n";
+        big += ";" + QByteArray(5 * 1024 * 1024, 'x') + "\r\n";
+        {
+            QFile f(iniFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(big), big.size());
+        }
+        m_messages.clear();
+        m_form = std::make_unique<TMForm>();
+        m_form->OpenFile(makeFile(QStringLiteral("big/a.txt")));
+        m_form.reset();
+        QFile f(iniFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == big);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QStringLiteral("Unable to write to %1. ").arg(iniFile())),
+                 qPrintable(m_messages.first()));
+    }
+
+    // A colon is a character of a file's name where there are no drive letters: caption, lists and
+    // current folder keep it.
+    void colonBelongsToTheName()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a colon ends a drive on Windows");
+#endif
+        const QString file = makeFile(QStringLiteral("logs/log 12:30:05.txt"));
+        m_form->OpenFile(file);
+        QCOMPARE(m_form->ActiveChild()->windowTitle(), QStringLiteral("log 12:30:05.txt"));
+        QCOMPARE(hints(Controller::RecentDocuments), QStringList{file});
+        QCOMPARE(m_recent->entries(Controller::RecentDocuments).first().Caption, QStringLiteral("log 12:30:05.txt"));
+        QCOMPARE(hints(Controller::RecentPaths), QStringList{m_dir.filePath(QStringLiteral("logs"))});
+        QCOMPARE(hints(Controller::CurrentFolder), QStringList{m_dir.filePath(QStringLiteral("logs"))});
+    }
+
+    // Names that differ in case only are two files where the file system tells them apart: two
+    // documents, each with its own text, and two entries.
+    void caseDifferingNamesAreTwoDocuments()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("one file on Windows");
+#endif
+        const QString upper = makeFile(QStringLiteral("cases/CASE.txt"));
+        const QString lower = m_dir.filePath(QStringLiteral("cases/case.txt"));
+        QFile f(lower);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("lower\r\n");
+        f.close();
+        TChildForm *first = m_form->OpenFile(upper);
+        TChildForm *second = m_form->OpenFile(lower);
+        QVERIFY(second != first);
+        QCOMPARE(second->FileName(), lower);
+        QCOMPARE(second->Editor->lineText(0), QStringLiteral("lower"));
+        QCOMPARE(m_form->OpenFile(upper), first);
+        QCOMPARE(hints(Controller::RecentDocuments), (QStringList{lower, upper}));
+    }
+
     void tabsMoveTheLocationsArea()
     {
         QVERIFY(m_loc->gbRecentPathsPaneCurrentFolder->isHidden());

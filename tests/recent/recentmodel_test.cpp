@@ -49,6 +49,12 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 
 } // namespace
 
+#ifdef Q_OS_WIN
+constexpr bool kNamesIgnoreCase = true;
+#else
+constexpr bool kNamesIgnoreCase = false;
+#endif
+
 class RecentModelTest : public QObject
 {
     Q_OBJECT
@@ -61,14 +67,22 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("description");
+#ifdef Q_OS_WIN
         QTest::newRow("file") << "C:\\dir\\a.txt" << "C:\\dir" << "a.txt" << "C: \u00BB dir \u00BB a.txt";
         QTest::newRow("root file") << "C:\\a.txt" << "C:\\" << "a.txt" << "C: \u00BB a.txt";
         QTest::newRow("root folder") << "C:\\" << "C:\\" << "" << "C: \u00BB ";
         QTest::newRow("drive relative") << "C:a.txt" << "C:" << "a.txt" << "C:a.txt";
+        QTest::newRow("share") << "\\\\srv\\sh\\a" << "\\\\srv\\sh" << "a" << "srv \u00BB sh \u00BB a";
+#else
+        // No drives: a colon or a backslash is part of a name.
+        QTest::newRow("colon in a name") << "/logs/log 12:30:05.txt" << "/logs" << "log 12:30:05.txt"
+                                         << "logs \u00BB log 12:30:05.txt";
+        QTest::newRow("colon in a folder") << "/a:b/c.txt" << "/a:b" << "c.txt" << "a:b \u00BB c.txt";
+        QTest::newRow("backslash in a name") << "/d/a\\b.txt" << "/d" << "a\\b.txt" << "d \u00BB a\\b.txt";
+#endif
         QTest::newRow("unix") << "/home/u/a.txt" << "/home/u" << "a.txt" << "home \u00BB u \u00BB a.txt";
         QTest::newRow("unix root") << "/a.txt" << "/" << "a.txt" << "a.txt";
         QTest::newRow("unix root folder") << "/" << "/" << "" << "/";
-        QTest::newRow("share") << "\\\\srv\\sh\\a" << "\\\\srv\\sh" << "a" << "srv \u00BB sh \u00BB a";
         QTest::newRow("bare name") << "a.txt" << "" << "a.txt" << "a.txt";
         QTest::newRow("empty") << "" << "" << "" << "";
     }
@@ -88,7 +102,8 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("ascii case") << "/Dir/A.TXT" << "/dir/a.txt" << true;
+        // As the file system compares names: A-Z case ignored on Windows only.
+        QTest::newRow("ascii case") << "/Dir/A.TXT" << "/dir/a.txt" << kNamesIgnoreCase;
         QTest::newRow("non-ascii case kept apart") << "/\u00C4.txt" << "/\u00E4.txt" << false;
         QTest::newRow("both empty") << "" << "" << true;
         QTest::newRow("prefix") << "/a" << "/ab" << false;
@@ -114,10 +129,16 @@ private slots:
         for (int i = 10; i >= 1; --i)
             lastTen << QStringLiteral("/d%1/f%2.txt").arg(i % 2).arg(i);
         QTest::newRow("eleven files") << eleven << lastTen << QStringList{"/d0", "/d1"};
+#ifdef Q_OS_WIN
         QTest::newRow("again other case moves, keeps text")
             << QStringList{"/x/One.txt", "/y/b.txt", "/X/ONE.TXT"} << QStringList{"/x/One.txt", "/y/b.txt"}
             << QStringList{"/x", "/y"};
         QTest::newRow("root file") << QStringList{"C:\\a.txt"} << QStringList{"C:\\a.txt"} << QStringList{"C:\\"};
+#else
+        QTest::newRow("other case is another file")
+            << QStringList{"/x/One.txt", "/y/b.txt", "/X/ONE.TXT"} << QStringList{"/X/ONE.TXT", "/y/b.txt", "/x/One.txt"}
+            << QStringList{"/X", "/y", "/x"};
+#endif
         QTest::newRow("bare and empty names")
             << QStringList{"a.txt", "", ""} << QStringList{"", "a.txt"} << QStringList{""};
     }
@@ -219,9 +240,15 @@ private slots:
         QTest::addColumn<QList<bool>>("pinned");
         QTest::newRow("missing keys fold into one empty entry")
             << QByteArray("[RecentDocuments]\nCount=4\n1=/b\n") << QStringList{"", "/b"} << QList<bool>{false, false};
+#ifdef Q_OS_WIN
         QTest::newRow("duplicates stand at the lowest key with its pin")
             << QByteArray("[recentdocuments]\ncount=3\n0=/A\n0pinned=7\n1=/b\n2=/a\n2Pinned=0\n")
             << QStringList{"/a", "/b"} << QList<bool>{true, false};
+#else
+        QTest::newRow("duplicates stand at the lowest key with its pin, other case apart")
+            << QByteArray("[recentdocuments]\ncount=4\n0=/a\n0pinned=7\n1=/b\n2=/a\n2Pinned=0\n3=/A\n")
+            << QStringList{"/a", "/b", "/A"} << QList<bool>{true, false, false};
+#endif
         QTest::newRow("count not a number") << QByteArray("[RecentDocuments]\nCount=x\n0=/a\n") << QStringList{}
                                             << QList<bool>{};
         QTest::newRow("negative count") << QByteArray("[RecentDocuments]\nCount=-5\n0=/a\n") << QStringList{}
