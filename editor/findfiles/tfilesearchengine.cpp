@@ -363,6 +363,9 @@ bool TFileSearchEngine::mayEnter(const FolderListing &listing, bool isLocation, 
         pseudo = m_locationPseudo;
         return true;
     }
+    // A walk that starts on one stays on it: its links (/proc/self/root) lead to the whole disk.
+    if (m_locationPseudo)
+        return false;
     auto known = m_pseudoDevices.constFind(device);
     if (known == m_pseudoDevices.cend())
         known = m_pseudoDevices.insert(device, listing.onPseudoFileSystem());

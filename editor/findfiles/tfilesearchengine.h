@@ -27,7 +27,8 @@ class OpenFolder;
 // Each location is a walk of its own, which searches a folder once however many paths lead to it:
 // linked folders are followed after every folder reached without a link, so that a folder is found
 // under its own path where it has one, and a folder reached again is passed over. The kernel's
-// made-up file systems (proc, sysfs...) are entered only from a location on them.
+// made-up file systems (proc, sysfs...) are entered only from a location on them, and a walk from
+// such a location stays on its file system.
 class TFileSearchEngine
 {
 public:

@@ -552,8 +552,8 @@ void EngineTest::folderReachedAgainSearchedOnce()
 }
 
 // The kernel's made-up file systems, without end through their links back to the whole disk, are
-// not entered from a location elsewhere; a location on one is searched, and its files, which
-// report no size, are read to their end.
+// not entered from a location elsewhere; a location on one is searched, without following those
+// links off it, and its files, which report no size, are read to their end.
 void EngineTest::pseudoFileSystemsEnteredOnlyFromThemselves()
 {
 #ifndef Q_OS_LINUX
@@ -582,12 +582,21 @@ void EngineTest::pseudoFileSystemsEnteredOnlyFromThemselves()
 
     c.files.FileName = QStringLiteral("status");
     c.files.Location = QStringLiteral("/proc/self/");
-    c.files.Subfolders = false;
     c.content.Phrase = QStringLiteral("Name:");
     files.clear();
+    QStringList offIt;
     abort = false;
-    TFileSearchEngine(c, abort, {nullptr, [&](const TFileDetails &d) { files << d.Name; }}).run();
-    QCOMPARE(files, QStringList{"status"});
+    TFileSearchEngine(c, abort,
+                      {[&](const QString &f) {
+                           const QString folder = QDir::fromNativeSeparators(f);
+                           if (folder.contains(QStringLiteral("/root/")) || folder.contains(QStringLiteral("/cwd/")))
+                               offIt << folder;
+                           abort = abort || !offIt.isEmpty();
+                       },
+                       [&](const TFileDetails &d) { files << QDir::fromNativeSeparators(d.Location) + d.Name; }})
+        .run();
+    QCOMPARE(offIt, QStringList());
+    QVERIFY(files.contains(QStringLiteral("/proc/self/status")));
 #endif
 }
 
