@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringConverter>
@@ -588,8 +589,11 @@ void EngineTest::pseudoFileSystemsEnteredOnlyFromThemselves()
     abort = false;
     TFileSearchEngine(c, abort,
                       {[&](const QString &f) {
+                           // A thread that ends meanwhile leaves its links unreadable, reported as such
+                           // folders are; what lies below them is off the file system.
+                           static const QRegularExpression below(QStringLiteral("/(root|cwd)/."));
                            const QString folder = QDir::fromNativeSeparators(f);
-                           if (folder.contains(QStringLiteral("/root/")) || folder.contains(QStringLiteral("/cwd/")))
+                           if (below.match(folder).hasMatch())
                                offIt << folder;
                            abort = abort || !offIt.isEmpty();
                        },
