@@ -5,6 +5,7 @@
 #include "editor/commands/tribbonarranger.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
+#include "platform/editorcontrol/tclipboardstate.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/ribbongroup.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -65,8 +65,8 @@ TCommandSurface::TCommandSurface(TMForm *form) : QObject(form), m_form(form)
         });
     }
     connect(form, &TMForm::activeChildChanged, this, &TCommandSurface::watchDocument);
-    if (QClipboard *clip = QGuiApplication::clipboard())
-        connect(clip, &QClipboard::dataChanged, this, &TCommandSurface::updateActions);
+    // Through the editors' kept answer, which forgets itself before this hears of the change.
+    connect(TClipboardState::instance(), &TClipboardState::changed, this, &TCommandSurface::updateActions);
     updateActions();
 }
 

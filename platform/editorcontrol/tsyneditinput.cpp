@@ -1,5 +1,6 @@
 #include "platform/editorcontrol/tsynedit.h"
 
+#include "platform/editorcontrol/tclipboardstate.h"
 #include "platform/editorcontrol/tsynuseraction.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
-#include <optional>
 
 // ---------------------------------------------------------------- caret and selection
 
@@ -70,33 +70,9 @@ void TSynEdit::setSelText(const QString &text)
     replaceSelectedText(text);
 }
 
-namespace {
-
-// Asking the clipboard what it holds goes to the window system and back (on X11 a round trip for
-// every question), and the commands ask at every change of state: the answer is kept until the
-// clipboard says its content changed.
-bool clipboardHasText()
-{
-    static std::optional<bool> known;
-    static QMetaObject::Connection watch;
-    QClipboard *clipboard = QApplication::clipboard();
-    if (!watch) {
-        // The clipboard of a new application object: nothing is known of it yet.
-        known.reset();
-        watch = QObject::connect(clipboard, &QClipboard::dataChanged, [] { known.reset(); });
-    }
-    if (!known) {
-        const QMimeData *mime = clipboard->mimeData();
-        known = mime && mime->hasText();
-    }
-    return *known;
-}
-
-} // namespace
-
 bool TSynEdit::CanPaste() const
 {
-    return !isReadOnly() && clipboardHasText();
+    return !isReadOnly() && TClipboardState::instance()->hasText();
 }
 
 // ---------------------------------------------------------------- edit commands

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QFile>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,32 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+    }
+
+    // First of all: the paste command must follow the clipboard whichever listener was made first.
+    void pasteFollowsTheClipboardAtOnce()
+    {
+        form();
+        TChildForm *doc = document(QStringLiteral("alpha"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QApplication::clipboard()->setImage(picture);
+        m_form->UpdateControls();
+        QVERIFY(!act("actPaste")->isEnabled());
+
+        doc->Editor->setSelection(0, 0, 0, 5);
+        m_form->UpdateControls();
+        act("actCopy")->trigger();
+        // Nothing else moves: the clipboard's own notice brings the commands up to date.
+        QVERIFY(act("actPaste")->isEnabled());
+        QVERIFY(act("actCut")->isEnabled());
+
+        // Another program takes the clipboard with a picture.
+        QApplication::clipboard()->setImage(picture);
+        QVERIFY(!act("actPaste")->isEnabled());
+        QVERIFY(act("actCopy")->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("text"));
+        QVERIFY(act("actPaste")->isEnabled());
     }
 
     void oneSurfaceAndNoDuplicateActions()
