@@ -46,9 +46,13 @@ bool skipsEmptyAtCaret(qsizetype selStart, qsizetype selEnd, TSynSearchOptions o
     return !(options & ssoEntireScope) && !((options & ssoSelectedOnly) && selStart != selEnd);
 }
 
-// \n in a pattern stands for a line break of any kind: documents keep CR LF or CR breaks too.
-QString withAnyLineBreak(const QString &pattern)
+// The pattern as the engine runs it over a document. \n stands for a line break of any kind:
+// documents keep CR LF or CR breaks too. $ ends a line, but a final line break ends the last line
+// and no line follows it: the engine's own $ would match once more at the very end, where ^ does
+// not, so replacing $ would add a line that replacing ^ leaves alone.
+QString documentPattern(const QString &pattern)
 {
+    static const QString lineEnd = QStringLiteral("(?=\\r|(?<!\\r)\\n|\\z(?<![\\r\\n]))");
     QString out;
     out.reserve(pattern.size());
     bool inClass = false;
@@ -56,10 +60,17 @@ QString withAnyLineBreak(const QString &pattern)
         const QChar c = pattern.at(i);
         if (c == u'\\' && i + 1 < pattern.size()) {
             const QChar n = pattern.at(++i);
-            if (n == u'n')
+            if (n == u'Q') {
+                // Quoted text up to \E is taken as it stands.
+                const qsizetype e = pattern.indexOf(QLatin1String("\\E"), i + 1);
+                const qsizetype stop = e < 0 ? pattern.size() : e + 2;
+                out += QStringView(pattern).sliced(i - 1, stop - (i - 1));
+                i = stop - 1;
+            } else if (n == u'n') {
                 out += inClass ? QStringLiteral("\\n\\r") : QStringLiteral("(?:\\r\\n|\\n|\\r)");
-            else
+            } else {
                 out += QStringView(pattern).sliced(i - 1, 2);
+            }
             continue;
         }
         if (c == u'[' && !inClass) {
@@ -74,6 +85,10 @@ QString withAnyLineBreak(const QString &pattern)
         }
         if (c == u']')
             inClass = false;
+        if (c == u'$' && !inClass) {
+            out += lineEnd;
+            continue;
+        }
         out += c;
     }
     return out;
@@ -158,7 +173,7 @@ bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool match
     if (!regex || pattern.isEmpty())
         return true;
 
-    // ANYCRLF: documents keep CR LF breaks, and $ must match before the CR as well.
+    // ANYCRLF: documents keep CR LF breaks, and ^ must not match between CR and LF.
     static const QString prefix = QStringLiteral("(*ANYCRLF)");
     auto compose = [&](const QString &body) {
         if (wholeWord)
@@ -170,7 +185,7 @@ bool TSynSearchEngine::setPattern(const QString &pattern, bool regex, bool match
     if (!matchCase)
         opts |= QRegularExpression::CaseInsensitiveOption;
     m_re.setPatternOptions(opts);
-    m_re.setPattern(compose(withAnyLineBreak(pattern)));
+    m_re.setPattern(compose(documentPattern(pattern)));
     if (!m_re.isValid()) {
         // Report the error against the pattern as the user typed it.
         m_re.setPattern(compose(pattern));

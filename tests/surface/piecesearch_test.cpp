@@ -39,6 +39,8 @@ void PieceSearchTest::sameAsWholeText_data()
     QTest::newRow("regex lookbehind") << mixed << "(?<=\\s)foo" << true << true << false;
     QTest::newRow("regex longer than pieces") << mixed << "x1[\\s\\S]*x22" << true << true << false;
     QTest::newRow("regex empty line ends") << mixed << "$" << true << true << false;
+    QTest::newRow("regex line ends, final break") << mixed + QStringLiteral("\n\r\n") << "$" << true << true << false;
+    QTest::newRow("regex line starts, final break") << mixed + QStringLiteral("\r\n") << "^" << true << true << false;
     QTest::newRow("regex empty anywhere") << mixed << "q*" << true << true << false;
     QTest::newRow("regex any line break") << mixed << "\\n\\S" << true << true << false;
     QTest::newRow("regex across a line start") << mixed << "r\\n\\S|\\S" << true << true << false;

@@ -106,6 +106,10 @@ void SearchEngineTest::find_data()
     QTest::newRow("regex line start at caret moves on") << "ab\n|cd\nef" << "^" << 0 << true << "ab\ncd\n|ef" << 1;
     QTest::newRow("regex empty x* at caret moves one on") << "|ab" << "x*" << 0 << true << "a|b" << 1;
     QTest::newRow("regex empty match at caret, none after") << "ab|" << "$" << 0 << true << "ab|" << 0;
+    QTest::newRow("regex no line after the final break") << "ab\ncd|\n" << "$" << 0 << true << "ab\ncd|\n" << 0;
+    QTest::newRow("regex no line start after the final break") << "ab\n|cd\n" << "^" << 0 << true << "ab\n|cd\n"
+                                                              << 0;
+    QTest::newRow("regex line end of an empty text") << "|" << "$" << int(ssoEntireScope) << true << "|" << 1;
     QTest::newRow("regex empty match backward moves on") << "ab\ncd|\n" << "$" << int(ssoBackwards) << true
                                                          << "ab|\ncd\n" << 1;
     QTest::newRow("regex empty x* backward moves one on") << "ab|" << "x*" << int(ssoBackwards) << true
@@ -194,6 +198,20 @@ void SearchEngineTest::replacePrompted_data()
                                                  << "-b--c-|" << 4 << 1;
     QTest::newRow("regex line starts") << "x\ny\n" << "^" << "> " << all << true << "YY" << "> x\n> |y\n" << 2
                                        << 2;
+    // A final line break ends the last line: no line follows it, for either anchor.
+    QTest::newRow("regex line ends") << "x\ny\n" << "$" << ";" << all << true << "A" << "x;\ny;|\n" << 2 << 1;
+    QTest::newRow("regex line ends, CR LF") << "x\r\ny\r\n" << "$" << ";" << all << true << "A" << "x;\r\ny;|\r\n"
+                                            << 2 << 1;
+    QTest::newRow("regex line ends, no final break") << "x\ny" << "$" << ";" << all << true << "A" << "x;\ny;|"
+                                                     << 2 << 1;
+    QTest::newRow("regex line starts, all") << "x\ny\n" << "^" << "> " << all << true << "A" << "> x\n> |y\n"
+                                            << 2 << 1;
+    QTest::newRow("regex empty lines") << "x\n\ny\n" << "^$" << "-" << all << true << "A" << "x\n-|\ny\n" << 1
+                                       << 1;
+    QTest::newRow("regex break before an empty line") << "x\n\ny\n" << "\\n$" << "" << all << true << "A"
+                                                      << "x|\ny\n" << 1 << 1;
+    QTest::newRow("regex dollar escaped and in a class") << "a$b$\n" << "\\$|[$]$" << "!" << all << true << "A"
+                                                         << "a!b!|\n" << 2 << 1;
     QTest::newRow("replacement grows past match") << "aa" << "a" << "aa" << all << false << "YY" << "aaaa|"
                                                   << 2 << 2;
     QTest::newRow("without prompt only first") << "a a" << "a" << "b" << int(ssoReplace | ssoEntireScope)
