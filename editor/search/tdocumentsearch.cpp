@@ -94,11 +94,26 @@ void TDocumentSearch::ExecSearchReplace(bool AReplace, bool ABackwards)
     std::unique_ptr<TSynSearchTarget> target = currentTarget();
     if (!target)
         return;
+    const TSynSearchTarget::Span selection = target->selection();
+    const bool goesOn = s.LastSearchSelectionOnly && m_kept && m_kept->left == selection
+                        && m_kept->length == target->length();
+    if (!goesOn)
+        m_kept.reset();
+    if (s.LastSearchSelectionOnly && !goesOn) {
+        // Without a selection the whole text is searched, and the match found must not become the next scope.
+        m_kept = KeptScope{selection.start != selection.end ? selection : TSynSearchTarget::Span{0, target->length()},
+                           {}, -1};
+    }
     const TSynSearchResult result = SearchReplace(
         *target, s.LastSearchText, s.LastReplaceText, searchOptions(AReplace, ABackwards), s.LastSearchRegex,
         [this](const QString &search, const QString &replace, int line, int column) {
             return EditorReplaceText(search, replace, line, column);
-        });
+        },
+        goesOn ? &m_kept->scope : nullptr);
+    if (!result.error.isEmpty() || AReplace) {
+        // A replace went through every match of its scope, and moved the text behind them.
+        m_kept.reset();
+    }
     if (!result.error.isEmpty()) {
         DialogSeam::Message m;
         m.icon = QMessageBox::Critical;
@@ -110,6 +125,10 @@ void TDocumentSearch::ExecSearchReplace(bool AReplace, bool ABackwards)
     if (result.count == 0) {
         DialogSeam::beep();
         target->collapseSelection(ABackwards);
+    }
+    if (m_kept) {
+        m_kept->left = target->selection();
+        m_kept->length = target->length();
     }
     delete ConfirmReplaceDialog.data();
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TSynEdit;
@@ -45,6 +46,18 @@ public:
 private:
     std::unique_ptr<TSynSearchTarget> currentTarget() const;
     QPoint matchScreenPos(int line, int column, int &lineHeight) const;
+
+    // A search in the selection goes on in the selection it began in (the whole text when nothing
+    // was selected), from match to match, while the document shows what the last such search left
+    // (its match, or the caret where nothing more was found) and has kept its length; a selection of
+    // the user's begins a new scope.
+    struct KeptScope
+    {
+        TSynSearchTarget::Span scope;
+        TSynSearchTarget::Span left;
+        qsizetype length = -1;
+    };
+    std::optional<KeptScope> m_kept;
 
     QPointer<QWidget> m_document;
     std::function<TSynEdit *()> m_currentEditor;

@@ -19,15 +19,25 @@ bool isWordChar(QChar c)
 }
 
 // The part of a text of the given length that a search covers: the selection when searching in it,
-// otherwise from the caret in the search's direction or, for the entire scope, all of it.
+// otherwise from the caret in the search's direction or, for the entire scope, all of it. A kept
+// scope replaces the selection, and the search goes on past the selection (the match found last).
 void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizetype caret,
-                 TSynSearchOptions options, qsizetype &from, qsizetype &to)
+                 TSynSearchOptions options, const TSynSearchTarget::Span *kept, qsizetype &from, qsizetype &to)
 {
     from = 0;
     to = length;
     selStart = std::clamp<qsizetype>(selStart, 0, length);
     selEnd = std::clamp<qsizetype>(selEnd, selStart, length);
-    if ((options & ssoSelectedOnly) && selStart != selEnd) {
+    if ((options & ssoSelectedOnly) && kept) {
+        from = std::clamp<qsizetype>(kept->start, 0, length);
+        to = std::clamp<qsizetype>(kept->end, from, length);
+        if (options & ssoEntireScope)
+            return;
+        if (options & ssoBackwards)
+            to = std::clamp(selStart, from, to);
+        else
+            from = std::clamp(selEnd, from, to);
+    } else if ((options & ssoSelectedOnly) && selStart != selEnd) {
         // The whole selection is searched: the caret sits at one of its ends.
         from = selStart;
         to = selEnd;
@@ -41,9 +51,14 @@ void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizety
 }
 
 // From the caret, an empty match right at the caret is the one found last time: a search moves past it.
-bool skipsEmptyAtCaret(qsizetype selStart, qsizetype selEnd, TSynSearchOptions options)
+bool skipsEmptyAtCaret(qsizetype selStart, qsizetype selEnd, TSynSearchOptions options,
+                       const TSynSearchTarget::Span *kept)
 {
-    return !(options & ssoEntireScope) && !((options & ssoSelectedOnly) && selStart != selEnd);
+    if (options & ssoEntireScope)
+        return false;
+    if (options & ssoSelectedOnly)
+        return kept || selStart == selEnd;
+    return true;
 }
 
 // The pattern as the engine runs it over a document. \n stands for a line break of any kind:
@@ -485,7 +500,8 @@ QString TSynSearchEngine::replacementFor(const QString &text, const Match &match
 }
 
 TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
-                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt)
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt,
+                               const TSynSearchTarget::Span *keptScope)
 {
     TSynSearchResult result;
     if (ASearch.isEmpty())
@@ -496,7 +512,7 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
         return result;
     }
     if (!(options & ssoReplace)) {
-        result.count = target.findAndSelect(engine, options) ? 1 : 0;
+        result.count = target.findAndSelect(engine, options, keptScope) ? 1 : 0;
         return result;
     }
     if (target.isReadOnly())
@@ -505,7 +521,11 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     const bool backward = options & ssoBackwards;
     qsizetype scopeStart = 0;
     qsizetype scopeEnd = 0;
-    searchScope(text.size(), target.selStart(), target.selEnd(), target.caretPos(), options, scopeStart, scopeEnd);
+    TSynSearchTarget::Span kept;
+    if (keptScope)
+        kept = target.textSpan(*keptScope);
+    searchScope(text.size(), target.selStart(), target.selEnd(), target.caretPos(), options,
+                keptScope ? &kept : nullptr, scopeStart, scopeEnd);
 
     using Match = TSynSearchEngine::Match;
 
@@ -611,14 +631,15 @@ TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch,
     return result;
 }
 
-bool TSynSearchTarget::findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options)
+bool TSynSearchTarget::findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options,
+                                     const Span *keptScope)
 {
     const QString t = text();
     qsizetype from = 0;
     qsizetype to = 0;
-    searchScope(t.size(), selStart(), selEnd(), caretPos(), options, from, to);
+    searchScope(t.size(), selStart(), selEnd(), caretPos(), options, keptScope, from, to);
     const bool backward = options & ssoBackwards;
-    const bool skip = skipsEmptyAtCaret(selStart(), selEnd(), options);
+    const bool skip = skipsEmptyAtCaret(selStart(), selEnd(), options, keptScope);
     TSynSearchEngine::Match m;
     if (!(backward ? engine.findLast(t, from, to, m, skip) : engine.findFirst(t, from, to, m, skip)))
         return false;
@@ -735,15 +756,28 @@ public:
     bool isReadOnly() const override { return m_ed->isReadOnly(); }
 
     // In bytes: neither the whole text nor the line character index is needed.
-    bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options) override
+    Span selection() const override
+    {
+        return {send(QsciScintillaBase::SCI_GETSELECTIONSTART), send(QsciScintillaBase::SCI_GETSELECTIONEND)};
+    }
+    qsizetype length() const override { return m_ed->lengthUtf8(); }
+    Span textSpan(Span span) const override
+    {
+        const qsizetype bytes = length();
+        return {toUtf16(long(std::clamp<qsizetype>(span.start, 0, bytes))),
+                toUtf16(long(std::clamp<qsizetype>(span.end, 0, bytes)))};
+    }
+
+    bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options, const Span *keptScope) override
     {
         const qsizetype length = m_ed->lengthUtf8();
         const qsizetype selStart = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
         const qsizetype selEnd = send(QsciScintillaBase::SCI_GETSELECTIONEND);
         qsizetype from = 0;
         qsizetype to = 0;
-        searchScope(length, selStart, selEnd, send(QsciScintillaBase::SCI_GETCURRENTPOS), options, from, to);
-        const bool skip = skipsEmptyAtCaret(selStart, selEnd, options);
+        searchScope(length, selStart, selEnd, send(QsciScintillaBase::SCI_GETCURRENTPOS), options, keptScope, from,
+                    to);
+        const bool skip = skipsEmptyAtCaret(selStart, selEnd, options, keptScope);
         const TSynPieceSearch search(engine, length, [this](qsizetype start, qsizetype end) {
             return m_ed->textRangeUtf8(start, end);
         });

@@ -122,9 +122,24 @@ public:
     // A read-only text is searched but never replaced in.
     virtual bool isReadOnly() const { return false; }
 
+    // A stretch of the text in the target's own units, cheap to ask for: UTF-16 offsets into text()
+    // unless the target converts (the editor counts bytes, and overrides findAndSelect to match).
+    struct Span
+    {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        friend bool operator==(const Span &, const Span &) = default;
+    };
+    virtual Span selection() const { return {selStart(), selEnd()}; }
+    // The length of the whole text in those units.
+    virtual qsizetype length() const { return text().size(); }
+    // A span in those units as UTF-16 offsets into text().
+    virtual Span textSpan(Span span) const { return span; }
+
     // Find next or previous: selects the first match in the options' direction and tells whether there
-    // was one. The default searches text(); the editor reads only the pieces the search needs.
-    virtual bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options);
+    // was one. The default searches text(); the editor reads only the pieces the search needs. A kept
+    // scope: see SearchReplace.
+    virtual bool findAndSelect(const TSynSearchEngine &engine, TSynSearchOptions options, const Span *keptScope = nullptr);
     // Leaves the caret at the selection's start or end, with nothing selected.
     virtual void collapseSelection(bool toStart);
 
@@ -154,8 +169,12 @@ struct TSynSearchResult
 // Searches ASearch from the caret (or the whole scope) in the given direction, without
 // wrapping around; replaces, with or without prompting, when the options ask for it.
 // A replace-all is applied as one undoable change built in a single pass over the text.
+// keptScope, with ssoSelectedOnly, goes on searching in the selection an earlier search began in
+// while the selection is what that search left: the scope is that span instead of the selection,
+// searched from the selection's end (backward: its start), or whole with ssoEntireScope.
 TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
-                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {});
+                               TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {},
+                               const TSynSearchTarget::Span *keptScope = nullptr);
 // The editor as a search target (UTF-16 offsets over the editor's UTF-8 document).
 std::unique_ptr<TSynSearchTarget> CreateSearchTarget(TSynEdit *editor);
 

@@ -18,6 +18,7 @@ private slots:
     void replaceAllMatchesTheStringResult();
     void repeatedEmptyMatchesStepThroughTheDocument_data();
     void repeatedEmptyMatchesStepThroughTheDocument();
+    void keptScopeCountsBytesAcrossMultiByteText();
 };
 
 void EditorSearchTest::repeatedEmptyMatchesStepThroughTheDocument_data()
@@ -179,6 +180,35 @@ void EditorSearchTest::replaceAllMatchesTheStringResult()
     QCOMPARE(int(e.SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, 0UL, at)), int(plain.m_caret));
     e.Undo();
     QCOMPARE(e.textUtf8View().toByteArray(), before);
+}
+
+// The editor keeps a scope in bytes: searches that go on in it, and a replace in it, stay inside it.
+void EditorSearchTest::keptScopeCountsBytesAcrossMultiByteText()
+{
+    const QString text = QString::fromUtf8("\xC3\xA4" "ab \xE2\x82\xAC" "ab \xF0\x9F\x98\x80" "ab \xC3\xB6" "ab");
+    TSynEdit e;
+    e.setText(text);
+    const long scopeStart = long(QString::fromUtf8("\xC3\xA4" "ab ").toUtf8().size());
+    const long scopeEnd = long(text.first(text.lastIndexOf(u' ')).toUtf8().size());
+    e.SendScintilla(QsciScintillaBase::SCI_SETSEL, scopeStart, scopeEnd);
+    const std::unique_ptr<TSynSearchTarget> target = CreateSearchTarget(&e);
+    const TSynSearchTarget::Span scope = target->selection();
+    QCOMPARE(scope.start, qsizetype(scopeStart));
+    QCOMPARE(target->length(), qsizetype(text.toUtf8().size()));
+    // The caret's column counts characters.
+    const auto columnAfter = [&] { return e.CaretX(); };
+    QCOMPARE(SearchReplace(*target, "ab", QString(), ssoSelectedOnly | ssoEntireScope, false, {}, &scope).count, 1);
+    QCOMPARE(columnAfter(), 8);
+    QCOMPARE(SearchReplace(*target, "ab", QString(), ssoSelectedOnly, false, {}, &scope).count, 1);
+    QCOMPARE(columnAfter(), 12);
+    QCOMPARE(SearchReplace(*target, "ab", QString(), ssoSelectedOnly, false, {}, &scope).count, 0);
+    QCOMPARE(SearchReplace(*target, "ab", QString(), ssoSelectedOnly | ssoBackwards, false, {}, &scope).count, 1);
+    QCOMPARE(columnAfter(), 6);
+    QCOMPARE(e.SelText(), QStringLiteral("ab"));
+    const TSynSearchResult r = SearchReplace(*target, "ab", "x", ssoReplace | ssoReplaceAll | ssoSelectedOnly
+                                             | ssoEntireScope, false, {}, &scope);
+    QCOMPARE(r.count, 2);
+    QCOMPARE(e.text(), QString::fromUtf8("\xC3\xA4" "ab \xE2\x82\xAC" "x \xF0\x9F\x98\x80" "x \xC3\xB6" "ab"));
 }
 
 QTEST_MAIN(EditorSearchTest)

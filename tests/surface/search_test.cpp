@@ -38,6 +38,8 @@ private slots:
     void promptAnswers_data();
     void promptAnswers();
     void findPrevAfterReplaceOnlySearches();
+    void selectedTextOnlyStepsThroughTheSelection_data();
+    void selectedTextOnlyStepsThroughTheSelection();
     void invalidRegexShowsErrorWithoutBeep();
     void typedTextConfirmedWithEnterAndEscapeCancels_data();
     void typedTextConfirmedWithEnterAndEscapeCancels();
@@ -372,6 +374,75 @@ void SearchTest::findPrevAfterReplaceOnlySearches()
     QVERIFY(m_questions.isEmpty());
     QCOMPARE(sel(t), QStringLiteral("a-a-[a]"));
     QCOMPARE(t.m_edits, 0);
+}
+
+// Steps "action=state": the document after each action, ! in front when the action beeped. Actions:
+// find and findBack (the dialog, Selected text only, whole scope), next and prev (F3, Shift+F3),
+// select (the user selects what the state shows), replace (the dialog, ab by cd, Yes to all).
+void SearchTest::selectedTextOnlyStepsThroughTheSelection_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+    const QString start = QStringLiteral("xx [ab ab ab] ab");
+    QTest::newRow("F3 to the selection's end, then stays") << start << QStringList{
+        "find=xx [ab] ab ab ab", "next=xx ab [ab] ab ab", "next=xx ab ab [ab] ab", "next=!xx ab ab ab| ab",
+        "next=!xx ab ab ab| ab", "prev=xx ab ab [ab] ab"};
+    QTest::newRow("Shift+F3 to the selection's start, then stays") << start << QStringList{
+        "findBack=xx ab ab [ab] ab", "prev=xx ab [ab] ab ab", "prev=xx [ab] ab ab ab", "prev=!xx |ab ab ab ab",
+        "prev=!xx |ab ab ab ab", "next=xx [ab] ab ab ab"};
+    QTest::newRow("turning back passes over the match") << start << QStringList{
+        "find=xx [ab] ab ab ab", "next=xx ab [ab] ab ab", "prev=xx [ab] ab ab ab", "next=xx ab [ab] ab ab"};
+    QTest::newRow("a selection of the user's begins anew") << start << QStringList{
+        "find=xx [ab] ab ab ab", "select=xx ab [ab ab ab]", "next=xx ab [ab] ab ab", "next=xx ab ab [ab] ab",
+        "next=xx ab ab ab [ab]", "next=!xx ab ab ab ab|"};
+    QTest::newRow("nothing selected: the whole text from the caret") << start << QStringList{
+        "find=xx [ab] ab ab ab", "select=xx ab| ab ab ab", "next=xx ab [ab] ab ab", "next=xx ab ab [ab] ab",
+        "next=xx ab ab ab [ab]"};
+    QTest::newRow("replace after F3 covers the selection") << start << QStringList{
+        "find=xx [ab] ab ab ab", "next=xx ab [ab] ab ab", "replace=xx cd cd cd| ab"};
+}
+
+void SearchTest::selectedTextOnlyStepsThroughTheSelection()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+    const auto place = [](FakeSearchTarget &t, const QString &marked) {
+        const qsizetype open = marked.indexOf(u'[');
+        const qsizetype caret = marked.indexOf(u'|');
+        if (open >= 0)
+            t.setSelection(open, marked.indexOf(u']') - 1, marked.indexOf(u']') - 1);
+        else
+            t.setSelection(caret, caret, caret);
+    };
+    FakeSearchTarget t(QString(start).remove(u'[').remove(u']'));
+    place(t, start);
+    searchIn(t);
+    for (const QString &step : steps) {
+        const QString action = step.section(u'=', 0, 0);
+        QString expected = step.section(u'=', 1);
+        const bool beeps = expected.startsWith(u'!');
+        expected.remove(u'!');
+        const int beepsBefore = m_beeps;
+        if (action == QLatin1String("find") || action == QLatin1String("findBack") || action == QLatin1String("replace")) {
+            m_fill = [&](TTextSearchDialog *d) {
+                d->setSearchText(QStringLiteral("ab"));
+                d->setSearchInSelectionOnly(true);
+                d->setSearchBackwards(action == QLatin1String("findBack"));
+                if (auto *r = qobject_cast<TTextReplaceDialog *>(d))
+                    r->setReplaceText(QStringLiteral("cd"));
+            };
+            m_promptAnswers = {TConfirmReplaceDialog::mrYesToAll};
+            action == QLatin1String("replace") ? m_search->ExecReplace() : m_search->ExecFind();
+        } else if (action == QLatin1String("next")) {
+            m_search->ExecFindNext();
+        } else if (action == QLatin1String("prev")) {
+            m_search->ExecFindPrev();
+        } else {
+            place(t, expected);
+        }
+        QVERIFY2(sel(t) == expected, qPrintable(step + QStringLiteral(" gave ") + sel(t)));
+        QVERIFY2((m_beeps > beepsBefore) == beeps, qPrintable(step));
+    }
 }
 
 void SearchTest::invalidRegexShowsErrorWithoutBeep()
