@@ -149,6 +149,8 @@ void TChildForm::setupEditor(TSynEdit *editor)
     editor->setOptions(SynDefaultEditorOptions());
     editor->setBookmarkGlyphsVisible(false);
     editor->setFrameStyle(QFrame::NoFrame);
+    // The editor holds LF breaks; the document writes CR LF between lines.
+    editor->setLineBreakMark(QStringLiteral("CR LF"));
 
     connect(editor, &TSynEdit::focusReceived, this, [this, editor] { EditorEnter(editor); });
     connect(editor, &TSynEdit::statusChanged, this, &TChildForm::DoChanged);

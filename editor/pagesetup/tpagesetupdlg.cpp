@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -58,6 +60,7 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
             UpdateCommands();
     });
     buildStorage();
+    fitMarginEdits();
     // The design size, or more where this machine's fonts need it.
     resize(QSize(632, 397).expandedTo(minimumSizeHint()));
     CentreOnScreen(this);
@@ -136,7 +139,12 @@ QWidget *TPageSetupDlg::buildHeaderFooterPage()
         // Each command has a picture: its first letter on a tile, as the ribbon draws a command
         // without a picture of its own; the caption shows as the tip.
         a->setIcon(TRibbonGroup::fallbackIcon(QLatin1String(hint), 16));
-        connect(a, &QAction::triggered, this, std::move(run));
+        // The commands act on the edit that has the focus, and give it back: typing goes on there.
+        connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+            run();
+            if (Editor && isVisible())
+                Editor->setFocus(Qt::OtherFocusReason);
+        });
         bar->addAction(a);
         m_commands.append(a);
     };
@@ -284,6 +292,31 @@ QAction *TPageSetupDlg::command(const QString &name) const
         if (a->objectName() == name)
             return a;
     return nullptr;
+}
+
+// Room for every digit of a margin as ShowMargins writes it (15 significant digits: half a
+// millimetre in inches is 0.0196850393700787), so that no number shows cut off.
+void TPageSetupDlg::fitMarginEdits()
+{
+    for (QLineEdit *e : marginEdits()) {
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        option.state |= QStyle::State_Sunken;
+        const QMargins margins = e->textMargins();
+        // The edit keeps two pixels beside the text on each side, and one for the caret.
+        const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000000000000")) + 5
+                         + margins.left() + margins.right();
+        const QSize size(text, e->sizeHint().height());
+        e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, e).width());
+    }
+}
+
+void TPageSetupDlg::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitMarginEdits();
 }
 
 void TPageSetupDlg::showEvent(QShowEvent *event)

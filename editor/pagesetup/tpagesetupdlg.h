@@ -60,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,6 +70,7 @@ private:
     QWidget *buildPart(const QString &title, bool footer);
     void buildStorage();
     QList<QLineEdit *> marginEdits() const;
+    void fitMarginEdits();
     QList<QTextEdit *> richEdits() const;
     // The paragraph alignment of a header or footer part.
     Qt::Alignment partAlignment(const QTextEdit *edit) const;

@@ -74,6 +74,11 @@ public:
     // ---- Options and modes
     TSynEditorOptions Options() const { return m_options; }
     void setOptions(TSynEditorOptions options);
+    // How the special characters show line ends: empty, the control's own marks for the characters
+    // it holds; otherwise this text at the end of every line that has a break (for a text written
+    // with other breaks than the control holds).
+    QString LineBreakMark() const { return m_lineBreakMark; }
+    void setLineBreakMark(const QString &mark);
     TSynSelectionMode SelectionMode() const { return m_selectionMode; }
     void setSelectionMode(TSynSelectionMode mode);
     void setColumnSelection(bool column) { setSelectionMode(column ? smColumn : smNormal); }
@@ -233,6 +238,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     friend class TSynUserAction;
@@ -241,6 +247,7 @@ private:
     void onUpdateUi(int updated);
     void onSavePoint();
     void markLines(int firstLine, int count);
+    void paintLineBreakMarks();
     // The marker numbers of modified and of saved lines in this view's document.
     int modifiedMark() const;
     int savedMark() const;
@@ -329,6 +336,7 @@ private:
     bool m_bookmarkGlyphsVisible = false;
     bool m_bookmarkKeys = true;
     QList<QPixmap> m_bookmarkImages;
+    QString m_lineBreakMark;
 
     int m_userDepth = 0;     // > 0 while a user action runs in this editor
     int m_silentDepth = 0;   // > 0 while the text is changed without change events or marks

@@ -7,6 +7,7 @@
 #endif
 
 #include <QApplication>
+#include <QPainter>
 
 using namespace SynEditDetail;
 
@@ -32,7 +33,7 @@ void TSynEdit::applyOptions(TSynEditorOptions changed)
     if (changed & eoShowSpecialChars) {
         const bool show = o & eoShowSpecialChars;
         SendScintilla(SCI_SETVIEWWS, show ? long(SCWS_VISIBLEALWAYS) : long(SCWS_INVISIBLE));
-        SendScintilla(SCI_SETVIEWEOL, show ? 1L : 0L);
+        SendScintilla(SCI_SETVIEWEOL, show && m_lineBreakMark.isEmpty() ? 1L : 0L);
     }
     if (changed & eoSmartTabDelete)
         setBackspaceUnindents(o & eoSmartTabDelete);
@@ -54,6 +55,56 @@ void TSynEdit::applyOptions(TSynEditorOptions changed)
         const bool track = o & (eoHideShowScrollbars | eoAutoSizeMaxScrollWidth);
         SendScintilla(SCI_SETSCROLLWIDTHTRACKING, track ? 1L : 0L);
         SendScintilla(SCI_SETSCROLLWIDTH, track ? 1L : long(qMax(1, m_maxScrollWidth)));
+    }
+}
+
+void TSynEdit::setLineBreakMark(const QString &mark)
+{
+    m_lineBreakMark = mark;
+    applyOptions(eoShowSpecialChars);
+    viewport()->update();
+}
+
+void TSynEdit::paintEvent(QPaintEvent *e)
+{
+    QsciScintilla::paintEvent(e);
+    if ((m_options & eoShowSpecialChars) && !m_lineBreakMark.isEmpty())
+        paintLineBreakMarks();
+}
+
+// The mark of each line end shown, as the control draws its own: the text in the background colour
+// on a block of the text colour, right after the line's last character.
+void TSynEdit::paintLineBreakMarks()
+{
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long firstShown = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, firstShown);
+    const long last = qMin(lines - 2, SendScintilla(SCI_DOCLINEFROMVISIBLE, firstShown + SendScintilla(SCI_LINESONSCREEN) + 1));
+    if (last < first)
+        return;
+    long textLeft = 0;
+    for (int m = 0; m < 5; ++m)
+        textLeft += SendScintilla(SCI_GETMARGINWIDTHN, m);
+    QFont font = m_editorFont;
+    font.setPointSizeF(pointSizeOf(m_editorFont, 10.0));
+    font.setBold(false);
+    font.setItalic(false);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(m_lineBreakMark) + 4;
+    QPainter p(viewport());
+    p.setClipRect(QRect(int(textLeft), 0, viewport()->width() - int(textLeft), viewport()->height()));
+    p.setFont(font);
+    for (long line = first; line <= last; ++line) {
+        if (!SendScintilla(SCI_GETLINEVISIBLE, line))
+            continue;
+        const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+        const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, end));
+        const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, end));
+        const int height = int(SendScintilla(SCI_TEXTHEIGHT, line));
+        const QRect block(x + 1, y + 1, width, qMax(1, height - 2));
+        p.fillRect(block, m_editorFontColor);
+        p.setPen(m_editorColor);
+        p.drawText(block, Qt::AlignCenter, m_lineBreakMark);
     }
 }
 

@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(bytesOf(path), saved);
     }
 
+    // The special characters show at each line end the break the document writes (CR LF), also for
+    // a file read with LF breaks: the same as where the editor holds a CR LF itself.
+    void specialCharactersShowTheBreaksWritten()
+    {
+        TChildForm doc;
+        doc.OpenFile(put("lf.txt", "ab\ncd\n"));
+        doc.resize(400, 200);
+        doc.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&doc));
+        TSynEdit *e = doc.Editor;
+        const int textLeft = int(e->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 0L));
+        const auto textArea = [&] {
+            e->setCaretXY(1, 3);
+            const QImage all = e->viewport()->grab().toImage();
+            return all.copy(textLeft, 0, all.width() - textLeft, all.height());
+        };
+        const QImage hidden = textArea();
+        e->setOptions(e->Options() | eoShowSpecialChars);
+        const QImage shown = textArea();
+        QVERIFY(shown != hidden);
+        e->setText(QStringLiteral("ab\r\ncd\r\n"));
+        QCOMPARE(textArea(), shown);
+        QCOMPARE(doc.SplitEditor->LineBreakMark(), e->LineBreakMark());
+    }
+
     void missingFileGivesEmptyNamedDocument()
     {
         const QString path = m_dir.filePath("not-there.log");

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -680,6 +681,73 @@ private slots:
         emit dlg.CBUnits->activated(1);
         QVERIFY(dlg.EditTop->hasFocus());
         QCOMPARE(m_seam.messages.size(), 1);
+        dlg.hide();
+    }
+
+    // Every margin shows whole, in every unit: showing its end scrolls nothing out of view.
+    void marginsShowEveryDigit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("mm") << 0;
+        QTest::newRow("cm") << 1;
+        QTest::newRow("inches, as 0.0196850393700787") << 2;
+        QTest::newRow("thousandths of inches") << 3;
+    }
+    void marginsShowEveryDigit()
+    {
+        QFETCH(int, unit);
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        print.Margins().setUnitSystem(unit);
+        dlg.SetValues(print);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.CBUnits->setFocus(); // no caret blinks in the margins
+        for (QLineEdit *e : {dlg.EditLeft, dlg.EditRight, dlg.EditTop, dlg.EditBottom, dlg.EditGutter, dlg.EditHeader,
+                             dlg.EditFooter, dlg.EditHFInternalMargin, dlg.EditLeftHFTextIndent,
+                             dlg.EditRightHFTextIndent}) {
+            e->home(false);
+            const QImage start = e->grab().toImage();
+            e->end(false);
+            QVERIFY2(e->grab().toImage() == start, qPrintable(e->objectName() + QLatin1Char(' ') + e->text()));
+        }
+        dlg.hide();
+    }
+
+    // The toolbar's commands leave the focus in the edit they act on: typing goes on there.
+    void typingGoesOnAfterACommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("page number") << "PageNumCmd" << "a$PAGENUM$b";
+        QTest::newRow("page count") << "PagesCmd" << "a$PAGECOUNT$b";
+        QTest::newRow("time") << "TimeCmd" << "a$TIME$b";
+        QTest::newRow("date") << "DateCmd" << "a$DATE$b";
+        QTest::newRow("title") << "TitleCmd" << "a$TITLE$b";
+        QTest::newRow("bold") << "BoldCmd" << "ab";
+        QTest::newRow("font, cancelled") << "FontCmd" << "ab";
+    }
+    void typingGoesOnAfterACommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        TPageSetupDlg dlg;
+        TSynEditPrint print;
+        dlg.SetValues(print);
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.PageControl->setCurrentIndex(1);
+        QTest::mouseClick(dlg.REFooterCenter->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), dlg.REFooterCenter);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+        auto *bar = dlg.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        QVERIFY(bar);
+        QWidget *button = bar->widgetForAction(dlg.command(command));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+        QCOMPARE(dlg.REFooterCenter->toPlainText(), text);
         dlg.hide();
     }
 
