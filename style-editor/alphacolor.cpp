@@ -21,10 +21,10 @@ TColor AlphaColorToColor(quint32 alphaColor)
     return TColor((blue << 16) | (green << 8) | red);
 }
 
-quint32 DialogAlphaColor(quint32 shown, quint32 pickedRgb)
+quint32 DialogAlphaColor(quint32 shown, quint32 pickedRgb, bool chosen)
 {
     pickedRgb &= 0xFFFFFFu;
-    if (pickedRgb == (shown & 0xFFFFFFu))
+    if (!chosen && pickedRgb == (shown & 0xFFFFFFu))
         return shown;
     return 0xFF000000u | pickedRgb;
 }

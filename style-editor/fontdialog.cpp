@@ -9,10 +9,14 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 
 namespace {
@@ -53,6 +57,19 @@ QIcon swatch(TColor color)
     p.setPen(Qt::gray);
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     return QIcon(pm);
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 // The chooser works in points; the font keeps its height in pixels of this screen.
@@ -138,6 +155,11 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     shown.setStyleName(closestFace(shown.family(), shown));
     m_chooser->setCurrentFont(shown);
     m_shown = m_chooser->currentFont();
+    // The chooser's sample is its one text field inside a group.
+    for (QLineEdit *e : m_chooser->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QGroupBox *>(e->parentWidget()))
+            m_sample = e;
+    }
 
     m_color = new QComboBox(this);
     m_color->setObjectName(QStringLiteral("cbColor"));
@@ -146,6 +168,8 @@ FontDialog::FontDialog(const TFont &font, QWidget *parent) : QDialog(parent)
     m_color->addItem(tr("More Colors..."), MoreColorsData);
     setColor(font.Color());
     connect(m_color, &QComboBox::activated, this, &FontDialog::colorChosen);
+    connect(m_color, &QComboBox::currentIndexChanged, this, &FontDialog::showColorInSample);
+    showColorInSample();
 
     m_charset = new QComboBox(this);
     m_charset->setObjectName(QStringLiteral("cbCharset"));
@@ -194,6 +218,23 @@ void FontDialog::setColor(TColor color)
     }
     m_color->setCurrentIndex(index);
     m_lastColorIndex = index;
+}
+
+void FontDialog::showColorInSample()
+{
+    const int color = m_color->currentData().toInt();
+    if (!m_sample || color == MoreColorsData)
+        return;
+    const QColor text = ColorToQColor(TColor(color));
+    // A colour that would fade into the skin's field (white on white, yellow on white) shows on
+    // black or white instead.
+    QColor field = m_chooser->palette().color(QPalette::Base);
+    if (contrast(text, field) < 3)
+        field = contrast(text, Qt::black) > contrast(text, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette palette = m_sample->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, field);
+    m_sample->setPalette(palette);
 }
 
 void FontDialog::setCharset(quint8 charset)

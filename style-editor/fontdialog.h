@@ -25,6 +25,8 @@ public:
     QFontDialog *fontChooser() const { return m_chooser; }
     QComboBox *colorBox() const { return m_color; }
     QComboBox *charsetBox() const { return m_charset; }
+    // The chooser's sample text, drawn in the chosen colour.
+    QWidget *sample() const { return m_sample; }
 
     // Selects a colour, adding it to the list when it is none of the named ones.
     void setColor(TColor color);
@@ -35,11 +37,13 @@ protected:
 
 private:
     void colorChosen(int index);
+    void showColorInSample();
 
     TFont m_start;
     QFont m_shown;  // the chooser's font right after it was set from the starting font
     QFontDialog *m_chooser = nullptr;
     QComboBox *m_color = nullptr;
     QComboBox *m_charset = nullptr;
+    QWidget *m_sample = nullptr;
     int m_lastColorIndex = 0;
 };

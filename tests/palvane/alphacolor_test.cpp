@@ -1,6 +1,11 @@
 #include "style-editor/alphacolor.h"
 
+#include "platform/ui/dialogseam.h"
+#include "style-editor/colordialogseam.h"
+
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 
 class AlphaColorTest : public QObject
@@ -14,6 +19,8 @@ private slots:
     void systemColourBecomesFixed();
     void dialogAnswer_data();
     void dialogAnswer();
+    void typedInTheDialog_data();
+    void typedInTheDialog();
 };
 
 void AlphaColorTest::toDialog_data()
@@ -80,6 +87,48 @@ void AlphaColorTest::dialogAnswer()
     QFETCH(quint32, picked);
     QFETCH(TColor, color);
     QCOMPARE(AlphaColorToColor(DialogAlphaColor(shown, picked)), color);
+}
+
+// The colour dialog itself: "no colour" shows as black, and black typed there is black.
+void AlphaColorTest::typedInTheDialog_data()
+{
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QString>("typed"); // empty: confirmed as shown
+    QTest::addColumn<TColor>("result");
+    QTest::newRow("none kept stays none") << clNone << "" << clNone;
+    QTest::newRow("black typed for none is black") << clNone << "#000000" << clBlack;
+    QTest::newRow("red typed for none") << clNone << "#ff0000" << clRed;
+    QTest::newRow("#254C86 kept") << TColor(0x864C25) << "" << TColor(0x864C25);
+    QTest::newRow("black typed for #254C86") << TColor(0x864C25) << "#000000" << clBlack;
+}
+
+void AlphaColorTest::typedInTheDialog()
+{
+    QFETCH(TColor, color);
+    QFETCH(QString, typed);
+    QFETCH(TColor, result);
+    DialogSeam::setExecHandler([&](QDialog *d) {
+        d->show();
+        if (!typed.isEmpty()) {
+            // The dialog's one text field that holds the colour's name.
+            QLineEdit *name = nullptr;
+            for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
+                if (e->text().startsWith(u'#'))
+                    name = e;
+            }
+            if (!name)
+                return int(QDialog::Rejected);
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+        }
+        d->done(QDialog::Accepted);
+        return int(QDialog::Accepted);
+    });
+    quint32 alpha = ColorToAlphaColor(color);
+    const bool confirmed = ColorDialogSeam::execute(nullptr, alpha);
+    DialogSeam::setExecHandler({});
+    QVERIFY(confirmed);
+    QCOMPARE(AlphaColorToColor(alpha), result);
 }
 
 QTEST_MAIN(AlphaColorTest)

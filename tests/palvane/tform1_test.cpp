@@ -53,6 +53,8 @@ private slots:
     void skinChoice();
     void fontDialog_data();
     void fontDialog();
+    void fontDialogSampleShowsTheColor_data();
+    void fontDialogSampleShowsTheColor();
     void systemColorsIgnoreSkin();
 
 private:
@@ -594,6 +596,45 @@ void TForm1Test::fontDialog()
     QCOMPARE(font.Color(), expected.Color());
     QCOMPARE(font.Charset(), expected.Charset());
     QCOMPARE(m_form->editor()->EditorFontColor(), ColorToQColor(expected.Color()));
+}
+
+void TForm1Test::fontDialogSampleShowsTheColor_data()
+{
+    QTest::addColumn<TColor>("start");
+    QTest::addColumn<QString>("chosen"); // a named colour of the list, or empty
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("the font's colour") << clRed << "" << QColor(Qt::red);
+    QTest::newRow("a colour chosen in the list") << clRed << "Blue" << QColor(Qt::blue);
+    QTest::newRow("a colour of no name") << TColor(0x00C000) << "" << QColor(0, 0xC0, 0);
+}
+
+void TForm1Test::fontDialogSampleShowsTheColor()
+{
+    QFETCH(TColor, start);
+    QFETCH(QString, chosen);
+    QFETCH(QColor, shown);
+    TFont font;
+    font.setName(QStringLiteral("DejaVu Sans"));
+    font.setHeight(-24);
+    font.setColor(start);
+    FontDialog dialog(font);
+    if (!chosen.isEmpty())
+        dialog.colorBox()->setCurrentIndex(dialog.colorBox()->findText(chosen));
+    QWidget *sample = dialog.sample();
+    QVERIFY(sample);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Some of the sample's letters are drawn in the colour itself.
+    const QImage image = sample->grab().toImage();
+    int inColor = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            inColor += qAbs(c.red() - shown.red()) + qAbs(c.green() - shown.green()) + qAbs(c.blue() - shown.blue()) < 40;
+        }
+    }
+    QVERIFY2(inColor > 0, qPrintable(shown.name()));
+    dialog.hide();
 }
 
 void TForm1Test::systemColorsIgnoreSkin()
