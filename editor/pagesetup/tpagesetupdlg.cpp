@@ -60,7 +60,6 @@ TPageSetupDlg::TPageSetupDlg(QWidget *parent)
             UpdateCommands();
     });
     buildStorage();
-    fitMarginEdits();
     // The design size, or more where this machine's fonts need it.
     resize(QSize(632, 397).expandedTo(minimumSizeHint()));
     CentreOnScreen(this);
@@ -93,6 +92,7 @@ QWidget *TPageSetupDlg::buildMarginsPage()
     auto *form2 = new QFormLayout;
     auto edit = [&](QFormLayout *column, QLineEdit *&e, const char *name, const char *label) {
         e = named(new QLineEdit(page), name);
+        fitMarginEdit(e);
         column->addRow(QLatin1String(label), e);
     };
     edit(form1, EditLeft, "EditLeft", "Left:");
@@ -296,27 +296,29 @@ QAction *TPageSetupDlg::command(const QString &name) const
 
 // Room for every digit of a margin as ShowMargins writes it (15 significant digits: half a
 // millimetre in inches is 0.0196850393700787), so that no number shows cut off.
-void TPageSetupDlg::fitMarginEdits()
+void TPageSetupDlg::fitMarginEdit(QLineEdit *e)
 {
-    for (QLineEdit *e : marginEdits()) {
-        QStyleOptionFrame option;
-        option.initFrom(e);
-        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
-        option.state |= QStyle::State_Sunken;
-        const QMargins margins = e->textMargins();
-        // The edit keeps two pixels beside the text on each side, and one for the caret.
-        const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000000000000")) + 5
-                         + margins.left() + margins.right();
-        const QSize size(text, e->sizeHint().height());
-        e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, e).width());
-    }
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins margins = e->textMargins();
+    // The edit keeps two pixels beside the text on each side, and one for the caret.
+    const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000000000000")) + 5 + margins.left()
+                     + margins.right();
+    const QSize size(text, e->sizeHint().height());
+    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, e).width());
 }
 
 void TPageSetupDlg::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitMarginEdits();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        for (QLineEdit *e : marginEdits()) {
+            if (e)
+                fitMarginEdit(e);
+        }
+    }
 }
 
 void TPageSetupDlg::showEvent(QShowEvent *event)

@@ -70,7 +70,7 @@ private:
     QWidget *buildPart(const QString &title, bool footer);
     void buildStorage();
     QList<QLineEdit *> marginEdits() const;
-    void fitMarginEdits();
+    static void fitMarginEdit(QLineEdit *edit);
     QList<QTextEdit *> richEdits() const;
     // The paragraph alignment of a header or footer part.
     Qt::Alignment partAlignment(const QTextEdit *edit) const;
