@@ -95,14 +95,15 @@ void TDocumentSearch::ExecSearchReplace(bool AReplace, bool ABackwards)
     if (!target)
         return;
     const TSynSearchTarget::Span selection = target->selection();
-    const bool goesOn = s.LastSearchSelectionOnly && m_kept && m_kept->left == selection
-                        && m_kept->length == target->length();
-    if (!goesOn)
-        m_kept.reset();
-    if (s.LastSearchSelectionOnly && !goesOn) {
-        // Without a selection the whole text is searched, and the match found must not become the next scope.
-        m_kept = KeptScope{selection.start != selection.end ? selection : TSynSearchTarget::Span{0, target->length()},
-                           {}, -1};
+    const qsizetype length = target->length();
+    // A replace without "Selected text only" starts at the caret, taking in the match selected there.
+    const bool goesOn = m_kept && m_kept->inSelection == s.LastSearchSelectionOnly && m_kept->left == selection
+                        && m_kept->length == length && (s.LastSearchSelectionOnly || !AReplace);
+    if (!goesOn) {
+        // Without a selection to keep to, the whole text: the match found must not become the next scope.
+        const bool ownScope = s.LastSearchSelectionOnly && selection.start != selection.end;
+        m_kept = KeptScope{ownScope ? selection : TSynSearchTarget::Span{0, length}, {}, -1,
+                           s.LastSearchSelectionOnly};
     }
     const TSynSearchResult result = SearchReplace(
         *target, s.LastSearchText, s.LastReplaceText, searchOptions(AReplace, ABackwards), s.LastSearchRegex,

@@ -47,15 +47,16 @@ private:
     std::unique_ptr<TSynSearchTarget> currentTarget() const;
     QPoint matchScreenPos(int line, int column, int &lineHeight) const;
 
-    // A search in the selection goes on in the selection it began in (the whole text when nothing
-    // was selected), from match to match, while the document shows what the last such search left
-    // (its match, or the caret where nothing more was found) and has kept its length; a selection of
-    // the user's begins a new scope.
+    // F3 and Shift+F3 go on from match to match, past the one selected, in either direction, while
+    // the document shows what the last search left (its match, or the caret where nothing more was
+    // found) and has kept its length. A search in the selection keeps to the selection it began in
+    // (the whole text when nothing was selected); a selection of the user's begins anew.
     struct KeptScope
     {
         TSynSearchTarget::Span scope;
         TSynSearchTarget::Span left;
         qsizetype length = -1;
+        bool inSelection = false;
     };
     std::optional<KeptScope> m_kept;
 

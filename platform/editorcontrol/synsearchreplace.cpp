@@ -20,7 +20,7 @@ bool isWordChar(QChar c)
 
 // The part of a text of the given length that a search covers: the selection when searching in it,
 // otherwise from the caret in the search's direction or, for the entire scope, all of it. A kept
-// scope replaces the selection, and the search goes on past the selection (the match found last).
+// scope takes the place of both, and the search goes on past the selection (the match found last).
 void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizetype caret,
                  TSynSearchOptions options, const TSynSearchTarget::Span *kept, qsizetype &from, qsizetype &to)
 {
@@ -28,7 +28,7 @@ void searchScope(qsizetype length, qsizetype selStart, qsizetype selEnd, qsizety
     to = length;
     selStart = std::clamp<qsizetype>(selStart, 0, length);
     selEnd = std::clamp<qsizetype>(selEnd, selStart, length);
-    if ((options & ssoSelectedOnly) && kept) {
+    if (kept) {
         from = std::clamp<qsizetype>(kept->start, 0, length);
         to = std::clamp<qsizetype>(kept->end, from, length);
         if (options & ssoEntireScope)
@@ -56,8 +56,8 @@ bool skipsEmptyAtCaret(qsizetype selStart, qsizetype selEnd, TSynSearchOptions o
 {
     if (options & ssoEntireScope)
         return false;
-    if (options & ssoSelectedOnly)
-        return kept || selStart == selEnd;
+    if ((options & ssoSelectedOnly) && !kept)
+        return selStart == selEnd;
     return true;
 }
 

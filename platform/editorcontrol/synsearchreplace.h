@@ -169,8 +169,8 @@ struct TSynSearchResult
 // Searches ASearch from the caret (or the whole scope) in the given direction, without
 // wrapping around; replaces, with or without prompting, when the options ask for it.
 // A replace-all is applied as one undoable change built in a single pass over the text.
-// keptScope, with ssoSelectedOnly, goes on searching in the selection an earlier search began in
-// while the selection is what that search left: the scope is that span instead of the selection,
+// keptScope goes on from what an earlier search left selected (its match): the scope is that span
+// (the selection that search began in, or the whole text) instead of the selection or the caret,
 // searched from the selection's end (backward: its start), or whole with ssoEntireScope.
 TSynSearchResult SearchReplace(TSynSearchTarget &target, const QString &ASearch, const QString &AReplace,
                                TSynSearchOptions options, bool regex, const TSynReplacePrompt &prompt = {},

@@ -377,7 +377,8 @@ void SearchTest::findPrevAfterReplaceOnlySearches()
 }
 
 // Steps "action=state": the document after each action, ! in front when the action beeped. Actions:
-// find and findBack (the dialog, Selected text only, whole scope), next and prev (F3, Shift+F3),
+// find and findBack (the dialog, Selected text only, whole scope; findAll without Selected text
+// only), next and prev (F3, Shift+F3),
 // select (the user selects what the state shows), replace (the dialog, ab by cd, Yes to all).
 void SearchTest::selectedTextOnlyStepsThroughTheSelection_data()
 {
@@ -400,6 +401,9 @@ void SearchTest::selectedTextOnlyStepsThroughTheSelection_data()
         "next=xx ab ab ab [ab]"};
     QTest::newRow("replace after F3 covers the selection") << start << QStringList{
         "find=xx [ab] ab ab ab", "next=xx ab [ab] ab ab", "replace=xx cd cd cd| ab"};
+    QTest::newRow("whole text: turning back passes over the match") << start << QStringList{
+        "findAll=xx [ab] ab ab ab", "next=xx ab [ab] ab ab", "prev=xx [ab] ab ab ab", "prev=!xx |ab ab ab ab",
+        "next=xx [ab] ab ab ab", "next=xx ab [ab] ab ab"};
 }
 
 void SearchTest::selectedTextOnlyStepsThroughTheSelection()
@@ -423,10 +427,10 @@ void SearchTest::selectedTextOnlyStepsThroughTheSelection()
         const bool beeps = expected.startsWith(u'!');
         expected.remove(u'!');
         const int beepsBefore = m_beeps;
-        if (action == QLatin1String("find") || action == QLatin1String("findBack") || action == QLatin1String("replace")) {
+        if (action.startsWith(QLatin1String("find")) || action == QLatin1String("replace")) {
             m_fill = [&](TTextSearchDialog *d) {
                 d->setSearchText(QStringLiteral("ab"));
-                d->setSearchInSelectionOnly(true);
+                d->setSearchInSelectionOnly(action != QLatin1String("findAll"));
                 d->setSearchBackwards(action == QLatin1String("findBack"));
                 if (auto *r = qobject_cast<TTextReplaceDialog *>(d))
                     r->setReplaceText(QStringLiteral("cd"));
