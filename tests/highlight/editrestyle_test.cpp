@@ -1,3 +1,5 @@
+#include "tests/highlighters/goldenfixtures.h"
+
 #include "platform/lexer/tsynlexeradapter.h"
 #include "styles/highlight/languages/highlighterfactory.h"
 
@@ -50,28 +52,11 @@ void EditRestyleTest::editsMatchFreshStyling_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("views");
     QTest::addColumn<bool>("unheardEdits");
-    const char *rows[][2] = {
-        {"TSynCppSyn", "cpp.cpp"},          {"TSynCppSyn", "cpp-raw.cpp"},
-        {"TSynJScriptSyn", "js.js"},        {"TSynJScriptSyn", "js-nesting.js"},
-        {"TSynRubySyn", "ruby.rb"},         {"TSynRubySyn", "ruby-interp.rb"},
-        {"TSynUNIXShellScriptSyn", "sh.sh"}, {"TSynUNIXShellScriptSyn", "sh-nesting.sh"},
-        {"TSynUNIXShellScriptSyn", "sh-real.sh"},
-        {"TSynPerlSyn", "perl.pl"},         {"TSynPerlSyn", "perl-quotelike.pl"},
-        {"TSynPerlSyn", "perl-real.pl"},
-        {"TSynTclTkSyn", "tcl-escape.tcl"}, {"TSynSQLSyn", "sql-hash.sql"},
-        {"TSynPythonSyn", "python.py"},     {"TSynPasSyn", "pas.pas"},
-        {"TSynHTMLSyn", "html.html"},       {"TSynPHPSyn", "php.php"},
-        {"TSynXMLSyn", "xml.xml"},          {"TSynCSSyn", "cs.cs"},
-        {"TSynTeXSyn", "tex-verbatim.tex"}, {"TSynXMLSyn", "xml-dtd.xml"},
-        {"TSynCssSyn", "css-continued.css"},
-    };
-    const QStringList unheard = {QStringLiteral("cpp.cpp"), QStringLiteral("perl-real.pl"), QStringLiteral("html.html")};
-    for (const auto &r : rows) {
-        const QString className = QString::fromLatin1(r[0]), input = QString::fromLatin1(r[1]);
-        QTest::newRow(r[1]) << className << input << 1 << false;
-        QTest::addRow("%s, two views", r[1]) << className << input << 2 << false;
-        if (unheard.contains(input))
-            QTest::addRow("%s, unheard edits", r[1]) << className << input << 2 << true;
+    for (const GoldenFixture &f : ListGoldenFixtures()) {
+        const QByteArray input = f.input.toUtf8();
+        QTest::newRow(input.constData()) << f.className << f.input << 1 << false;
+        QTest::addRow("%s, two views", input.constData()) << f.className << f.input << 2 << false;
+        QTest::addRow("%s, unheard edits", input.constData()) << f.className << f.input << 2 << true;
     }
 }
 
@@ -83,7 +68,7 @@ void EditRestyleTest::editsMatchFreshStyling()
     QFETCH(bool, unheardEdits);
     std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
     QVERIFY(h);
-    QFile in(QStringLiteral(TARNEL_SOURCE_DIR "/tests/highlighters/data/input/") + input);
+    QFile in(GoldenDataDir() + QStringLiteral("/input/") + input);
     QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
     const QByteArray text = in.readAll();
 

@@ -1,5 +1,7 @@
+#include "goldenfixtures.h"
 #include "tokendump.h"
 
+#include "styles/highlight/languages/highlighterclasses.h"
 #include "styles/highlight/languages/highlighterfactory.h"
 #include "styles/highlight/tsynhighlighter.h"
 
@@ -10,7 +12,8 @@
 
 #include <memory>
 
-// Each highlighter against its sample: the token dump must equal the stored reference.
+// Every fixture of data/input, highlighted as the program picks it: the token dump must equal its
+// stored reference, and every highlighter has a sample among them.
 // TARNEL_REGEN_HIGHLIGHT_REFS=1 rewrites the references instead (scripts/regen-highlight-refs.sh).
 class HighlightGoldenTest : public QObject
 {
@@ -18,6 +21,7 @@ class HighlightGoldenTest : public QObject
 private slots:
     void golden_data();
     void golden();
+    void everyHighlighterHasItsSample();
 };
 
 void HighlightGoldenTest::golden_data()
@@ -26,60 +30,18 @@ void HighlightGoldenTest::golden_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<bool>("wholeSample"); // the sample of the language, not a fixture of a few constructs
-    QTest::newRow("TSynCppSyn") << QStringLiteral("TSynCppSyn") << QStringLiteral("cpp.cpp") << QStringLiteral("cpp") << true;
-    QTest::newRow("TSynEiffelSyn") << QStringLiteral("TSynEiffelSyn") << QStringLiteral("eiffel.e") << QStringLiteral("eiffel") << true;
-    QTest::newRow("TSynFortranSyn") << QStringLiteral("TSynFortranSyn") << QStringLiteral("fortran.for") << QStringLiteral("fortran") << true;
-    QTest::newRow("TSynGeneralSyn") << QStringLiteral("TSynGeneralSyn") << QStringLiteral("general.txt") << QStringLiteral("general") << true;
-    QTest::newRow("TSynJavaSyn") << QStringLiteral("TSynJavaSyn") << QStringLiteral("java.java") << QStringLiteral("java") << true;
-    QTest::newRow("TSynM3Syn") << QStringLiteral("TSynM3Syn") << QStringLiteral("m3.m3") << QStringLiteral("m3") << true;
-    QTest::newRow("TSynPasSyn") << QStringLiteral("TSynPasSyn") << QStringLiteral("pas.pas") << QStringLiteral("pas") << true;
-    QTest::newRow("TSynVBSyn") << QStringLiteral("TSynVBSyn") << QStringLiteral("vb.bas") << QStringLiteral("vb") << true;
-    QTest::newRow("TSynCobolSyn") << QStringLiteral("TSynCobolSyn") << QStringLiteral("cobol.cbl") << QStringLiteral("cobol") << true;
-    QTest::newRow("TSynCSSyn") << QStringLiteral("TSynCSSyn") << QStringLiteral("cs.cs") << QStringLiteral("cs") << true;
-    QTest::newRow("TSynCssSyn") << QStringLiteral("TSynCssSyn") << QStringLiteral("css.css") << QStringLiteral("css") << true;
-    QTest::newRow("TSynHTMLSyn") << QStringLiteral("TSynHTMLSyn") << QStringLiteral("html.html") << QStringLiteral("html") << true;
-    QTest::newRow("TSynJScriptSyn") << QStringLiteral("TSynJScriptSyn") << QStringLiteral("js.js") << QStringLiteral("js") << true;
-    QTest::newRow("TSynPHPSyn") << QStringLiteral("TSynPHPSyn") << QStringLiteral("php.php") << QStringLiteral("php") << true;
-    QTest::newRow("TSynVBScriptSyn") << QStringLiteral("TSynVBScriptSyn") << QStringLiteral("vbs.vbs") << QStringLiteral("vbs") << true;
-    QTest::newRow("TSynXMLSyn") << QStringLiteral("TSynXMLSyn") << QStringLiteral("xml.xml") << QStringLiteral("xml") << true;
-    QTest::newRow("TSynVrml97Syn") << QStringLiteral("TSynVrml97Syn") << QStringLiteral("vrml.wrl") << QStringLiteral("vrml") << true;
-    QTest::newRow("TSynAWKSyn") << QStringLiteral("TSynAWKSyn") << QStringLiteral("awk.awk") << QStringLiteral("awk") << true;
-    QTest::newRow("TSynBatSyn") << QStringLiteral("TSynBatSyn") << QStringLiteral("bat.bat") << QStringLiteral("bat") << true;
-    QTest::newRow("TSynKixSyn") << QStringLiteral("TSynKixSyn") << QStringLiteral("kix.kix") << QStringLiteral("kix") << true;
-    QTest::newRow("TSynPerlSyn") << QStringLiteral("TSynPerlSyn") << QStringLiteral("perl.pl") << QStringLiteral("perl") << true;
-    QTest::newRow("TSynPythonSyn") << QStringLiteral("TSynPythonSyn") << QStringLiteral("python.py") << QStringLiteral("python") << true;
-    QTest::newRow("TSynTclTkSyn") << QStringLiteral("TSynTclTkSyn") << QStringLiteral("tcl.tcl") << QStringLiteral("tcl") << true;
-    QTest::newRow("TSynGWScriptSyn") << QStringLiteral("TSynGWScriptSyn") << QStringLiteral("gws.gws") << QStringLiteral("gws") << true;
-    QTest::newRow("TSynRubySyn") << QStringLiteral("TSynRubySyn") << QStringLiteral("ruby.rb") << QStringLiteral("ruby") << true;
-    QTest::newRow("TSynUNIXShellScriptSyn") << QStringLiteral("TSynUNIXShellScriptSyn") << QStringLiteral("sh.sh") << QStringLiteral("sh") << true;
-    QTest::newRow("TSynCACSyn") << QStringLiteral("TSynCACSyn") << QStringLiteral("cac.prg") << QStringLiteral("cac") << true;
-    QTest::newRow("TSynCacheSyn") << QStringLiteral("TSynCacheSyn") << QStringLiteral("cache.mac") << QStringLiteral("cache") << true;
-    QTest::newRow("TSynSQLSyn") << QStringLiteral("TSynSQLSyn") << QStringLiteral("sql.sql") << QStringLiteral("sql") << true;
-    QTest::newRow("TSynSDDSyn") << QStringLiteral("TSynSDDSyn") << QStringLiteral("sdd.sdd") << QStringLiteral("sdd") << true;
-    QTest::newRow("TSynAsmSyn") << QStringLiteral("TSynAsmSyn") << QStringLiteral("asm.asm") << QStringLiteral("asm") << true;
-    QTest::newRow("TSynIniSyn") << QStringLiteral("TSynIniSyn") << QStringLiteral("ini.ini") << QStringLiteral("ini") << true;
-    QTest::newRow("TSynDfmSyn") << QStringLiteral("TSynDfmSyn") << QStringLiteral("dfm.dfm") << QStringLiteral("dfm") << true;
-    QTest::newRow("TSynTeXSyn") << QStringLiteral("TSynTeXSyn") << QStringLiteral("tex.tex") << QStringLiteral("tex") << true;
-    QTest::newRow("TSynCPMSyn") << QStringLiteral("TSynCPMSyn") << QStringLiteral("cpm.rdf") << QStringLiteral("cpm") << true;
-    QTest::newRow("TSynURISyn") << QStringLiteral("TSynURISyn") << QStringLiteral("uri.txt") << QStringLiteral("uri") << true;
-    // Constructs of real code where a string or comment ran on.
-    const char *fixtures[][3] = {
-        {"TSynUNIXShellScriptSyn", "sh-nesting.sh", "sh-nesting"},
-        {"TSynUNIXShellScriptSyn", "sh-real.sh", "sh-real"},
-        {"TSynPerlSyn", "perl-quotelike.pl", "perl-quotelike"},
-        {"TSynPerlSyn", "perl-real.pl", "perl-real"},
-        {"TSynTclTkSyn", "tcl-escape.tcl", "tcl-escape"},
-        {"TSynJScriptSyn", "js-nesting.js", "js-nesting"},
-        {"TSynSQLSyn", "sql-hash.sql", "sql-hash"},
-        {"TSynCppSyn", "cpp-raw.cpp", "cpp-raw"},
-        {"TSynRubySyn", "ruby-interp.rb", "ruby-interp"},
-        {"TSynTeXSyn", "tex-verbatim.tex", "tex-verbatim"},
-        {"TSynXMLSyn", "xml-dtd.xml", "xml-dtd"},
-        {"TSynXMLSyn", "dtd-sgml.dtd", "dtd-sgml"},
-        {"TSynCssSyn", "css-continued.css", "css-continued"},
-    };
-    for (const auto &f : fixtures)
-        QTest::newRow(f[2]) << QString::fromLatin1(f[0]) << QString::fromLatin1(f[1]) << QString::fromLatin1(f[2]) << false;
+    for (const GoldenFixture &f : ListGoldenFixtures())
+        QTest::newRow(qPrintable(f.input)) << f.className << f.input << f.reference << f.wholeSample;
+}
+
+void HighlightGoldenTest::everyHighlighterHasItsSample()
+{
+    QStringList sampled;
+    for (const GoldenFixture &f : ListGoldenFixtures())
+        if (f.wholeSample)
+            sampled << f.className;
+    for (const QString &className : HighlighterClassNames())
+        QVERIFY2(sampled.contains(className), qPrintable(className + QStringLiteral(" has no sample in data/input")));
 }
 
 void HighlightGoldenTest::golden()
@@ -89,9 +51,9 @@ void HighlightGoldenTest::golden()
     QFETCH(QString, reference);
     QFETCH(bool, wholeSample);
     std::unique_ptr<TSynCustomHighlighter> h(CreateHighlighter(className, nullptr));
-    QVERIFY(h);
+    QVERIFY2(h, qPrintable(input + QStringLiteral(": no highlighter for this name; see data/syntax.txt")));
 
-    QFile in(QStringLiteral(TARNEL_TEST_DATA "/input/") + input);
+    QFile in(GoldenDataDir() + QStringLiteral("/input/") + input);
     QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
     const QString actual = DumpTokens(*h, QString::fromUtf8(in.readAll()));
 
@@ -108,7 +70,7 @@ void HighlightGoldenTest::golden()
             QVERIFY2(actual.contains(QLatin1Char(' ') + a->Name() + QStringLiteral(" \"")),
                      qPrintable(a->Name() + QStringLiteral(" unused in ") + input));
 
-    const QString refPath = QStringLiteral(TARNEL_TEST_DATA "/reference/") + reference + QStringLiteral(".ref");
+    const QString refPath = GoldenDataDir() + QStringLiteral("/reference/") + reference + QStringLiteral(".ref");
     if (qEnvironmentVariableIntValue("TARNEL_REGEN_HIGHLIGHT_REFS") == 1) {
         QFile out(refPath);
         QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(refPath));
