@@ -95,6 +95,8 @@ void HighlightersTest::definitionErrors_data()
     QTest::newRow("nested to end of line") << "attr C\nregion ( EOL C nested" << "line 2: a nested region needs a closing text";
     QTest::newRow("nested to end of text") << "attr C\nregion ( EOF C nested" << "line 2: a region to the end of the text holds nothing";
     QTest::newRow("word region option") << "attr A\nwordregion asm end A after=x" << "line 2: bad wordregion option after=x";
+    QTest::newRow("option of another kind of rule") << "attr S\nregion \" \" S looseend" << "line 2: bad rule option looseend";
+    QTest::newRow("prefix option on a region") << "attr S\nregion ' ' S single=x" << "line 2: bad rule option single=x";
 }
 
 void HighlightersTest::definitionErrors()

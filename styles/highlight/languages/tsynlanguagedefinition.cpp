@@ -54,6 +54,93 @@ bool parseColor(const QString &text, TColor &color)
     return ok;
 }
 
+// Each kind of rule reads its own options; false: not an option of that kind.
+bool parseOption(const QString &o, TSynRuleOpening &at)
+{
+    if (o == QLatin1String("bol")) at.bol = true;
+    else if (o == QLatin1String("col0")) at.col0 = true;
+    else if (o == QLatin1String("word")) at.word = true;
+    else if (o == QLatin1String("wordstart")) at.wordStart = true;
+    else if (o == QLatin1String("wordnext")) at.wordNext = true;
+    else if (o.startsWith(QLatin1String("lead="))) { at.leadSet = true; at.lead = o.mid(5); }
+    else if (o == QLatin1String("afteroperator")) at.afterOperator = true;
+    else if (o == QLatin1String("argspace")) at.argSpace = true;
+    else if (o.startsWith(QLatin1String("nextnot=")) && o.size() > 8) at.nextNot = o.mid(8);
+    else if (o.startsWith(QLatin1String("then=")) && o.size() > 5) at.then = o.mid(5);
+    else if (o.startsWith(QLatin1String("notafter=")) && o.size() > 9) at.notAfter << o.mid(9);
+    else return false;
+    return true;
+}
+
+bool parseOption(const QString &o, TSynLineCommentOptions &c)
+{
+    if (o != QLatin1String("continued"))
+        return false;
+    c.continued = true;
+    return true;
+}
+
+bool parseOption(const QString &o, TSynRegionOptions &r)
+{
+    if (o == QLatin1String("doubled")) r.doubled = true;
+    else if (o == QLatin1String("multiline")) r.multiline = true;
+    else if (o == QLatin1String("nested")) r.nested = true;
+    else if (o == QLatin1String("closecol0")) r.closeCol0 = true;
+    else if (o == QLatin1String("twice")) r.twice = true;
+    else if (o == QLatin1String("charclass")) r.charClass = true;
+    else if (o == QLatin1String("softescape")) r.softEscape = true;
+    else if (o == QLatin1String("braced")) r.braced = true;
+    else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);
+    else if (o.startsWith(QLatin1String("code=")) && o.size() > 5
+             && (o.endsWith(QLatin1Char('{')) || o.endsWith(QLatin1Char('(')) || o.endsWith(QLatin1Char('['))))
+        r.code = o.mid(5);
+    else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
+    else return false;
+    return true;
+}
+
+bool parseOption(const QString &o, TSynPrefixOptions &p)
+{
+    if (o == QLatin1String("singleonly")) p.singleOnly = true;
+    else if (o.startsWith(QLatin1String("single="))) p.single = o.mid(7);
+    else if (o.startsWith(QLatin1String("suffix=")) && o.size() == 8) p.suffix = o[7];
+    else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) p.escape = o[7].unicode();
+    else return false;
+    return true;
+}
+
+bool parseOption(const QString &o, TSynHereDocOptions &h)
+{
+    if (o == QLatin1String("looseend")) h.looseEnd = true;
+    else if (o == QLatin1String("spaced")) h.spaced = true;
+    else if (o == QLatin1String("anyword")) h.anyWord = true;
+    else if (o == QLatin1String("spacedquote")) h.spacedQuote = true;
+    else if (o == QLatin1String("arith")) h.arith = true;
+    else return false;
+    return true;
+}
+
+bool parseOption(const QString &, std::monostate &)
+{
+    return false;
+}
+
+// The checks that tie a region's options together; an empty text when they hold.
+QString regionError(TSynRule::Kind kind, const TSynRegionOptions &r)
+{
+    if (r.toEnd && (r.nested || r.twice || !r.inner.isEmpty() || !r.code.isEmpty()))
+        return QStringLiteral("a region to the end of the text holds nothing");
+    if (r.softEscape && (kind != TSynRule::Region || !r.escape || r.close.size() != 1))
+        return QStringLiteral("softescape needs an escape and a closing character");
+    if (r.nested && r.close.isEmpty())
+        return QStringLiteral("a nested region needs a closing text");
+    if (!r.inner.isEmpty() && (kind != TSynRule::Region || r.close.isEmpty()))
+        return QStringLiteral("only a region with a closing text holds others");
+    if (!r.code.isEmpty() && !(kind == TSynRule::QuoteLike || (kind == TSynRule::Region && !r.close.isEmpty())))
+        return QStringLiteral("only a region with a closing text holds others");
+    return {};
+}
+
 } // namespace
 
 QSharedPointer<const TSynLanguageDefinition> TSynLanguageDefinition::load(const QString &path)
@@ -257,14 +344,25 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
     r.open = arg(1);
     if (r.open.isEmpty())
         return fail(QStringLiteral("rule without opening text"));
+    switch (r.kind) {
+    case TSynRule::LineComment: r.options = TSynLineCommentOptions{}; break;
+    case TSynRule::Region:
+    case TSynRule::QuoteLike:
+    case TSynRule::RawString: r.options = TSynRegionOptions{}; break;
+    case TSynRule::Prefix: r.options = TSynPrefixOptions{}; break;
+    case TSynRule::HereDoc: r.options = TSynHereDocOptions{}; break;
+    case TSynRule::Directive: r.opening.bol = true; break;
+    case TSynRule::CharCode: break;
+    }
+    TSynRegionOptions *region = std::get_if<TSynRegionOptions>(&r.options);
     int next = 2;
     if (r.kind == TSynRule::Region) {
-        r.close = arg(2);
-        if (r.close == QLatin1String("EOL")) {
-            r.close.clear();
-        } else if (r.close == QLatin1String("EOF")) {
-            r.close.clear();
-            r.toEnd = r.multiline = true;
+        region->close = arg(2);
+        if (region->close == QLatin1String("EOL")) {
+            region->close.clear();
+        } else if (region->close == QLatin1String("EOF")) {
+            region->close.clear();
+            region->toEnd = region->multiline = true;
         }
         next = 3;
     }
@@ -273,57 +371,26 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         return false;
     for (int i = next + 1; i < p.size(); ++i) {
         const QString o = arg(i);
-        if (o == QLatin1String("doubled")) r.doubled = true;
-        else if (o == QLatin1String("multiline")) r.multiline = true;
-        else if (o == QLatin1String("nested")) r.nested = true;
-        else if (o == QLatin1String("bol")) r.bol = true;
-        else if (o == QLatin1String("col0")) r.col0 = true;
-        else if (o == QLatin1String("closecol0")) r.closeCol0 = true;
-        else if (o == QLatin1String("word")) r.word = true;
-        else if (o == QLatin1String("wordstart")) r.wordStart = true;
-        else if (o.startsWith(QLatin1String("lead="))) { r.leadSet = true; r.lead = o.mid(5); }
-        else if (o == QLatin1String("looseend")) r.looseEnd = true;
-        else if (o == QLatin1String("afteroperator")) r.afterOperator = true;
-        else if (o == QLatin1String("twice")) r.twice = true;
-        else if (o == QLatin1String("spaced")) r.spaced = true;
-        else if (o == QLatin1String("anyword")) r.anyWord = true;
-        else if (o == QLatin1String("continued")) r.continued = true;
-        else if (o == QLatin1String("charclass")) r.charClass = true;
-        else if (o == QLatin1String("argspace")) r.argSpace = true;
-        else if (o == QLatin1String("spacedquote")) r.spacedQuote = true;
-        else if (o == QLatin1String("arith")) r.arith = true;
-        else if (o == QLatin1String("singleonly")) r.singleOnly = true;
-        else if (o == QLatin1String("wordnext")) r.wordNext = true;
-        else if (o == QLatin1String("softescape")) r.softEscape = true;
-        else if (o == QLatin1String("braced")) r.braced = true;
-        else if (o.startsWith(QLatin1String("nextnot=")) && o.size() > 8) r.nextNot = o.mid(8);
-        else if (o.startsWith(QLatin1String("then=")) && o.size() > 5) r.then = o.mid(5);
-        else if (o.startsWith(QLatin1String("notafter=")) && o.size() > 9) r.notAfter << o.mid(9);
-        else if (o.startsWith(QLatin1String("inner=")) && o.size() > 6) r.inner << o.mid(6);
-        else if (o.startsWith(QLatin1String("code=")) && (o.endsWith(QLatin1Char('{')) || o.endsWith(QLatin1Char('(')) || o.endsWith(QLatin1Char('['))) && o.size() > 5) r.code = o.mid(5);
-        else if (o.startsWith(QLatin1String("escape=")) && o.size() == 8) r.escape = o[7].unicode();
-        else if (o.startsWith(QLatin1String("single="))) r.single = o.mid(7);
-        else if (o.startsWith(QLatin1String("suffix=")) && o.size() == 8) r.suffix = o[7];
-        else if (o.startsWith(QLatin1String("delim="))) {
-            r.delimAttr = needAttr(o.mid(6), lineNo);
-            if (r.delimAttr < 0)
+        if (parseOption(o, r.opening) || std::visit([&](auto &options) { return parseOption(o, options); }, r.options))
+            continue;
+        if (r.kind == TSynRule::QuoteLike && o.startsWith(QLatin1String("suffix=")) && o.size() == 8) {
+            region->suffix = o[7];
+        } else if (region && o.startsWith(QLatin1String("delim="))) {
+            region->delimAttr = needAttr(o.mid(6), lineNo);
+            if (region->delimAttr < 0)
                 return false;
-        } else
+        } else {
             return fail(QStringLiteral("bad rule option ") + o);
+        }
     }
-    if (r.toEnd && (r.nested || r.twice || !r.inner.isEmpty() || !r.code.isEmpty()))
-        return fail(QStringLiteral("a region to the end of the text holds nothing"));
-    if (r.softEscape && (r.kind != TSynRule::Region || !r.escape || r.close.size() != 1))
-        return fail(QStringLiteral("softescape needs an escape and a closing character"));
-    if (r.nested && r.close.isEmpty())
-        return fail(QStringLiteral("a nested region needs a closing text"));
-    if (!r.inner.isEmpty() && (r.kind != TSynRule::Region || r.close.isEmpty()))
-        return fail(QStringLiteral("only a region with a closing text holds others"));
-    if (!r.code.isEmpty() && !(r.kind == TSynRule::QuoteLike || (r.kind == TSynRule::Region && !r.close.isEmpty())))
-        return fail(QStringLiteral("only a region with a closing text holds others"));
-    // Their end is known only once they open, so they may run over lines.
-    if (r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString)
-        r.multiline = true;
+    if (region) {
+        const QString error = regionError(r.kind, *region);
+        if (!error.isEmpty())
+            return fail(error);
+        // Their end is known only once they open, so they may run over lines.
+        if (r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString)
+            region->multiline = true;
+    }
     rules.append(r);
     return true;
 }

@@ -8,58 +8,92 @@
 #include <QStringList>
 #include <QVector>
 
-// One rule of a language definition: something that starts at a fixed text.
-struct TSynRule
+#include <variant>
+
+// Where a rule's opening text counts: the conditions every kind of rule may carry.
+struct TSynRuleOpening
 {
-    enum Kind : quint8 {
-        LineComment, // open .. end of line
-        Region,      // open .. close, maybe across lines, nested, with escapes
-        Prefix,      // open followed by word characters ($name, @name)
-        Directive,   // open at line start .. end of line, continued by a final backslash
-        CharCode,    // open followed by digits or $hex (#65, #$41)
-        HereDoc,     // open followed by an end word; the following lines up to it
-        QuoteLike,   // open is a word followed by a delimiter of its own choice (q{...}, s,a,b,)
-        RawString    // open, a delimiter word and "(", up to ")", that word and a quote (R"x(...)x")
-    };
-    Kind kind = Region;
-    QString open;
-    QString close;          // empty: the region ends with the line
-    int attr = -1;          // body
+    bool bol = false;       // only after blanks at the start of the line
+    bool col0 = false;      // only in the first column
+    bool word = false;      // open is a word: the next character must not be a word character
+    bool wordStart = false; // the character before must not be a word character
+    bool wordNext = false;  // the open must be followed by a letter (=head1, =doc)
+    bool leadSet = false;   // the character before must be a blank or one of lead (a shell word's start)
+    QString lead;
+    bool afterOperator = false; // only where an operand may start (a regular expression, not a division);
+                                // a here-document: not after a number or a closing bracket (1<<FLAG)
+    bool argSpace = false;  // afteroperator: after a word too, with a blank before and none after (puts /a/)
+    QString nextNot;        // the open does not count where one of these follows it (/**/ , #[)
+    QString then;           // the open counts only where blanks and one of these follow it (; # why)
+    QStringList notAfter;   // words after which the open does not count (class <<self)
+};
+
+// LineComment: open .. end of line.
+struct TSynLineCommentOptions
+{
+    bool continued = false; // a final backslash carries it over to the next line
+};
+
+// Region: open .. close, maybe across lines, nested, with escapes. QuoteLike (open is a word
+// followed by a delimiter of its own choice: q{...}, s,a,b,) and RawString (open, a delimiter
+// word and "(", up to ")", that word and a quote: R"x(...)x") go on as regions once open.
+struct TSynRegionOptions
+{
+    QString close;          // empty: the region ends with the line (QuoteLike, RawString: chosen when it opens)
     int delimAttr = -1;     // opening and closing text, -1 = body
     char16_t escape = 0;    // character that makes the next one literal
     bool doubled = false;   // a doubled close character stands for itself ('it''s')
     bool multiline = false; // an unclosed region carries over to the next line
     bool nested = false;    // open inside the region nests
-    bool bol = false;       // only after blanks at the start of the line
-    bool col0 = false;      // only in the first column
-    bool closeCol0 = false; // Region: the closing text counts only in the first column (=cut)
-    bool word = false;      // open is a word: the next character must not be a word character
-    bool wordStart = false; // the character before must not be a word character
-    bool leadSet = false;   // the character before must be a blank or one of lead (a shell word's start)
-    QString lead;
-    bool afterOperator = false; // only where an operand may start (a regular expression, not a division);
-                                // a here-document: not after a number or a closing bracket (1<<FLAG)
-    bool twice = false;         // Region: the close text ends it at its second occurrence (s/a/b/)
-    bool looseEnd = false;  // HereDoc: the end word may be indented and followed by other text (EOT;)
-    bool spaced = false;    // HereDoc: blanks may stand between open and the end word (<< EOF)
-    bool anyWord = false;   // HereDoc: the end word is any run of characters but blanks and ;&|()<> (<<=cut, <<!)
-    bool continued = false; // LineComment: a final backslash carries it over to the next line
-    bool charClass = false; // Region: a close text inside [...] does not end it (/[/]/)
-    bool toEnd = false;     // Region: no closing text, it runs to the end of the text (__END__)
-    bool argSpace = false;  // afteroperator: after a word too, with a blank before and none after (puts /a/)
-    bool spacedQuote = false; // HereDoc: blanks may stand before a quoted end word (<< "EOF")
-    bool arith = false;     // HereDoc: not inside (( )) or a let command, where << shifts
-    bool singleOnly = false; // Prefix: only one of single may follow (?a), an escape and its character
-    bool wordNext = false;  // the open must be followed by a letter (=head1, =doc)
-    bool braced = false;    // Region: inside braces (bracedepth) it ends at the brace that closes them
-    bool softEscape = false; // Region: escape quotes the close only where that balances the line ('O\'R' / 'C:\')
-    QString nextNot;        // the open does not count where one of these follows it (/**/ , #[)
-    QString then;           // the open counts only where blanks and one of these follow it (; # why)
-    QStringList notAfter;   // words after which the open does not count (class <<self)
-    QStringList inner;      // Region: open texts of other regions that nest inside it ("${x:-"a"}")
-    QString code;           // Region: opens code inside it up to the matching bracket (`a ${b} c`, "$(c)", "[c]")
-    QString single;         // Prefix: characters that may follow open alone ($?, $1)
-    QChar suffix;           // Prefix: a character that ends the name when it follows it (%NAME%)
+    bool closeCol0 = false; // the closing text counts only in the first column (=cut)
+    bool twice = false;     // the close text ends it at its second occurrence (s/a/b/)
+    bool charClass = false; // a close text inside [...] does not end it (/[/]/)
+    bool toEnd = false;     // no closing text, it runs to the end of the text (__END__)
+    bool braced = false;    // inside braces (bracedepth) it ends at the brace that closes them
+    bool softEscape = false; // escape quotes the close only where that balances the line ('O\'R' / 'C:\')
+    QStringList inner;      // open texts of other regions that nest inside it ("${x:-"a"}")
+    QString code;           // opens code inside it up to the matching bracket (`a ${b} c`, "$(c)", "[c]")
+    QChar suffix;           // QuoteLike: a character that follows the closing delimiter (q'[it's]')
+};
+
+// Prefix: open followed by word characters ($name, @name).
+struct TSynPrefixOptions
+{
+    QString single;          // characters that may follow open alone ($?, $1)
+    QChar suffix;            // a character that ends the name when it follows it (%NAME%)
+    bool singleOnly = false; // only one of single may follow (?a), or an escape and its character
+    char16_t escape = 0;     // singleonly: the escape that may come before that character
+};
+
+// HereDoc: open followed by an end word; the following lines up to it.
+struct TSynHereDocOptions
+{
+    bool looseEnd = false;    // the end word may be indented and followed by other text (EOT;)
+    bool spaced = false;      // blanks may stand between open and the end word (<< EOF)
+    bool anyWord = false;     // the end word is any run of characters but blanks and ;&|()<> (<<=cut, <<!)
+    bool spacedQuote = false; // blanks may stand before a quoted end word (<< "EOF")
+    bool arith = false;       // not inside (( )) or a let command, where << shifts
+};
+
+// One rule of a language definition: something that starts at a fixed text. Each kind owns its
+// options; Directive (open at line start .. end of line, continued by a final backslash) and
+// CharCode (open followed by digits or $hex: #65, #$41) have none.
+struct TSynRule
+{
+    enum Kind : quint8 { LineComment, Region, Prefix, Directive, CharCode, HereDoc, QuoteLike, RawString };
+    Kind kind = Region;
+    QString open;
+    int attr = -1; // body
+    TSynRuleOpening opening;
+    std::variant<std::monostate, TSynLineCommentOptions, TSynRegionOptions, TSynPrefixOptions, TSynHereDocOptions>
+        options;
+
+    bool isRegion() const { return kind == Region || kind == QuoteLike || kind == RawString; }
+    // The options of the kind; only for a rule of that kind.
+    const TSynRegionOptions &region() const { return *std::get_if<TSynRegionOptions>(&options); }
+    const TSynPrefixOptions &prefix() const { return *std::get_if<TSynPrefixOptions>(&options); }
+    const TSynHereDocOptions &hereDoc() const { return *std::get_if<TSynHereDocOptions>(&options); }
+    const TSynLineCommentOptions &lineComment() const { return *std::get_if<TSynLineCommentOptions>(&options); }
 };
 
 // A language as data: attributes with their default look, keyword sets, comment, string and
@@ -73,7 +107,7 @@ struct TSynRule
 //   identstart chars              identpart chars
 //   linecomment open Attr [options]
 //   region open close|EOL|EOF Attr [options]        prefix open Attr [single=chars] [suffix=c] [options]
-//   directive open Attr           charcode open Attr          heredoc open Attr [looseend] [spaced] [anyword]
+//   directive open Attr           charcode open Attr          heredoc open Attr [options]
 //   quotelike word Attr [options]               rawstring open Attr
 //   escapechar c Attr             (outside regions c and the character after it are one token)
 //   hex|octal|binary prefixes...  hexsuffix  zerooctal        stringprefix p1 p2 ...
@@ -83,9 +117,11 @@ struct TSynRule
 //   operatorwords Attr            (words of Attr are operators: an operand follows them, $a or /b/)
 //   bracedepth                    (braces are counted, for regions that end with them: braced)
 //   valuewords w1 w2 ...          (keywords that are values: an operator follows them, self / 2)
-// Rule options: escape=c doubled multiline nested bol col0 word wordstart afteroperator twice
-// delim=Attr charclass continued inner=open code=open lead=chars closecol0 argspace spacedquote
-// arith singleonly wordnext softescape braced nextnot=chars then=chars notafter=word suffix=c.
+// Options of where any rule opens: bol col0 word wordstart wordnext lead=chars afteroperator argspace
+// nextnot=chars then=chars notafter=word. Options of one kind of rule: linecomment continued;
+// region (and quotelike, rawstring) delim=Attr escape=c doubled multiline nested closecol0 twice
+// charclass braced softescape inner=open code=open, quotelike also suffix=c; prefix single=chars
+// suffix=c singleonly escape=c; heredoc looseend spaced anyword spacedquote arith.
 // Rules are tried in the order of the file.
 class TSynLanguageDefinition
 {

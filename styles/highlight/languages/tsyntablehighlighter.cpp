@@ -71,6 +71,14 @@ struct TSynTableHighlighter::Scan
     qsizetype prevStart = 0;
     qsizetype prevEnd = 0;
 
+    // The rule left open at the line's end (-1: none), with its nesting depth and closings to come.
+    void holdOpen(int rule, int ruleDepth, int ruleCloses)
+    {
+        openRule = rule;
+        depth = ruleDepth;
+        closes = ruleCloses;
+    }
+
     void push(qsizetype start, qsizetype end, int attrIndex)
     {
         if (end <= start)
@@ -103,7 +111,9 @@ TSynTableHighlighter::TSynTableHighlighter(const QString &definitionPath, QObjec
         const TSynRule &rule = m_def->rules[r];
         if (rule.kind == TSynRule::RawString && m_rawStringRule < 0)
             m_rawStringRule = r;
-        for (const QString &open : rule.inner)
+        if (rule.kind != TSynRule::Region)
+            continue;
+        for (const QString &open : rule.region().inner)
             for (int k = 0; k < m_def->rules.size(); ++k)
                 if (m_def->rules[k].kind == TSynRule::Region && m_def->rules[k].open == open) {
                     m_innerRules[r].append(k);
@@ -234,218 +244,276 @@ bool TSynTableHighlighter::softEscapes(Scan &s, qsizetype at) const
     return escaped || !plain;
 }
 
+// One line's reading of a region: the closing text it looks for and how far and how it got.
+struct TSynTableHighlighter::RegionRun
+{
+    QString close;     // the closing text
+    QString nestOpen;  // an opening text that nests: the region's own, or a quote-like's bracket
+    int depth = 0;     // nestings open
+    int closes = 1;    // closing texts still to come (s/a/b/)
+    qsizetype j = 0;   // where the region's text ends on this line
+    qsizetype commentFrom = -1; // s{a} # why: a comment before the second part
+    bool closed = false;
+    bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
+    bool cutShort = false;   // ended by the brace that closes the braces around it
+    bool enterCode = false;  // code opens inside it at j
+    int enter = -1;          // the rule of a region that opens inside it at j
+};
+
 void TSynTableHighlighter::continueRegion(Scan &s, int ruleIndex, int depth, int closes) const
 {
-    const QStringView line = s.line.first(s.n);
-    const bool caseless = m_def->caseless;
     for (;;) {
         const TSynRule &r = m_def->rules[ruleIndex];
         // A region nested in another is drawn as the outermost one: ${x:-"a"} in a string is string.
-        int attr = r.attr, delimAttr = r.delimAttr;
+        int attr = r.attr, delimAttr = r.region().delimAttr;
         for (qsizetype k = s.frames.size() - 1; k >= 0 && s.frames[k].kind == Frame::Resume; --k) {
-            attr = m_def->rules[s.frames[k].rule].attr;
-            delimAttr = m_def->rules[s.frames[k].rule].delimAttr;
+            const TSynRule &outer = m_def->rules[s.frames[k].rule];
+            attr = outer.attr;
+            delimAttr = outer.region().delimAttr;
         }
-        if (r.toEnd) {
+        if (r.region().toEnd) {
             s.push(s.i, s.n, attr);
             s.i = s.n;
-            s.openRule = ruleIndex;
-            s.depth = 0;
-            s.closes = 1;
+            s.holdOpen(ruleIndex, 0, 1);
             return;
         }
-        const bool ownClose = r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString;
-        QString close = ownClose ? s.dynClose : r.close;
-        QString nestOpen = r.nested ? r.open : QString();
-        if (r.kind == TSynRule::QuoteLike && close.size() == 1 && kCloseBrackets.contains(close[0]))
-            nestOpen = kOpenBrackets[kCloseBrackets.indexOf(close[0])];
-        if (close.isEmpty()) {
-            s.push(s.i, s.n, attr);
-            s.i = s.n;
-            closes = 0;
-        }
-        qsizetype j = s.i;
-        bool closed = false;
-        qsizetype commentFrom = -1; // s{a} # why: a comment before the second part
-        if (close == kAwaitDelimiter) {
-            while (j < s.n && isSpace(line[j].unicode()))
-                ++j;
-            if (j < s.n && line[j] == QLatin1Char('#') && m_def->commentAttr >= 0) {
-                commentFrom = j;
-                j = s.n;
-            } else if (j < s.n && isWordChar(line[j].unicode())) {
-                close.clear();
-                closed = true;
-            } else if (j < s.n) {
-                const qsizetype b = kOpenBrackets.indexOf(line[j]);
-                close = b >= 0 ? QString(kCloseBrackets[b]) : QString(line[j]);
-                nestOpen = b >= 0 ? QString(line[j]) : QString();
-                s.dynClose = close;
-                ++j;
-            }
-        }
-        bool escapedEnd = false; // a final escape character carries the region over (C string continuation)
-        bool cutShort = false;   // ended by the brace that closes the braces around it
-        const bool braced = r.braced && s.brackets > 0;
-        bool inClass = false;
-        bool enterCode = false;
-        int enter = -1;
-        while (j < s.n && !close.isEmpty() && !closed) {
-            const char16_t c = line[j].unicode();
-            if (r.escape && c == r.escape && !(r.softEscape && j + 1 < s.n && line[j + 1] == close[0] && !softEscapes(s, j))) {
-                escapedEnd = j + 1 == s.n;
-                j += 2;
-                continue;
-            }
-            if (inClass) {
-                inClass = c != ']';
-                ++j;
-                continue;
-            }
-            if (r.charClass && c == '[') {
-                inClass = true;
-                ++j;
-                continue;
-            }
-            if (s.frames.size() < kMaxFrames) {
-                if (!r.code.isEmpty() && matchAt(line, j, r.code, caseless)) {
-                    enterCode = true;
-                    break;
-                }
-                for (int k : m_innerRules[ruleIndex])
-                    if (matchAt(line, j, m_def->rules[k].open, caseless)) {
-                        enter = k;
-                        break;
-                    }
-                if (enter >= 0)
-                    break;
-            }
-            if (braced && (c == '{' || c == '}')) {
-                // {puts "a}: braces pair up whatever the quotes, so the string ends with its braces.
-                if (c == '{' || depth > 0) {
-                    depth = c == '{' ? qMin(depth + 1, 255) : depth - 1;
-                } else {
-                    closed = cutShort = true;
-                    break;
-                }
-                ++j;
-                continue;
-            }
-            if (!nestOpen.isEmpty() && matchAt(line, j, nestOpen, caseless)) {
-                depth = qMin(depth + 1, 255);
-                j += nestOpen.size();
-                continue;
-            }
-            if ((c == close[0].unicode() || caseless) && (!r.closeCol0 || j == s.from) && matchAt(line, j, close, caseless)) {
-                if (r.doubled && matchAt(line, j + close.size(), close, caseless)) {
-                    j += 2 * close.size();
-                    continue;
-                }
-                j += close.size();
-                if (depth > 0 && !braced) {
-                    --depth;
-                    continue;
-                }
-                if (--closes > 0) {
-                    if (!nestOpen.isEmpty()) {
-                        // s{a}{b}, s{a} /b/: the second part brings its own delimiters.
-                        qsizetype k = j;
-                        while (k < s.n && isSpace(line[k].unicode()))
-                            ++k;
-                        if (k >= s.n || (line[k] == QLatin1Char('#') && m_def->commentAttr >= 0)) {
-                            close = kAwaitDelimiter.toString();
-                            s.dynClose = close;
-                            if (k < s.n)
-                                commentFrom = k;
-                            j = s.n;
-                            break;
-                        }
-                        if (isWordChar(line[k].unicode())) {
-                            closed = true;
-                            break;
-                        }
-                        const qsizetype b = kOpenBrackets.indexOf(line[k]);
-                        close = b >= 0 ? QString(kCloseBrackets[b]) : QString(line[k]);
-                        nestOpen = b >= 0 ? QString(line[k]) : QString();
-                        s.dynClose = close;
-                        j = k + 1;
-                    }
-                    continue;
-                }
-                closed = true;
-                break;
-            }
-            ++j;
-        }
-        j = qMin(j, s.n);
-        if (enterCode || enter >= 0) {
-            s.push(s.i, j, attr);
-            Frame f;
-            f.kind = enterCode ? Frame::Code : Frame::Resume;
-            f.rule = ruleIndex;
-            f.depth = depth;
-            f.closes = closes;
-            f.close = s.dynClose;
-            s.frames.append(f);
-            if (enterCode) {
-                s.push(j, j + r.code.size(), r.delimAttr >= 0 ? r.delimAttr : m_def->symbolAttr);
-                s.i = j + r.code.size();
-                s.openRule = -1;
-                s.depth = 0;
-                s.closes = 1;
+        RegionRun run = startRegionLine(s, r, depth, closes, attr);
+        scanRegionBody(s, ruleIndex, run);
+        run.j = qMin(run.j, s.n);
+        if (run.enterCode || run.enter >= 0) {
+            if (enterNested(s, ruleIndex, run, attr, delimAttr))
                 return;
-            }
-            const TSynRule &in = m_def->rules[enter];
-            s.push(j, j + in.open.size(), delimAttr >= 0 ? delimAttr : attr);
-            s.i = j + in.open.size();
-            ruleIndex = enter;
+            ruleIndex = run.enter;
             depth = 0;
-            closes = in.twice ? 2 : 1;
+            closes = m_def->rules[ruleIndex].region().twice ? 2 : 1;
             continue;
         }
-        if (commentFrom >= 0) {
-            s.push(s.i, commentFrom, attr);
-            s.push(commentFrom, s.n, m_def->commentAttr);
-        } else if (closed && delimAttr >= 0 && !close.isEmpty() && !cutShort) {
-            s.push(s.i, j - close.size(), attr);
-            s.push(j - close.size(), j, delimAttr);
-        } else {
-            s.push(s.i, j, attr);
-        }
-        s.i = j;
-        if (!closed && (r.multiline || escapedEnd) && closes > 0) {
-            s.openRule = ruleIndex;
-            s.depth = depth;
-            s.closes = closes;
+        pushRegionText(s, run, attr, delimAttr);
+        if (!run.closed && (r.region().multiline || run.escapedEnd) && run.closes > 0) {
+            s.holdOpen(ruleIndex, run.depth, run.closes);
             return;
         }
         s.dynClose.clear();
-        s.openRule = -1;
-        s.depth = 0;
-        s.closes = 1;
+        s.holdOpen(-1, 0, 1);
         // The region around a nested one goes on after it; at the end of the line only one that
         // runs over lines stays open.
-        bool resume = false;
-        while (!s.frames.isEmpty() && s.frames.last().kind == Frame::Resume) {
-            const Frame f = s.frames.takeLast();
-            if (closed || m_def->rules[f.rule].multiline) {
-                s.dynClose = f.close;
-                ruleIndex = f.rule;
-                depth = f.depth;
-                closes = f.closes;
-                resume = true;
-                break;
-            }
-        }
-        if (!resume)
+        if (!resumeOuter(s, run.closed, ruleIndex, depth, closes))
             return;
-        if (!closed) {
-            s.openRule = ruleIndex;
-            s.depth = depth;
-            s.closes = closes;
+        if (!run.closed) {
+            s.holdOpen(ruleIndex, depth, closes);
             return;
         }
     }
+}
+
+TSynTableHighlighter::RegionRun TSynTableHighlighter::startRegionLine(Scan &s, const TSynRule &r, int depth,
+                                                                      int closes, int attr) const
+{
+    RegionRun run;
+    run.depth = depth;
+    run.closes = closes;
+    const bool ownClose = r.kind == TSynRule::QuoteLike || r.kind == TSynRule::RawString;
+    run.close = ownClose ? s.dynClose : r.region().close;
+    if (r.region().nested)
+        run.nestOpen = r.open;
+    if (r.kind == TSynRule::QuoteLike && run.close.size() == 1 && kCloseBrackets.contains(run.close[0]))
+        run.nestOpen = kOpenBrackets[kCloseBrackets.indexOf(run.close[0])];
+    if (run.close.isEmpty()) {
+        s.push(s.i, s.n, attr);
+        s.i = s.n;
+        run.closes = 0;
+    }
+    run.j = s.i;
+    if (run.close == kAwaitDelimiter) {
+        qsizetype k = run.j;
+        switch (openSecondPart(s, k, run)) {
+        case SecondPart::Awaited:
+            run.j = s.n;
+            break;
+        case SecondPart::Word:
+            run.close.clear();
+            run.closed = true;
+            run.j = k;
+            break;
+        case SecondPart::Opened:
+            run.j = k;
+            break;
+        }
+    }
+    return run;
+}
+
+TSynTableHighlighter::SecondPart TSynTableHighlighter::openSecondPart(Scan &s, qsizetype &k, RegionRun &run) const
+{
+    // s{a}{b}, s{a} /b/, s{a}\n{b}: the second part brings its own delimiters after blanks; a word
+    // ends the region, and at the line's end or before a comment it is awaited on the next line.
+    const QStringView line = s.line.first(s.n);
+    while (k < s.n && isSpace(line[k].unicode()))
+        ++k;
+    if (k >= s.n || (line[k] == QLatin1Char('#') && m_def->commentAttr >= 0)) {
+        run.close = kAwaitDelimiter.toString();
+        s.dynClose = run.close;
+        if (k < s.n)
+            run.commentFrom = k;
+        return SecondPart::Awaited;
+    }
+    if (isWordChar(line[k].unicode()))
+        return SecondPart::Word;
+    const qsizetype b = kOpenBrackets.indexOf(line[k]);
+    run.close = b >= 0 ? QString(kCloseBrackets[b]) : QString(line[k]);
+    run.nestOpen = b >= 0 ? QString(line[k]) : QString();
+    s.dynClose = run.close;
+    ++k;
+    return SecondPart::Opened;
+}
+
+// Whether code (code=) or a region nested in it (inner=) opens inside a region at j.
+inline bool TSynTableHighlighter::nestedOpensAt(QStringView line, qsizetype j, const QString &code,
+                                               const QVector<int> &inner, RegionRun &run) const
+{
+    if (!code.isEmpty() && matchAt(line, j, code, m_def->caseless)) {
+        run.enterCode = true;
+        return true;
+    }
+    for (int k : inner)
+        if (matchAt(line, j, m_def->rules[k].open, m_def->caseless)) {
+            run.enter = k;
+            return true;
+        }
+    return false;
+}
+
+void TSynTableHighlighter::scanRegionBody(Scan &s, int ruleIndex, RegionRun &run) const
+{
+    const TSynRegionOptions &o = m_def->rules[ruleIndex].region();
+    const QStringView line = s.line.first(s.n);
+    const bool caseless = m_def->caseless;
+    const bool braced = o.braced && s.brackets > 0;
+    const QVector<int> &inner = m_innerRules[ruleIndex];
+    const bool mayNest = !o.code.isEmpty() || !inner.isEmpty();
+    bool inClass = false;
+    qsizetype j = run.j;
+    while (j < s.n && !run.close.isEmpty() && !run.closed) {
+        const char16_t c = line[j].unicode();
+        if (o.escape && c == o.escape
+            && !(o.softEscape && j + 1 < s.n && line[j + 1] == run.close[0] && !softEscapes(s, j))) {
+            run.escapedEnd = j + 1 == s.n;
+            j += 2;
+            continue;
+        }
+        if (inClass) {
+            inClass = c != ']';
+            ++j;
+            continue;
+        }
+        if (o.charClass && c == '[') {
+            inClass = true;
+            ++j;
+            continue;
+        }
+        if (mayNest && s.frames.size() < kMaxFrames && nestedOpensAt(line, j, o.code, inner, run))
+            break;
+        if (braced && (c == '{' || c == '}')) {
+            // {puts "a}: braces pair up whatever the quotes, so the string ends with its braces.
+            if (c == '{' || run.depth > 0) {
+                run.depth = c == '{' ? qMin(run.depth + 1, 255) : run.depth - 1;
+            } else {
+                run.closed = run.cutShort = true;
+                break;
+            }
+            ++j;
+            continue;
+        }
+        if (!run.nestOpen.isEmpty() && matchAt(line, j, run.nestOpen, caseless)) {
+            run.depth = qMin(run.depth + 1, 255);
+            j += run.nestOpen.size();
+            continue;
+        }
+        if ((c == run.close[0].unicode() || caseless) && (!o.closeCol0 || j == s.from)
+            && matchAt(line, j, run.close, caseless)) {
+            if (o.doubled && matchAt(line, j + run.close.size(), run.close, caseless)) {
+                j += 2 * run.close.size();
+                continue;
+            }
+            j += run.close.size();
+            if (run.depth > 0 && !braced) {
+                --run.depth;
+                continue;
+            }
+            if (--run.closes > 0) {
+                if (!run.nestOpen.isEmpty()) {
+                    qsizetype k = j;
+                    const SecondPart part = openSecondPart(s, k, run);
+                    if (part == SecondPart::Awaited) {
+                        j = s.n;
+                        break;
+                    }
+                    if (part == SecondPart::Word) {
+                        run.closed = true;
+                        break;
+                    }
+                    j = k;
+                }
+                continue;
+            }
+            run.closed = true;
+            break;
+        }
+        ++j;
+    }
+    run.j = j;
+}
+
+bool TSynTableHighlighter::enterNested(Scan &s, int ruleIndex, const RegionRun &run, int attr, int delimAttr) const
+{
+    s.push(s.i, run.j, attr);
+    Frame f;
+    f.kind = run.enterCode ? Frame::Code : Frame::Resume;
+    f.rule = ruleIndex;
+    f.depth = run.depth;
+    f.closes = run.closes;
+    f.close = s.dynClose;
+    s.frames.append(f);
+    if (run.enterCode) {
+        const TSynRegionOptions &o = m_def->rules[ruleIndex].region();
+        s.push(run.j, run.j + o.code.size(), o.delimAttr >= 0 ? o.delimAttr : m_def->symbolAttr);
+        s.i = run.j + o.code.size();
+        s.holdOpen(-1, 0, 1);
+        return true;
+    }
+    const TSynRule &in = m_def->rules[run.enter];
+    s.push(run.j, run.j + in.open.size(), delimAttr >= 0 ? delimAttr : attr);
+    s.i = run.j + in.open.size();
+    return false;
+}
+
+void TSynTableHighlighter::pushRegionText(Scan &s, const RegionRun &run, int attr, int delimAttr) const
+{
+    if (run.commentFrom >= 0) {
+        s.push(s.i, run.commentFrom, attr);
+        s.push(run.commentFrom, s.n, m_def->commentAttr);
+    } else if (run.closed && delimAttr >= 0 && !run.close.isEmpty() && !run.cutShort) {
+        s.push(s.i, run.j - run.close.size(), attr);
+        s.push(run.j - run.close.size(), run.j, delimAttr);
+    } else {
+        s.push(s.i, run.j, attr);
+    }
+    s.i = run.j;
+}
+
+bool TSynTableHighlighter::resumeOuter(Scan &s, bool closed, int &ruleIndex, int &depth, int &closes) const
+{
+    while (!s.frames.isEmpty() && s.frames.last().kind == Frame::Resume) {
+        const Frame f = s.frames.takeLast();
+        if (closed || m_def->rules[f.rule].region().multiline) {
+            s.dynClose = f.close;
+            ruleIndex = f.rule;
+            depth = f.depth;
+            closes = f.closes;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TSynTableHighlighter::commentOpensAt(const Scan &s, qsizetype at) const
@@ -458,10 +526,10 @@ bool TSynTableHighlighter::commentOpensAt(const Scan &s, qsizetype at) const
         const TSynRule &rule = m_def->rules[r];
         const bool comment = rule.kind == TSynRule::LineComment
                              || (rule.kind == TSynRule::Region && rule.attr == m_def->commentAttr);
-        if (!comment || rule.bol || rule.col0 || !matchAt(line, at, rule.open, m_def->caseless))
+        if (!comment || rule.opening.bol || rule.opening.col0 || !matchAt(line, at, rule.open, m_def->caseless))
             continue;
         const qsizetype j = at + rule.open.size();
-        if (rule.word && j < s.n && isIdentPart(s.line[j].unicode()))
+        if (rule.opening.word && j < s.n && isIdentPart(s.line[j].unicode()))
             continue;
         return true;
     }
@@ -491,78 +559,23 @@ void TSynTableHighlighter::continueDirective(Scan &s, int ruleIndex) const
         }
     }
     s.push(s.i, s.n, m_def->rules[ruleIndex].attr);
-    qsizetype last = s.n - 1;
-    while (last >= s.i && isSpace(s.line[last].unicode()))
-        --last;
-    s.openRule = (last >= s.i && s.line[last] == QLatin1Char('\\')) ? ruleIndex : -1;
+    s.openRule = endsWithBackslash(s) ? ruleIndex : -1;
     s.i = s.n;
 }
 
 void TSynTableHighlighter::continueLineComment(Scan &s, int ruleIndex) const
 {
     s.push(s.i, s.n, m_def->rules[ruleIndex].attr);
-    qsizetype last = s.n - 1;
-    while (last >= s.i && isSpace(s.line[last].unicode()))
-        --last;
-    s.openRule = m_def->rules[ruleIndex].continued && last >= s.i && s.line[last] == QLatin1Char('\\') ? ruleIndex : -1;
+    s.openRule = m_def->rules[ruleIndex].lineComment().continued && endsWithBackslash(s) ? ruleIndex : -1;
     s.i = s.n;
 }
 
-bool TSynTableHighlighter::openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const
+bool TSynTableHighlighter::endsWithBackslash(const Scan &s)
 {
-    // q{...}, qw(...), s,a,b, tr[a][b]: any mark right after the word is the delimiter, but not
-    // where the word is a hash key ($h{s}, s => 1), a method (->s) or a name (x::s, -s file test).
-    if (j >= s.n)
-        return false;
-    if (isSpace(s.line[j].unicode())) {
-        // qw (a b): after blanks only a bracket opens it.
-        while (j < s.n && isSpace(s.line[j].unicode()))
-            ++j;
-        if (j >= s.n || !QStringView(u"([{").contains(s.line[j]))
-            return false;
-    }
-    const char16_t d = s.line[j].unicode();
-    if (isSpace(d) || isWordChar(d) || QChar::isSurrogate(d) || kCloseBrackets.contains(QChar(d))
-        || (d == '=' && j + 1 < s.n && (s.line[j + 1] == QLatin1Char('>') || s.line[j + 1] == QLatin1Char('=')))
-        || (d == ',' && j + 1 < s.n && s.line[j + 1] == QLatin1Char(' ')))
-        return false;
-    // m;a;x is a match, but s; and y; end a statement unless their delimiters follow.
-    if (d == ';' && s.line.mid(j + 1).count(QLatin1Char(';')) < (m_def->rules[ruleIndex].twice ? 2 : 1))
-        return false;
-    if (s.i > s.from) {
-        // $q{x}, %s, &y and *tr are names where the quote-like is a word; %(x) after *, & or - is not.
-        const char16_t before = s.line[s.i - 1].unicode();
-        const bool word = isWordChar(m_def->rules[ruleIndex].open[0].unicode());
-        if (isIdentPart(before) || (word && QStringView(u"->$@%&*:").contains(QChar(before))) || before == ':')
-            return false;
-    }
-    const qsizetype b = kOpenBrackets.indexOf(QChar(d));
-    s.dynClose = b >= 0 ? QString(kCloseBrackets[b]) : QString(QChar(d));
-    if (!m_def->rules[ruleIndex].suffix.isNull())
-        s.dynClose += m_def->rules[ruleIndex].suffix; // q'[it's]'
-    s.push(s.i, j + 1, m_def->rules[ruleIndex].attr);
-    s.i = j + 1;
-    continueRegion(s, ruleIndex, 0, m_def->rules[ruleIndex].twice ? 2 : 1);
-    return true;
-}
-
-bool TSynTableHighlighter::openRawString(Scan &s, int ruleIndex, qsizetype j) const
-{
-    // R"delim( ... )delim": up to 16 characters of delimiter, no blanks, brackets or backslash.
-    qsizetype k = j;
-    while (k < s.n && k - j <= 16 && s.line[k] != QLatin1Char('(')) {
-        const char16_t c = s.line[k].unicode();
-        if (isSpace(c) || c == ')' || c == '\\' || c == '"')
-            return false;
-        ++k;
-    }
-    if (k >= s.n || s.line[k] != QLatin1Char('(') || k - j > 16)
-        return false;
-    s.dynClose = QLatin1Char(')') + s.line.mid(j, k - j).toString() + QLatin1Char('"');
-    s.push(s.i, k + 1, m_def->rules[ruleIndex].attr);
-    s.i = k + 1;
-    continueRegion(s, ruleIndex, 0, 1);
-    return true;
+    qsizetype last = s.n - 1;
+    while (last >= s.i && isSpace(s.line[last].unicode()))
+        --last;
+    return last >= s.i && s.line[last] == QLatin1Char('\\');
 }
 
 bool TSynTableHighlighter::escapedAt(const Scan &s, qsizetype at) const
@@ -597,11 +610,11 @@ bool TSynTableHighlighter::operandHere(const Scan &s, const TSynRule &r) const
 {
     if (r.kind == TSynRule::HereDoc && afterValue(s))
         return false;
-    if (r.kind == TSynRule::HereDoc ? !r.argSpace : operandMayStart(s))
+    if (r.kind == TSynRule::HereDoc ? !r.opening.argSpace : operandMayStart(s))
         return true;
     if (r.kind == TSynRule::HereDoc && operandMayStart(s))
         return true;
-    if (!r.argSpace || s.prevAttr < 0)
+    if (!r.opening.argSpace || s.prevAttr < 0)
         return false;
     // A command's argument: puts <<EOS, split /,/, p %w(a) after a name, with a blank before
     // the opener and none after it; a + b, x / 2 and @v <<2 stay operators.
@@ -613,158 +626,256 @@ bool TSynTableHighlighter::operandHere(const Scan &s, const TSynRule &r) const
            && s.line[after] != QLatin1Char('='); // n /= 2
 }
 
-bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
+bool TSynTableHighlighter::opensHere(const Scan &s, const TSynRule &r) const
 {
-    const TSynRule &r = m_def->rules[ruleIndex];
-    const QStringView line = s.line.first(s.n);
-    if (r.col0 && s.i != s.from)
+    const TSynRuleOpening &at = r.opening;
+    if (at.col0 && s.i != s.from)
         return false;
-    if ((r.bol || r.kind == TSynRule::Directive) && s.i > s.firstNonSpace)
+    if (at.bol && s.i > s.firstNonSpace)
         return false;
-    if (r.kind == TSynRule::Directive && !m_directivesEnabled)
+    if (at.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
         return false;
-    if (r.wordStart && s.i > s.from && isIdentPart(s.line[s.i - 1].unicode()))
+    if (at.leadSet && s.i > s.from
+        && ((!isSpace(s.line[s.i - 1].unicode()) && !at.lead.contains(s.line[s.i - 1])) || escapedAt(s, s.i - 1)))
         return false;
-    if (r.leadSet && s.i > s.from
-        && ((!isSpace(s.line[s.i - 1].unicode()) && !r.lead.contains(s.line[s.i - 1])) || escapedAt(s, s.i - 1)))
+    if (!matchAt(s.line.first(s.n), s.i, r.open, m_def->caseless))
         return false;
-    if (!matchAt(line, s.i, r.open, m_def->caseless))
+    if (at.afterOperator && !operandHere(s, r))
         return false;
-    if (r.afterOperator && !operandHere(s, r))
+    const qsizetype j = s.i + r.open.size();
+    if (at.word && j < s.n && isIdentPart(s.line[j].unicode()))
         return false;
-    qsizetype j = s.i + r.open.size();
-    if (r.word && j < s.n && isIdentPart(s.line[j].unicode()))
+    if (!at.nextNot.isEmpty() && j < s.n && at.nextNot.contains(s.line[j]))
         return false;
-    if (!r.nextNot.isEmpty() && j < s.n && r.nextNot.contains(s.line[j]))
+    if (at.wordNext && (j >= s.n || !isAsciiLetter(s.line[j].unicode())))
         return false;
-    if (r.wordNext && (j >= s.n || !isAsciiLetter(s.line[j].unicode())))
-        return false;
-    if (!r.then.isEmpty()) {
+    if (!at.then.isEmpty()) {
         qsizetype k = j;
         while (k < s.n && isSpace(s.line[k].unicode()))
             ++k;
-        if (k >= s.n || !r.then.contains(s.line[k]))
+        if (k >= s.n || !at.then.contains(s.line[k]))
             return false;
     }
-    if (!r.notAfter.isEmpty() && s.prevAttr >= 0
-        && r.notAfter.contains(s.line.mid(s.prevStart, s.prevEnd - s.prevStart).toString()))
-        return false;
+    return at.notAfter.isEmpty() || s.prevAttr < 0
+           || !at.notAfter.contains(s.line.mid(s.prevStart, s.prevEnd - s.prevStart).toString());
+}
 
+bool TSynTableHighlighter::tryRule(Scan &s, int ruleIndex) const
+{
+    const TSynRule &r = m_def->rules[ruleIndex];
+    if (!opensHere(s, r))
+        return false;
+    const qsizetype j = s.i + r.open.size();
     switch (r.kind) {
     case TSynRule::LineComment:
         continueLineComment(s, ruleIndex);
         return true;
+    case TSynRule::Region:
+        return openRegion(s, ruleIndex, j);
     case TSynRule::QuoteLike:
         return openQuoteLike(s, ruleIndex, j);
     case TSynRule::RawString:
         return openRawString(s, ruleIndex, j);
-    case TSynRule::Region:
-        s.push(s.i, j, r.delimAttr >= 0 ? r.delimAttr : r.attr);
-        s.i = j;
-        continueRegion(s, ruleIndex, 0, r.twice ? 2 : 1);
-        return true;
     case TSynRule::Directive:
-        continueDirective(s, ruleIndex);
-        return true;
-    case TSynRule::Prefix: {
-        if (r.singleOnly) {
-            // ?a, ?", ?\n: one character (or an escape and its character) and no more.
-            if (j + 1 < s.n && r.escape && s.line[j] == QChar(r.escape))
-                j += 2;
-            else if (j < s.n && r.single.contains(s.line[j]))
-                ++j;
-            else
-                return false;
-        } else if (j < s.n && !r.single.isEmpty() && r.single.contains(s.line[j])) {
-            ++j;
-        } else {
-            while (j < s.n && isIdentPart(s.line[j].unicode()))
-                ++j;
-            if (j == s.i + r.open.size())
-                return false;
-            if (!r.suffix.isNull() && j < s.n && s.line[j] == r.suffix)
-                ++j;
-        }
-        s.push(s.i, j, r.attr);
-        s.i = j;
-        return true;
-    }
-    case TSynRule::CharCode: {
-        if (j < s.n && isDigit(s.line[j].unicode())) {
-            while (j < s.n && isDigit(s.line[j].unicode()))
-                ++j;
-        } else if (j + 1 < s.n && s.line[j] == QLatin1Char('$') && isHexDigit(s.line[j + 1].unicode())) {
-            ++j;
-            while (j < s.n && isHexDigit(s.line[j].unicode()))
-                ++j;
-        } else {
-            return false;
-        }
-        s.push(s.i, j, r.attr);
-        s.i = j;
-        return true;
-    }
-    case TSynRule::HereDoc: {
-        // <<< around a << opener is a here-string, not a here-document.
-        if ((j < s.n && s.line[j] == r.open.back()) || (s.i > s.from && s.line[s.i - 1] == r.open.front()))
-            return false;
-        if (r.arith && inArithmetic(s))
-            return false;
-        QChar flag = r.looseEnd ? QLatin1Char('+') : QLatin1Char('=');
-        if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
-            if (!r.looseEnd)
-                flag = QLatin1Char('~');
-            ++j;
-        }
-        qsizetype k = j;
-        while (k < s.n && s.line[k] == QLatin1Char(' '))
-            ++k;
-        QString word;
-        const bool quoted = k < s.n && (s.line[k] == QLatin1Char('\'') || s.line[k] == QLatin1Char('"')
-                                        || (s.line[k] == QLatin1Char('`') && !r.anyWord));
-        if (quoted && k != j && !r.spaced && !r.spacedQuote)
-            return false; // x << "text" appends
-        if (quoted) {
-            const QChar quote = s.line[k];
-            qsizetype e = k + 1;
-            while (e < s.n && s.line[e] != quote)
-                ++e;
-            if (e >= s.n || e == k + 1)
-                return false;
-            word = s.line.mid(k + 1, e - k - 1).toString();
-            j = e + 1;
-        } else {
-            if (r.spaced && k < s.n && s.line[k] == QLatin1Char('\\'))
-                ++k; // <<\EOF quotes the end word as well
-            if ((k != j && !r.spaced) || k >= s.n)
-                return false;
-            qsizetype e = k;
-            if (r.anyWord) {
-                // A shell word ends at a blank or an operator; <<2 and <<= 1 are shifts in arithmetic.
-                while (e < s.n && !isSpace(s.line[e].unicode()) && !QStringView(u";&|()<>\"'`").contains(s.line[e]))
-                    ++e;
-                if (e == k || isDigit(s.line[k].unicode()) || (e == k + 1 && s.line[k] == QLatin1Char('=')))
-                    return false;
-            } else {
-                if (!isIdentStart(s.line[k].unicode()))
-                    return false;
-                while (e < s.n && isIdentPart(s.line[e].unicode()))
-                    ++e;
-            }
-            word = s.line.mid(k, e - k).toString();
-            j = e;
-        }
-        s.push(s.i, j, r.attr);
-        s.i = j;
-        if (word.size() < 1024 && s.hereDocs.size() < 4096) {
-            if (!s.hereDocs.isEmpty())
-                s.hereDocs += kHereDocSeparator;
-            s.hereDocs += QString::number(ruleIndex) + flag + word;
-        }
-        return true;
-    }
+        return openDirective(s, ruleIndex);
+    case TSynRule::Prefix:
+        return openPrefix(s, r, j);
+    case TSynRule::CharCode:
+        return openCharCode(s, r, j);
+    case TSynRule::HereDoc:
+        return openHereDoc(s, ruleIndex, j);
     }
     return false;
+}
+
+bool TSynTableHighlighter::openRegion(Scan &s, int ruleIndex, qsizetype j) const
+{
+    const TSynRule &r = m_def->rules[ruleIndex];
+    const TSynRegionOptions &o = r.region();
+    s.push(s.i, j, o.delimAttr >= 0 ? o.delimAttr : r.attr);
+    s.i = j;
+    continueRegion(s, ruleIndex, 0, o.twice ? 2 : 1);
+    return true;
+}
+
+bool TSynTableHighlighter::openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const
+{
+    // q{...}, qw(...), s,a,b, tr[a][b]: any mark right after the word is the delimiter, but not
+    // where the word is a hash key ($h{s}, s => 1), a method (->s) or a name (x::s, -s file test).
+    const TSynRule &r = m_def->rules[ruleIndex];
+    const TSynRegionOptions &o = r.region();
+    if (j >= s.n)
+        return false;
+    if (isSpace(s.line[j].unicode())) {
+        // qw (a b): after blanks only a bracket opens it.
+        while (j < s.n && isSpace(s.line[j].unicode()))
+            ++j;
+        if (j >= s.n || !QStringView(u"([{").contains(s.line[j]))
+            return false;
+    }
+    const char16_t d = s.line[j].unicode();
+    if (isSpace(d) || isWordChar(d) || QChar::isSurrogate(d) || kCloseBrackets.contains(QChar(d))
+        || (d == '=' && j + 1 < s.n && (s.line[j + 1] == QLatin1Char('>') || s.line[j + 1] == QLatin1Char('=')))
+        || (d == ',' && j + 1 < s.n && s.line[j + 1] == QLatin1Char(' ')))
+        return false;
+    // m;a;x is a match, but s; and y; end a statement unless their delimiters follow.
+    if (d == ';' && s.line.mid(j + 1).count(QLatin1Char(';')) < (o.twice ? 2 : 1))
+        return false;
+    if (s.i > s.from) {
+        // $q{x}, %s, &y and *tr are names where the quote-like is a word; %(x) after *, & or - is not.
+        const char16_t before = s.line[s.i - 1].unicode();
+        const bool word = isWordChar(r.open[0].unicode());
+        if (isIdentPart(before) || (word && QStringView(u"->$@%&*:").contains(QChar(before))) || before == ':')
+            return false;
+    }
+    const qsizetype b = kOpenBrackets.indexOf(QChar(d));
+    s.dynClose = b >= 0 ? QString(kCloseBrackets[b]) : QString(QChar(d));
+    if (!o.suffix.isNull())
+        s.dynClose += o.suffix; // q'[it's]'
+    s.push(s.i, j + 1, r.attr);
+    s.i = j + 1;
+    continueRegion(s, ruleIndex, 0, o.twice ? 2 : 1);
+    return true;
+}
+
+bool TSynTableHighlighter::openRawString(Scan &s, int ruleIndex, qsizetype j) const
+{
+    // R"delim( ... )delim": up to 16 characters of delimiter, no blanks, brackets or backslash.
+    qsizetype k = j;
+    while (k < s.n && k - j <= 16 && s.line[k] != QLatin1Char('(')) {
+        const char16_t c = s.line[k].unicode();
+        if (isSpace(c) || c == ')' || c == '\\' || c == '"')
+            return false;
+        ++k;
+    }
+    if (k >= s.n || s.line[k] != QLatin1Char('(') || k - j > 16)
+        return false;
+    s.dynClose = QLatin1Char(')') + s.line.mid(j, k - j).toString() + QLatin1Char('"');
+    s.push(s.i, k + 1, m_def->rules[ruleIndex].attr);
+    s.i = k + 1;
+    continueRegion(s, ruleIndex, 0, 1);
+    return true;
+}
+
+bool TSynTableHighlighter::openDirective(Scan &s, int ruleIndex) const
+{
+    if (!m_directivesEnabled)
+        return false;
+    continueDirective(s, ruleIndex);
+    return true;
+}
+
+bool TSynTableHighlighter::openPrefix(Scan &s, const TSynRule &r, qsizetype j) const
+{
+    const TSynPrefixOptions &o = r.prefix();
+    if (o.singleOnly) {
+        // ?a, ?", ?\n: one character (or an escape and its character) and no more.
+        if (j + 1 < s.n && o.escape && s.line[j] == QChar(o.escape))
+            j += 2;
+        else if (j < s.n && o.single.contains(s.line[j]))
+            ++j;
+        else
+            return false;
+    } else if (j < s.n && !o.single.isEmpty() && o.single.contains(s.line[j])) {
+        ++j;
+    } else {
+        while (j < s.n && isIdentPart(s.line[j].unicode()))
+            ++j;
+        if (j == s.i + r.open.size())
+            return false;
+        if (!o.suffix.isNull() && j < s.n && s.line[j] == o.suffix)
+            ++j;
+    }
+    s.push(s.i, j, r.attr);
+    s.i = j;
+    return true;
+}
+
+bool TSynTableHighlighter::openCharCode(Scan &s, const TSynRule &r, qsizetype j) const
+{
+    if (j < s.n && isDigit(s.line[j].unicode())) {
+        while (j < s.n && isDigit(s.line[j].unicode()))
+            ++j;
+    } else if (j + 1 < s.n && s.line[j] == QLatin1Char('$') && isHexDigit(s.line[j + 1].unicode())) {
+        ++j;
+        while (j < s.n && isHexDigit(s.line[j].unicode()))
+            ++j;
+    } else {
+        return false;
+    }
+    s.push(s.i, j, r.attr);
+    s.i = j;
+    return true;
+}
+
+bool TSynTableHighlighter::openHereDoc(Scan &s, int ruleIndex, qsizetype j) const
+{
+    const TSynRule &r = m_def->rules[ruleIndex];
+    const TSynHereDocOptions &o = r.hereDoc();
+    // <<< around a << opener is a here-string, not a here-document.
+    if ((j < s.n && s.line[j] == r.open.back()) || (s.i > s.from && s.line[s.i - 1] == r.open.front()))
+        return false;
+    if (o.arith && inArithmetic(s))
+        return false;
+    QChar flag = o.looseEnd ? QLatin1Char('+') : QLatin1Char('=');
+    if (j < s.n && (s.line[j] == QLatin1Char('-') || s.line[j] == QLatin1Char('~'))) {
+        if (!o.looseEnd)
+            flag = QLatin1Char('~');
+        ++j;
+    }
+    QString word;
+    if (!readEndWord(s, o, j, word))
+        return false;
+    s.push(s.i, j, r.attr);
+    s.i = j;
+    if (word.size() < 1024 && s.hereDocs.size() < 4096) {
+        if (!s.hereDocs.isEmpty())
+            s.hereDocs += kHereDocSeparator;
+        s.hereDocs += QString::number(ruleIndex) + flag + word;
+    }
+    return true;
+}
+
+bool TSynTableHighlighter::readEndWord(const Scan &s, const TSynHereDocOptions &o, qsizetype &j, QString &word) const
+{
+    qsizetype k = j;
+    while (k < s.n && s.line[k] == QLatin1Char(' '))
+        ++k;
+    const bool quoted = k < s.n && (s.line[k] == QLatin1Char('\'') || s.line[k] == QLatin1Char('"')
+                                    || (s.line[k] == QLatin1Char('`') && !o.anyWord));
+    if (quoted && k != j && !o.spaced && !o.spacedQuote)
+        return false; // x << "text" appends
+    if (quoted) {
+        const QChar quote = s.line[k];
+        qsizetype e = k + 1;
+        while (e < s.n && s.line[e] != quote)
+            ++e;
+        if (e >= s.n || e == k + 1)
+            return false;
+        word = s.line.mid(k + 1, e - k - 1).toString();
+        j = e + 1;
+        return true;
+    }
+    if (o.spaced && k < s.n && s.line[k] == QLatin1Char('\\'))
+        ++k; // <<\EOF quotes the end word as well
+    if ((k != j && !o.spaced) || k >= s.n)
+        return false;
+    qsizetype e = k;
+    if (o.anyWord) {
+        // A shell word ends at a blank or an operator; <<2 and <<= 1 are shifts in arithmetic.
+        while (e < s.n && !isSpace(s.line[e].unicode()) && !QStringView(u";&|()<>\"'`").contains(s.line[e]))
+            ++e;
+        if (e == k || isDigit(s.line[k].unicode()) || (e == k + 1 && s.line[k] == QLatin1Char('=')))
+            return false;
+    } else {
+        if (!isIdentStart(s.line[k].unicode()))
+            return false;
+        while (e < s.n && isIdentPart(s.line[e].unicode()))
+            ++e;
+    }
+    word = s.line.mid(k, e - k).toString();
+    j = e;
+    return true;
 }
 
 bool TSynTableHighlighter::scanNumber(Scan &s) const
@@ -878,8 +989,8 @@ void TSynTableHighlighter::scanWord(Scan &s) const
         && d.stringPrefixes.contains(word.toString().toLower())) {
         for (int r : m_rulesByFirst[s.line[j].unicode()]) {
             const TSynRule &rule = d.rules[r];
-            if (rule.kind == TSynRule::Region && !rule.bol && matchAt(s.line.first(s.n), j, rule.open, d.caseless)) {
-                s.push(i, j, rule.delimAttr >= 0 ? rule.delimAttr : rule.attr);
+            if (rule.kind == TSynRule::Region && !rule.opening.bol && matchAt(s.line.first(s.n), j, rule.open, d.caseless)) {
+                s.push(i, j, rule.region().delimAttr >= 0 ? rule.region().delimAttr : rule.attr);
                 s.i = j;
                 return; // the region itself is taken by the next round
             }
@@ -930,37 +1041,10 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
     s.spaceAttr = d.spaceAttr;
 
     if (previous & kHereDocBit) {
-        // The key is the rule index, '=' (exact end line), '~' (end word may be indented) or '+'
-        // (indented and followed by other text), then the end word.
-        const QString keys = m_hereDocs.text(previous & 0xFFFFFFu);
-        const qsizetype nextKey = keys.indexOf(kHereDocSeparator);
-        const QString key = nextKey < 0 ? keys : keys.left(nextKey);
-        int sep = 0;
-        while (sep < key.size() && key[sep].isDigit())
-            ++sep;
-        const int ruleIndex = key.left(sep).toInt();
-        if (sep == 0 || sep >= key.size() || ruleIndex >= d.rules.size()) {
-            previous = 0;
-        } else {
-            const QStringView end = QStringView(key).mid(sep + 1);
-            const QChar flag = key[sep];
-            QStringView body = line.mid(from, s.n - from);
-            // A carriage return left over from a foreign line break does not hide the end word.
-            while (!body.isEmpty() && body.back() == QLatin1Char('\r'))
-                body.chop(1);
-            bool last;
-            if (flag == QLatin1Char('+')) {
-                body = body.trimmed();
-                last = body.startsWith(end) && (body.size() == end.size() || !isIdentPart(body[end.size()].unicode()));
-            } else {
-                last = (flag == QLatin1Char('~') ? body.trimmed() : body) == end;
-            }
-            s.push(from, s.n, d.rules[ruleIndex].attr);
-            if (!last)
-                return previous;
-            // print <<A, <<B: the next one starts on the line after the first one's end.
-            return nextKey < 0 ? 0 : kHereDocBit | (m_hereDocs.intern(keys.mid(nextKey + 1)) & 0xFFFFFFu);
-        }
+        TSynLineState next;
+        if (continueHereDoc(s, previous, next))
+            return next;
+        previous = 0;
     }
 
     previous = restoreState(s, previous);
@@ -975,27 +1059,8 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
     while (s.firstNonSpace < s.n && isSpace(line[s.firstNonSpace].unicode()))
         ++s.firstNonSpace;
 
-    if (s.openRule >= 0) {
-        const int rule = s.openRule;
-        switch (d.rules[rule].kind) {
-        case TSynRule::Directive:
-            if (m_directivesEnabled)
-                continueDirective(s, rule);
-            else
-                s.openRule = -1;
-            break;
-        case TSynRule::Region:
-        case TSynRule::QuoteLike:
-        case TSynRule::RawString:
-            continueRegion(s, rule, s.depth, s.closes);
-            break;
-        case TSynRule::LineComment:
-            continueLineComment(s, rule);
-            break;
-        default:
-            s.openRule = -1;
-        }
-    }
+    if (s.openRule >= 0)
+        continueOpenRule(s);
 
     while (s.i < s.n) {
         const char16_t c = line[s.i].unicode();
@@ -1007,28 +1072,10 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             s.i = j;
             continue;
         }
-        const char16_t codeOpen = s.frames.isEmpty() || s.frames.last().kind != Frame::Code
-                                      ? 0 : d.rules[s.frames.last().rule].code.back().unicode();
-        const char16_t codeClose = codeOpen == '(' ? ')' : codeOpen == '[' ? ']' : '}';
-        if (codeOpen && (c == codeOpen || c == codeClose)) {
-            // Code inside a region: its closing bracket goes back into the region.
-            Frame &f = s.frames.last();
-            if (c == codeOpen) {
-                f.braces = qMin(f.braces + 1, 255);
-            } else if (f.braces > 0) {
-                --f.braces;
-            } else {
-                const Frame back = s.frames.takeLast();
-                s.dynClose = back.close;
-                const int delim = d.rules[back.rule].delimAttr;
-                s.pendingAfter = -1;
-                s.push(s.i, s.i + 1, delim >= 0 ? delim : d.symbolAttr);
-                ++s.i;
-                continueRegion(s, back.rule, back.depth, back.closes);
-                if (s.openRule >= 0)
-                    break;
-                continue;
-            }
+        if (!s.frames.isEmpty() && s.frames.last().kind == Frame::Code && codeBracket(s, c)) {
+            if (s.openRule >= 0)
+                break;
+            continue;
         }
         if (!d.escapeChar.isNull() && c == d.escapeChar.unicode() && s.i + 1 < s.n) {
             s.pendingAfter = -1;
@@ -1056,20 +1103,8 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             }
             continue;
         }
-        if (c == '.' && d.dotWords) {
-            // Dotted operators and constants (.GT., .TRUE.) when the word tables know them.
-            qsizetype k = s.i + 1;
-            while (k < s.n && k - s.i <= 32 && isAsciiLetter(line[k].unicode()))
-                ++k;
-            const int a = k > s.i + 1 && k < s.n && line[k] == QLatin1Char('.')
-                              ? d.words.value(line.mid(s.i, k + 1 - s.i)) : -1;
-            if (a >= 0) {
-                s.pendingAfter = -1;
-                s.push(s.i, k + 1, a);
-                s.i = k + 1;
-                continue;
-            }
-        }
+        if (c == '.' && d.dotWords && scanDotWord(s))
+            continue;
         if ((isDigit(c) || c == '.') && scanNumber(s)) {
             s.pendingAfter = -1;
             continue;
@@ -1078,38 +1113,143 @@ TSynLineState TSynTableHighlighter::highlightRange(QStringView line, qsizetype f
             scanWord(s);
             continue;
         }
-        s.pendingAfter = -1;
-        int attrIndex = d.symbolAttr;
-        if (d.braceDepth && (c == '{' || c == '}'))
-            s.brackets = c == '{' ? qMin(s.brackets + 1, 255) : qMax(s.brackets - 1, 0);
-        if (d.bracketAttr >= 0 && (c == '(' || c == '[' || c == '{')) {
-            s.brackets = qMin(s.brackets + 1, 255);
-            attrIndex = d.bracketAttr;
-        } else if (d.bracketAttr >= 0 && (c == ')' || c == ']' || c == '}')) {
-            attrIndex = s.brackets > 0 ? d.bracketAttr : d.unbalancedAttr;
-            s.brackets = qMax(s.brackets - 1, 0);
-        } else if (c >= 0x80) {
-            if (d.nonAsciiAttr >= 0)
-                attrIndex = d.nonAsciiAttr;
-        } else if (!d.charClassChars.isEmpty()) {
-            const qsizetype k = d.charClassChars.indexOf(QChar(c));
-            if (k >= 0)
-                attrIndex = d.charClassAttrs[k];
-        }
-        if (s.inWordRegion) {
-            if (d.wordRegionClose.size() == 1 && d.wordRegionClose[0] == QChar(c)) {
-                s.inWordRegion = false;
-            } else {
-                attrIndex = d.wordRegionAttr;
-            }
-        }
-        s.push(s.i, s.i + 1, attrIndex);
-        ++s.i;
+        scanSymbol(s, c);
     }
 
     if (!s.hereDocs.isEmpty())
         return kHereDocBit | (m_hereDocs.intern(s.hereDocs) & 0xFFFFFFu);
     return endState(s);
+}
+
+bool TSynTableHighlighter::continueHereDoc(Scan &s, TSynLineState previous, TSynLineState &next) const
+{
+    // The key is the rule index, '=' (exact end line), '~' (end word may be indented) or '+'
+    // (indented and followed by other text), then the end word.
+    const TSynLanguageDefinition &d = *m_def;
+    const QString keys = m_hereDocs.text(previous & 0xFFFFFFu);
+    const qsizetype nextKey = keys.indexOf(kHereDocSeparator);
+    const QString key = nextKey < 0 ? keys : keys.left(nextKey);
+    int sep = 0;
+    while (sep < key.size() && key[sep].isDigit())
+        ++sep;
+    const int ruleIndex = key.left(sep).toInt();
+    if (sep == 0 || sep >= key.size() || ruleIndex >= d.rules.size())
+        return false;
+    const QStringView end = QStringView(key).mid(sep + 1);
+    const QChar flag = key[sep];
+    QStringView body = s.line.mid(s.from, s.n - s.from);
+    // A carriage return left over from a foreign line break does not hide the end word.
+    while (!body.isEmpty() && body.back() == QLatin1Char('\r'))
+        body.chop(1);
+    bool last;
+    if (flag == QLatin1Char('+')) {
+        body = body.trimmed();
+        last = body.startsWith(end) && (body.size() == end.size() || !isIdentPart(body[end.size()].unicode()));
+    } else {
+        last = (flag == QLatin1Char('~') ? body.trimmed() : body) == end;
+    }
+    s.push(s.from, s.n, d.rules[ruleIndex].attr);
+    if (!last)
+        next = previous;
+    else // print <<A, <<B: the next one starts on the line after the first one's end.
+        next = nextKey < 0 ? 0 : kHereDocBit | (m_hereDocs.intern(keys.mid(nextKey + 1)) & 0xFFFFFFu);
+    return true;
+}
+
+void TSynTableHighlighter::continueOpenRule(Scan &s) const
+{
+    const int rule = s.openRule;
+    switch (m_def->rules[rule].kind) {
+    case TSynRule::Directive:
+        if (m_directivesEnabled)
+            continueDirective(s, rule);
+        else
+            s.openRule = -1;
+        break;
+    case TSynRule::Region:
+    case TSynRule::QuoteLike:
+    case TSynRule::RawString:
+        continueRegion(s, rule, s.depth, s.closes);
+        break;
+    case TSynRule::LineComment:
+        continueLineComment(s, rule);
+        break;
+    default:
+        s.openRule = -1;
+    }
+}
+
+bool TSynTableHighlighter::codeBracket(Scan &s, char16_t c) const
+{
+    // Code inside a region: its brackets are counted, and the closing one goes back into the region.
+    const char16_t codeOpen = m_def->rules[s.frames.last().rule].region().code.back().unicode();
+    const char16_t codeClose = codeOpen == '(' ? ')' : codeOpen == '[' ? ']' : '}';
+    if (c != codeOpen && c != codeClose)
+        return false;
+    Frame &f = s.frames.last();
+    if (c == codeOpen) {
+        f.braces = qMin(f.braces + 1, 255);
+        return false;
+    }
+    if (f.braces > 0) {
+        --f.braces;
+        return false;
+    }
+    const Frame back = s.frames.takeLast();
+    s.dynClose = back.close;
+    const int delim = m_def->rules[back.rule].region().delimAttr;
+    s.pendingAfter = -1;
+    s.push(s.i, s.i + 1, delim >= 0 ? delim : m_def->symbolAttr);
+    ++s.i;
+    continueRegion(s, back.rule, back.depth, back.closes);
+    return true;
+}
+
+bool TSynTableHighlighter::scanDotWord(Scan &s) const
+{
+    // Dotted operators and constants (.GT., .TRUE.) when the word tables know them.
+    const QStringView line = s.line.first(s.n);
+    qsizetype k = s.i + 1;
+    while (k < s.n && k - s.i <= 32 && isAsciiLetter(line[k].unicode()))
+        ++k;
+    const int a = k > s.i + 1 && k < s.n && line[k] == QLatin1Char('.') ? m_def->words.value(line.mid(s.i, k + 1 - s.i)) : -1;
+    if (a < 0)
+        return false;
+    s.pendingAfter = -1;
+    s.push(s.i, k + 1, a);
+    s.i = k + 1;
+    return true;
+}
+
+void TSynTableHighlighter::scanSymbol(Scan &s, char16_t c) const
+{
+    const TSynLanguageDefinition &d = *m_def;
+    s.pendingAfter = -1;
+    int attrIndex = d.symbolAttr;
+    if (d.braceDepth && (c == '{' || c == '}'))
+        s.brackets = c == '{' ? qMin(s.brackets + 1, 255) : qMax(s.brackets - 1, 0);
+    if (d.bracketAttr >= 0 && (c == '(' || c == '[' || c == '{')) {
+        s.brackets = qMin(s.brackets + 1, 255);
+        attrIndex = d.bracketAttr;
+    } else if (d.bracketAttr >= 0 && (c == ')' || c == ']' || c == '}')) {
+        attrIndex = s.brackets > 0 ? d.bracketAttr : d.unbalancedAttr;
+        s.brackets = qMax(s.brackets - 1, 0);
+    } else if (c >= 0x80) {
+        if (d.nonAsciiAttr >= 0)
+            attrIndex = d.nonAsciiAttr;
+    } else if (!d.charClassChars.isEmpty()) {
+        const qsizetype k = d.charClassChars.indexOf(QChar(c));
+        if (k >= 0)
+            attrIndex = d.charClassAttrs[k];
+    }
+    if (s.inWordRegion) {
+        if (d.wordRegionClose.size() == 1 && d.wordRegionClose[0] == QChar(c))
+            s.inWordRegion = false;
+        else
+            attrIndex = d.wordRegionAttr;
+    }
+    s.push(s.i, s.i + 1, attrIndex);
+    ++s.i;
 }
 
 TSynLineState TSynTableHighlighter::endState(const Scan &s) const
@@ -1173,7 +1313,7 @@ TSynLineState TSynTableHighlighter::restoreState(Scan &s, TSynLineState previous
         f.closes = v[3].toInt();
         f.braces = v[4].toInt();
         f.close = closings[k - 1];
-        if (f.rule < 0 || f.rule >= m_def->rules.size()) {
+        if (f.rule < 0 || f.rule >= m_def->rules.size() || !m_def->rules[f.rule].isRegion()) {
             s.frames.clear();
             s.dynClose.clear();
             return 0;

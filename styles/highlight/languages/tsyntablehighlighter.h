@@ -46,12 +46,33 @@ protected:
 private:
     struct Scan;
     struct Frame;
+    struct RegionRun;
+    enum class SecondPart { Awaited, Word, Opened };
+    // A rule that opens at the scan position takes its text; one function per kind of rule.
     bool tryRule(Scan &s, int ruleIndex) const;
-    void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
-    void continueLineComment(Scan &s, int ruleIndex) const;
-    bool softEscapes(Scan &s, qsizetype at) const;
+    bool opensHere(const Scan &s, const TSynRule &r) const;
+    bool openRegion(Scan &s, int ruleIndex, qsizetype j) const;
     bool openQuoteLike(Scan &s, int ruleIndex, qsizetype j) const;
     bool openRawString(Scan &s, int ruleIndex, qsizetype j) const;
+    bool openDirective(Scan &s, int ruleIndex) const;
+    bool openPrefix(Scan &s, const TSynRule &r, qsizetype j) const;
+    bool openCharCode(Scan &s, const TSynRule &r, qsizetype j) const;
+    bool openHereDoc(Scan &s, int ruleIndex, qsizetype j) const;
+    bool readEndWord(const Scan &s, const TSynHereDocOptions &o, qsizetype &j, QString &word) const;
+    // What is open goes on: a region (with what nests in it), a directive, a line comment.
+    void continueRegion(Scan &s, int ruleIndex, int depth, int closes = 1) const;
+    RegionRun startRegionLine(Scan &s, const TSynRule &r, int depth, int closes, int attr) const;
+    SecondPart openSecondPart(Scan &s, qsizetype &k, RegionRun &run) const;
+    void scanRegionBody(Scan &s, int ruleIndex, RegionRun &run) const;
+    bool nestedOpensAt(QStringView line, qsizetype j, const QString &code, const QVector<int> &inner,
+                       RegionRun &run) const;
+    bool enterNested(Scan &s, int ruleIndex, const RegionRun &run, int attr, int delimAttr) const;
+    void pushRegionText(Scan &s, const RegionRun &run, int attr, int delimAttr) const;
+    bool resumeOuter(Scan &s, bool closed, int &ruleIndex, int &depth, int &closes) const;
+    void continueLineComment(Scan &s, int ruleIndex) const;
+    void continueDirective(Scan &s, int ruleIndex) const;
+    static bool endsWithBackslash(const Scan &s);
+    bool softEscapes(Scan &s, qsizetype at) const;
     TSynLineState endState(const Scan &s) const;
     TSynLineState restoreState(Scan &s, TSynLineState previous) const;
     bool operandMayStart(const Scan &s) const;
@@ -59,8 +80,13 @@ private:
     bool operandHere(const Scan &s, const TSynRule &r) const;
     bool escapedAt(const Scan &s, qsizetype at) const;
     bool inArithmetic(const Scan &s) const;
-    void continueDirective(Scan &s, int ruleIndex) const;
     bool commentOpensAt(const Scan &s, qsizetype at) const;
+    // The pieces of a line: what the line before left open, code brackets, numbers, words, symbols.
+    bool continueHereDoc(Scan &s, TSynLineState previous, TSynLineState &next) const;
+    void continueOpenRule(Scan &s) const;
+    bool codeBracket(Scan &s, char16_t c) const;
+    bool scanDotWord(Scan &s) const;
+    void scanSymbol(Scan &s, char16_t c) const;
     bool scanNumber(Scan &s) const;
     void scanWord(Scan &s) const;
     bool wordRegionOpensAt(const Scan &s, qsizetype j) const;
