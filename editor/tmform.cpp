@@ -2,8 +2,8 @@
 
 #include "editor/commands/tcommandsurface.h"
 #include "editor/errorbox.h"
-#include "editor/lastsession.h"
 #include "editor/tchildform.h"
+#include "engines/stored/lastsession.h"
 #include "platform/ui/commandlinenames.h"
 #include "platform/ui/formstorage.h"
 #include "platform/ui/ribbon.h"

@@ -6,7 +6,7 @@
 // The tree and the big file are made once and kept beside the program, in a folder named after
 // the version of their making; a folder left half made is made again.
 
-#include "editor/findfiles/tfilesearchengine.h"
+#include "engines/findfiles/tfilesearchengine.h"
 
 #include <QCoreApplication>
 #include <QDir>

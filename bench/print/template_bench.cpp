@@ -2,7 +2,7 @@
 // runs in one paragraph), against reading the same template into a document that no view shows.
 #include "bench/benchtime.h"
 #include "editor/pagesetup/tpagesetupdlg.h"
-#include "editor/pagesetup/trichtextfile.h"
+#include "engines/richtext/trichtextfile.h"
 #include "platform/ui/formstorage.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "editor/findfiles/tfindform.h"
 #include "platform/ui/windowutil.h"
 
-#include "editor/findfiles/findresulttext.h"
-#include "editor/findfiles/shellopen.h"
-#include "editor/findfiles/tfindfile.h"
+#include "engines/findfiles/findresulttext.h"
+#include "engines/findfiles/tfindfile.h"
 #include "platform/ui/commandlinenames.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/shellopen.h"
 #include "styles/filenames.h"
 
 #include <QAction>

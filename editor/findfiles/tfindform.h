@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/findfiles/tfiledetails.h"
+#include "engines/findfiles/tfiledetails.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Building the widgets of the find-in-files window.
 #include "editor/findfiles/tfindform.h"
 
-#include "editor/findfiles/tfindfile.h"
+#include "engines/findfiles/tfindfile.h"
 #include "platform/ui/formstorage.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "platform/ui/windowutil.h"
 
 #include "editor/errorbox.h"
-#include "editor/hash/thashtable.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
+#include "engines/hash/thashtable.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"

@@ -3,8 +3,8 @@
 #include "editor/pagesetup/tpagesetupdlg.h"
 
 #include "editor/pagesetup/tcolorswatch.h"
-#include "editor/pagesetup/trichtextfile.h"
 #include "editor/print/tsyneditprint.h"
+#include "engines/richtext/trichtextfile.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
 #include "styles/datafolders.h"

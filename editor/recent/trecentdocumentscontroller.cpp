@@ -1,6 +1,6 @@
 #include "editor/recent/trecentdocumentscontroller.h"
 
-#include "editor/recent/tinifile.h"
+#include "engines/stored/tinifile.h"
 #include "styles/etarnelerror.h"
 #include "styles/filenames.h"
 

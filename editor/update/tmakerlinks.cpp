@@ -1,7 +1,7 @@
 #include "editor/update/tmakerlinks.h"
 
-#include "editor/findfiles/shellopen.h"
 #include "platform/ui/ribbonstatusbar.h"
+#include "platform/ui/shellopen.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,9 +1,9 @@
 #include "editor/update/tupdatecheck.h"
 
-#include "editor/findfiles/shellopen.h"
-#include "editor/update/tlicrtc.h"
+#include "engines/update/tlicrtc.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/shellopen.h"
 #include "styles/appversion.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 // The content search over any bytes: never a crash; the answer does not depend on the pieces the
 // bytes come in, and a whole word found is a phrase found. The update answer of any bytes decodes
 // to a version text or "0.0.0.0".
-#include "editor/findfiles/tcontentsearch.h"
-#include "editor/update/tlicrtc.h"
+#include "engines/findfiles/tcontentsearch.h"
+#include "engines/update/tlicrtc.h"
 
 #include <cstdlib>
 

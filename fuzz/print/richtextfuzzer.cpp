@@ -1,6 +1,6 @@
 // Any bytes as a template file: reading must end without a crash or hang, and what was read
 // must write out and read back to the same text.
-#include "editor/pagesetup/trichtextfile.h"
+#include "engines/richtext/trichtextfile.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 // Any bytes read as an INI file give sections and values, never a crash or hang; what is read
 // writes back and reads again to the same values.
-#include "editor/recent/tinifile.h"
+#include "engines/stored/tinifile.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

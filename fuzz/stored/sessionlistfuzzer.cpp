@@ -1,5 +1,5 @@
 // Any bytes read as "LastSession.open" give lines without line breaks, never a crash or hang.
-#include "editor/lastsession.h"
+#include "engines/stored/lastsession.h"
 
 #include <QByteArray>
 

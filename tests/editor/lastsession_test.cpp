@@ -1,4 +1,4 @@
-#include "editor/lastsession.h"
+#include "engines/stored/lastsession.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "editor/lastsession.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
+#include "engines/stored/lastsession.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"

@@ -1,8 +1,8 @@
-#include "editor/findfiles/folderlisting.h"
-#include "editor/findfiles/tcontentsearch.h"
-#include "editor/findfiles/tfilesearchengine.h"
-#include "editor/findfiles/tfindfile.h"
-#include "editor/findfiles/wildcardmatch.h"
+#include "engines/findfiles/folderlisting.h"
+#include "engines/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tfilesearchengine.h"
+#include "engines/findfiles/tfindfile.h"
+#include "engines/findfiles/wildcardmatch.h"
 
 #include <QDir>
 #include <QFile>

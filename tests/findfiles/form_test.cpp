@@ -1,10 +1,10 @@
-#include "editor/findfiles/findresulttext.h"
-#include "editor/findfiles/shellopen.h"
-#include "editor/findfiles/tcontentsearch.h"
-#include "editor/findfiles/tfindfile.h"
 #include "editor/findfiles/tfindform.h"
+#include "engines/findfiles/findresulttext.h"
+#include "engines/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tfindfile.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/shellopen.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "editor/recent/tinifile.h"
 #include "editor/recent/trecentdocumentscontroller.h"
+#include "engines/stored/tinifile.h"
 #include "styles/etarnelerror.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "editor/hash/thashform.h"
-#include "editor/hash/thashtable.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
+#include "engines/hash/thashtable.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"

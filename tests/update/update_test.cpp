@@ -1,12 +1,12 @@
-#include "editor/findfiles/shellopen.h"
-#include "editor/update/tcallcipher.h"
-#include "editor/update/tlicrtc.h"
 #include "editor/update/tmakerlinks.h"
 #include "editor/update/tupdatecheck.h"
+#include "engines/update/tcallcipher.h"
+#include "engines/update/tlicrtc.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
-#include "platform/ui/storedvaluescrambler.h"
 #include "platform/ui/ribbonstatusbar.h"
+#include "platform/ui/shellopen.h"
+#include "platform/ui/storedvaluescrambler.h"
 #include "styles/appversion.h"
 
 #include <QFrame>

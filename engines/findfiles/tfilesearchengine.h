@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/findfiles/contentreaders.h"
-#include "editor/findfiles/tcontentsearch.h"
-#include "editor/findfiles/tfiledetails.h"
-#include "editor/findfiles/tfindcriteria.h"
+#include "engines/findfiles/contentreaders.h"
+#include "engines/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tfiledetails.h"
+#include "engines/findfiles/tfindcriteria.h"
 
 #include <QHash>
 #include <QSet>

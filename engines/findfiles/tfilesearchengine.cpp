@@ -1,9 +1,9 @@
-#include "editor/findfiles/tfilesearchengine.h"
+#include "engines/findfiles/tfilesearchengine.h"
 
-#include "editor/findfiles/fileattributes.h"
-#include "editor/findfiles/folderlisting.h"
-#include "editor/findfiles/regularfile.h"
-#include "editor/findfiles/wildcardmatch.h"
+#include "engines/findfiles/fileattributes.h"
+#include "engines/findfiles/folderlisting.h"
+#include "engines/findfiles/regularfile.h"
+#include "engines/findfiles/wildcardmatch.h"
 #include "styles/filenames.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "editor/findfiles/shellopen.h"
+#include "platform/ui/shellopen.h"
 
 #include <QDesktopServices>
 #include <QDir>

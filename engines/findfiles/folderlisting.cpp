@@ -1,4 +1,4 @@
-#include "editor/findfiles/folderlisting.h"
+#include "engines/findfiles/folderlisting.h"
 
 #include <QFileInfo>
 

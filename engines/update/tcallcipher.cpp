@@ -1,4 +1,4 @@
-#include "editor/update/tcallcipher.h"
+#include "engines/update/tcallcipher.h"
 
 #include <openssl/evp.h>
 #include <openssl/kdf.h>

@@ -1,6 +1,6 @@
-#include "editor/findfiles/bytephrase.h"
+#include "engines/findfiles/bytephrase.h"
 
-#include "editor/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tcontentsearch.h"
 #include "styles/ansicodepage.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
-#include "editor/findfiles/fileattributes.h"
+#include "engines/findfiles/fileattributes.h"
 
-#include "editor/findfiles/tfindcriteria.h"
+#include "engines/findfiles/tfindcriteria.h"
 
 #include <QDir>
 #include <QFileInfo>

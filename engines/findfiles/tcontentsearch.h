@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/findfiles/bytephrase.h"
+#include "engines/findfiles/bytephrase.h"
 #include "styles/filelayer.h"
 
 #include <QString>

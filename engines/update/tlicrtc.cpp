@@ -1,6 +1,6 @@
-#include "editor/update/tlicrtc.h"
+#include "engines/update/tlicrtc.h"
 
-#include "editor/update/tcallcipher.h"
+#include "engines/update/tcallcipher.h"
 
 #include "styles/ansicodepage.h"
 

@@ -1,4 +1,4 @@
-#include "editor/findfiles/findresulttext.h"
+#include "engines/findfiles/findresulttext.h"
 
 #include "styles/namecompare.h"
 

@@ -1,4 +1,4 @@
-#include "editor/recent/tinifile.h"
+#include "engines/stored/tinifile.h"
 
 #include "styles/encodingdetection.h"
 #include "styles/etarnelerror.h"

@@ -1,4 +1,4 @@
-#include "editor/pagesetup/rtfcodepage.h"
+#include "engines/richtext/rtfcodepage.h"
 
 #include "styles/ansicodepage.h"
 

@@ -1,6 +1,6 @@
-#include "editor/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tcontentsearch.h"
 
-#include "editor/findfiles/regularfile.h"
+#include "engines/findfiles/regularfile.h"
 #include "styles/ansicodepage.h"
 #include "styles/encodingdetection.h"
 

@@ -1,4 +1,4 @@
-#include "editor/findfiles/regularfile.h"
+#include "engines/findfiles/regularfile.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

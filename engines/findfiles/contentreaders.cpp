@@ -1,6 +1,6 @@
-#include "editor/findfiles/contentreaders.h"
+#include "engines/findfiles/contentreaders.h"
 
-#include "editor/findfiles/regularfile.h"
+#include "engines/findfiles/regularfile.h"
 
 #include <algorithm>
 #include <chrono>

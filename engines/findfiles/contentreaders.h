@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/findfiles/tcontentsearch.h"
+#include "engines/findfiles/tcontentsearch.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "editor/hash/thashtable.h"
+#include "engines/hash/thashtable.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "editor/pagesetup/trichtextfile.h"
+#include "engines/richtext/trichtextfile.h"
 
-#include "editor/pagesetup/rtfcodepage.h"
+#include "engines/richtext/rtfcodepage.h"
 #include "styles/efileerror.h"
 #include "styles/filesaver.h"
 #include "styles/storedfile.h"

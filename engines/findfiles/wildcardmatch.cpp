@@ -1,4 +1,4 @@
-#include "editor/findfiles/wildcardmatch.h"
+#include "engines/findfiles/wildcardmatch.h"
 
 #include <QVarLengthArray>
 

@@ -1,4 +1,4 @@
-#include "editor/findfiles/tfindcriteria.h"
+#include "engines/findfiles/tfindcriteria.h"
 
 TTimeLimit TTimeLimit::fromBoxes(bool dateChecked, const QDate &date, bool timeChecked, const QTime &time)
 {

@@ -1,6 +1,6 @@
-#include "editor/findfiles/tfindfile.h"
+#include "engines/findfiles/tfindfile.h"
 
-#include "editor/findfiles/tfilesearchengine.h"
+#include "engines/findfiles/tfilesearchengine.h"
 
 #include <QPointer>
 #include <QThread>

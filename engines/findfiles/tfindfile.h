@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/findfiles/tfiledetails.h"
-#include "editor/findfiles/tfindcriteria.h"
+#include "engines/findfiles/tfiledetails.h"
+#include "engines/findfiles/tfindcriteria.h"
 
 #include <QObject>
 
