@@ -1,7 +1,7 @@
 // Find next (F3) through the document's search in a UTF-8 document of growing size, against the
 // control's own search from the caret on the same document in the same run.
 
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Replace all of 1,000,000 matches in a 50 MB document through the prompt path answered
 // "Yes to all", against GNU sed doing the same replacement on the same text in the same run.
 
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "tests/surface/fakesearchtarget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 
 // A text with a selection and a caret, standing in for an editor.
 class FakeSearchTarget : public TSynSearchTarget

@@ -1,4 +1,4 @@
-#include "platform/editorcontrol/synpiecesearch.h"
+#include "engines/search/synpiecesearch.h"
 
 #include <QTest>
 

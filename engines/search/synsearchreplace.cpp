@@ -1,6 +1,6 @@
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 
-#include "platform/editorcontrol/synpiecesearch.h"
+#include "engines/search/synpiecesearch.h"
 #include "platform/editorcontrol/tsynedit.h"
 
 #include <QStringDecoder>

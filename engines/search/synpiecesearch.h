@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/editorcontrol/synsearchreplace.h"
+#include "engines/search/synsearchreplace.h"
 
 #include <QByteArray>
 
