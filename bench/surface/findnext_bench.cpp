@@ -1,8 +1,8 @@
 // Find next (F3) through the document's search in a UTF-8 document of growing size, against the
 // control's own search from the caret on the same document in the same run.
 
-#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsyneditsearchtarget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

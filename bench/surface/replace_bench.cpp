@@ -1,8 +1,8 @@
 // Replace all of 1,000,000 matches in a 50 MB document through the prompt path answered
 // "Yes to all", against GNU sed doing the same replacement on the same text in the same run.
 
-#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsyneditsearchtarget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

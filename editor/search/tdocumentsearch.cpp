@@ -4,6 +4,7 @@
 #include "editor/search/tsearchsettings.h"
 #include "editor/search/ttextreplacedialog.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsyneditsearchtarget.h"
 #include "platform/ui/dialogseam.h"
 
 #include <QCoreApplication>

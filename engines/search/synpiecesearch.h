@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/search/synsearchreplace.h"
+#include "engines/search/tsynsearchengine.h"
 
 #include <QByteArray>
 

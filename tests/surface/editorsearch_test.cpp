@@ -1,5 +1,5 @@
-#include "engines/search/synsearchreplace.h"
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsyneditsearchtarget.h"
 #include "tests/surface/fakesearchtarget.h"
 
 #include <QTest>
