@@ -44,44 +44,9 @@ void setSetting(TSynCustomHighlighter *h, const char *property, const QVariant &
 
 const QList<TGenDM::Component> &TGenDM::Components()
 {
-    static const QList<Component> components = {
-        {"SynCpp", "TSynCppSyn", &TGenDM::SynCpp},
-        {"SynEiffel", "TSynEiffelSyn", &TGenDM::SynEiffel},
-        {"SynFortran", "TSynFortranSyn", &TGenDM::SynFortran},
-        {"SynGeneral", "TSynGeneralSyn", &TGenDM::SynGeneral},
-        {"SynJava", "TSynJavaSyn", &TGenDM::SynJava},
-        {"SynM3", "TSynM3Syn", &TGenDM::SynM3},
-        {"SynPas", "TSynPasSyn", &TGenDM::SynPas},
-        {"SynVB", "TSynVBSyn", &TGenDM::SynVB},
-        {"SynCobol", "TSynCobolSyn", &TGenDM::SynCobol},
-        {"SynCSharp", "TSynCSSyn", &TGenDM::SynCSharp},
-        {"SynCSS", "TSynCssSyn", &TGenDM::SynCSS},
-        {"SynHTML", "TSynHTMLSyn", &TGenDM::SynHTML},
-        {"SynJScript", "TSynJScriptSyn", &TGenDM::SynJScript},
-        {"SynPHP", "TSynPHPSyn", &TGenDM::SynPHP},
-        {"SynVBScript", "TSynVBScriptSyn", &TGenDM::SynVBScript},
-        {"SynXML", "TSynXMLSyn", &TGenDM::SynXML},
-        {"SynVrml", "TSynVrml97Syn", &TGenDM::SynVrml},
-        {"SynAWK", "TSynAWKSyn", &TGenDM::SynAWK},
-        {"SynBat", "TSynBatSyn", &TGenDM::SynBat},
-        {"SynKix", "TSynKixSyn", &TGenDM::SynKix},
-        {"SynPerl", "TSynPerlSyn", &TGenDM::SynPerl},
-        {"SynPython", "TSynPythonSyn", &TGenDM::SynPython},
-        {"SynTclTk", "TSynTclTkSyn", &TGenDM::SynTclTk},
-        {"SynGWS", "TSynGWScriptSyn", &TGenDM::SynGWS},
-        {"SynRuby", "TSynRubySyn", &TGenDM::SynRuby},
-        {"SynUNIX", "TSynUNIXShellScriptSyn", &TGenDM::SynUNIX},
-        {"SynCAC", "TSynCACSyn", &TGenDM::SynCAC},
-        {"SynCache", "TSynCacheSyn", &TGenDM::SynCache},
-        {"SynSQL", "TSynSQLSyn", &TGenDM::SynSQL},
-        {"SynSDD", "TSynSDDSyn", &TGenDM::SynSDD},
-        {"SynAsm", "TSynAsmSyn", &TGenDM::SynAsm},
-        {"SynIni", "TSynIniSyn", &TGenDM::SynIni},
-        {"SynDfm", "TSynDfmSyn", &TGenDM::SynDfm},
-        {"SynTeX", "TSynTeXSyn", &TGenDM::SynTeX},
-        {"SynCPM", "TSynCPMSyn", &TGenDM::SynCPM},
-        {"URISyn", "TSynURISyn", &TGenDM::URISyn},
-    };
+#define TGENDM_COMPONENT(component, Class, ...) {#component, #Class, &TGenDM::component},
+    static const QList<Component> components = {TSYN_HIGHLIGHTERS(TGENDM_COMPONENT, TGENDM_COMPONENT)};
+#undef TGENDM_COMPONENT
     return components;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "styles/highlight/languages/highlighterregistry.h"
 #include "styles/highlight/thighlighterlist.h"
 #include "styles/highlight/thighlighterstylemap.h"
 
@@ -22,42 +23,11 @@ public:
     explicit TGenDM(QObject *parent = nullptr);
     ~TGenDM() override;
 
-    // The highlighters, in component order 0..34, then 39.
-    TSynCustomHighlighter *SynCpp = nullptr;
-    TSynCustomHighlighter *SynEiffel = nullptr;
-    TSynCustomHighlighter *SynFortran = nullptr;
-    TSynCustomHighlighter *SynGeneral = nullptr;
-    TSynCustomHighlighter *SynJava = nullptr;
-    TSynCustomHighlighter *SynM3 = nullptr;
-    TSynCustomHighlighter *SynPas = nullptr;
-    TSynCustomHighlighter *SynVB = nullptr;
-    TSynCustomHighlighter *SynCobol = nullptr;
-    TSynCustomHighlighter *SynCSharp = nullptr;
-    TSynCustomHighlighter *SynCSS = nullptr;
-    TSynCustomHighlighter *SynHTML = nullptr;
-    TSynCustomHighlighter *SynJScript = nullptr;
-    TSynCustomHighlighter *SynPHP = nullptr;
-    TSynCustomHighlighter *SynVBScript = nullptr;
-    TSynCustomHighlighter *SynXML = nullptr;
-    TSynCustomHighlighter *SynVrml = nullptr;
-    TSynCustomHighlighter *SynAWK = nullptr;
-    TSynCustomHighlighter *SynBat = nullptr;
-    TSynCustomHighlighter *SynKix = nullptr;
-    TSynCustomHighlighter *SynPerl = nullptr;
-    TSynCustomHighlighter *SynPython = nullptr;
-    TSynCustomHighlighter *SynTclTk = nullptr;
-    TSynCustomHighlighter *SynGWS = nullptr;
-    TSynCustomHighlighter *SynRuby = nullptr;
-    TSynCustomHighlighter *SynUNIX = nullptr;
-    TSynCustomHighlighter *SynCAC = nullptr;
-    TSynCustomHighlighter *SynCache = nullptr;
-    TSynCustomHighlighter *SynSQL = nullptr;
-    TSynCustomHighlighter *SynSDD = nullptr;
-    TSynCustomHighlighter *SynAsm = nullptr;
-    TSynCustomHighlighter *SynIni = nullptr;
-    TSynCustomHighlighter *SynDfm = nullptr;
-    TSynCustomHighlighter *SynTeX = nullptr;
-    TSynCustomHighlighter *SynCPM = nullptr;
+    // The highlighters, one member per component of the registry (highlighterregistry.h):
+    // SynCpp ... SynCPM (components 0 to 34) and URISyn (component 39).
+#define TGENDM_HIGHLIGHTER(component, ...) TSynCustomHighlighter *component = nullptr;
+    TSYN_HIGHLIGHTERS(TGENDM_HIGHLIGHTER, TGENDM_HIGHLIGHTER)
+#undef TGENDM_HIGHLIGHTER
     // Components 35 to 38: the HTML and RTF exporters, the editor-options dialog and the export
     // save dialog. The exporters and the save dialog's settings are made here; the options
     // dialog is set by its own code.
@@ -65,7 +35,6 @@ public:
     TSynExporterRTF *ExpRTF = nullptr;
     QObject *SynOptDlg = nullptr;
     TSaveDialogSettings *SaveDlg = nullptr;
-    TSynCustomHighlighter *URISyn = nullptr;
 
     // Friendly language name -> highlighter, sorted once after filling.
     THighlighterList FHighlighters;

@@ -1,5 +1,7 @@
 #include "tokendump.h"
 
+#include "tests/highlight/highlightertable.h"
+
 #include "styles/highlight/languages/highlighterclasses.h"
 #include "styles/highlight/languages/highlighterfactory.h"
 #include "styles/highlight/languages/tsynlanguagedefinition.h"
@@ -82,6 +84,7 @@ void HighlightersTest::definitionsLoad()
     QVERIFY(!def->attrs.isEmpty());
     QVERIFY(!def->rules.isEmpty() || !def->words.isEmpty());
     QVERIFY(def->spaceAttr >= 0);
+    QVERIFY(!def->languageName.isEmpty());
 }
 
 void HighlightersTest::definitionErrors_data()
@@ -96,6 +99,7 @@ void HighlightersTest::definitionErrors_data()
     QTest::newRow("nested to end of text") << "attr C\nregion ( EOF C nested" << "line 2: a region to the end of the text holds nothing";
     QTest::newRow("word region option") << "attr A\nwordregion asm end A after=x" << "line 2: bad wordregion option after=x";
     QTest::newRow("option of another kind of rule") << "attr S\nregion \" \" S looseend" << "line 2: bad rule option looseend";
+    QTest::newRow("name without text") << "attr A\nname " << "line 2: name without text";
     QTest::newRow("prefix option on a region") << "attr S\nregion ' ' S single=x" << "line 2: bad rule option single=x";
 }
 
@@ -111,48 +115,12 @@ void HighlightersTest::namesAndFilters_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("friendly");
     QTest::addColumn<QString>("filter");
-    const char *rows[][3] = {
-        {"TSynCppSyn", "C/C++", "C/C++ Files (*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu)|*.c;*.cpp;*.cc;*.h;*.hpp;*.hh;*.cxx;*.hxx;*.cu"},
-        {"TSynEiffelSyn", "Eiffel", "Eiffel (*.e;*.ace)|*.e;*.ace"},
-        {"TSynFortranSyn", "Fortran", "Fortran Files (*.for)|*.for"},
-        {"TSynGeneralSyn", "General", ""},
-        {"TSynJavaSyn", "Java", "Java Files (*.java)|*.java"},
-        {"TSynM3Syn", "Modula 3", "Modula-3 Files (*.m3)|*.m3"},
-        {"TSynPasSyn", "Object Pascal", "Pascal Files (*.pas;*.pp;*.dpr;*.dpk;*.inc)|*.pas;*.pp;*.dpr;*.dpk;*.inc"},
-        {"TSynVBSyn", "Visual Basic", "Visual Basic Files (*.bas)|*.bas"},
-        {"TSynCobolSyn", "COBOL", "COBOL Files (*.cbl;*.cob)|*.cbl;*.cob"},
-        {"TSynCSSyn", "C#", "C# Files (*.cs)|*.cs"},
-        {"TSynCssSyn", "Cascading Style Sheet", "Cascading Stylesheets (*.css)|*.css"},
-        {"TSynHTMLSyn", "HTML", "HTML Documents (*.htm;*.html)|*.htm;*.html"},
-        {"TSynJScriptSyn", "JavaScript", "Javascript Files (*.js)|*.js"},
-        {"TSynPHPSyn", "PHP", "PHP Files (*.php;*.php3;*.phtml;*.inc)|*.php;*.php3;*.phtml;*.inc"},
-        {"TSynVBScriptSyn", "MS VBScript", "VBScript Files (*.vbs)|*.vbs"},
-        {"TSynXMLSyn", "XML", "XML Files (*.xml;*.xsd;*.xsl;*.xslt;*.dtd)|*.xml;*.xsd;*.xsl;*.xslt;*.dtd"},
-        {"TSynVrml97Syn", "Vrml97", "Vrml97/X3D World (*.wrl;*.wrml;*.vrl;*.vrml;*.x3d)|*.wrl;*.wrml;*.vrl;*.vrml;*.x3d"},
-        {"TSynAWKSyn", "AWK", "AWK Scripts (*.awk)|*.awk"},
-        {"TSynBatSyn", "MS-DOS Batch", "MS-DOS Batch Files (*.bat;*.cmd)|*.bat;*.cmd"},
-        {"TSynKixSyn", "KiXtart", "KiXtart Scripts (*.kix)|*.kix"},
-        {"TSynPerlSyn", "Perl", "Perl Files (*.pl;*.pm;*.cgi)|*.pl;*.pm;*.cgi"},
-        {"TSynPythonSyn", "Python", "Python Files (*.py)|*.py"},
-        {"TSynTclTkSyn", "Tcl/Tk", "Tcl/Tk Files (*.tcl)|*.tcl"},
-        {"TSynGWScriptSyn", "GW-TEL", "GW-TEL Scripts (*.gws)|*.gws"},
-        {"TSynRubySyn", "Ruby", "Ruby Files (*.rb;*.rbw)|*.rb;*.rbw"},
-        {"TSynUNIXShellScriptSyn", "UNIX Shell Script", "UNIX Shell Scripts (*.sh)|*.sh"},
-        {"TSynCACSyn", "CA-Clipper", "CA-Clipper Files (*.prg;*.ch;*.inc)|*.prg;*.ch;*.inc"},
-        {"TSynCacheSyn", "Cache Object Script", "Cache Files (*.mac;*.inc;*.int)|*.mac;*.inc;*.int"},
-        {"TSynSQLSyn", "SQL", "SQL Files (*.sql)|*.sql"},
-        {"TSynSDDSyn", "Semanta Data Dictionary", "Semanta DD Files (*.sdd)|*.sdd"},
-        {"TSynAsmSyn", "x86 Assembly", "x86 Assembly Files (*.asm)|*.asm"},
-        {"TSynIniSyn", "INI", "INI Files (*.ini)|*.ini"},
-        {"TSynDfmSyn", "Borland Forms", "Borland Form Files (*.dfm;*.xfm)|*.dfm;*.xfm"},
-        {"TSynTeXSyn", "TeX", "TeX Files (*.tex)|*.tex"},
-        {"TSynCPMSyn", "COAS Product Manager Report", "CPM Reports (*.rdf;*.rif;*.rmf;*.rxf)|*.rdf;*.rif;*.rmf;*.rxf"},
-        {"TSynURISyn", "Text", "Text Files (*.txt)|*.txt"},
-    };
     QStringList seen;
-    for (const auto &r : rows) {
-        QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
-        seen << QString::fromUtf8(r[0]);
+    for (const HighlighterRow &r : highlighterTable) {
+        const QString description = QString::fromUtf8(r.description);
+        const QString filter = description.isEmpty() ? QString() : description + u'|' + QString::fromUtf8(r.masks);
+        QTest::newRow(r.className) << QString::fromUtf8(r.className) << QString::fromUtf8(r.name) << filter;
+        seen << QString::fromUtf8(r.className);
     }
     QCOMPARE(HighlighterClassNames(), seen);
 }

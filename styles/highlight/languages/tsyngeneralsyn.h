@@ -11,11 +11,6 @@ class TSynGeneralSyn : public TSynTableHighlighter
 public:
     explicit TSynGeneralSyn(QObject *parent = nullptr);
 
-    static QString FriendlyLanguageName();
-    QString GetFriendlyLanguageName() const override;
-    QString GetDefaultFilter() const override;
-    QString SampleSource() const override;
-
     // Whether a line starting with # is coloured as a preprocessor line.
     bool DetectPreprocessor() const { return directivesEnabled(); }
     void setDetectPreprocessor(bool detect);

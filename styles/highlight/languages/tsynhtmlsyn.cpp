@@ -4,7 +4,7 @@
 #include "styles/highlight/languages/tsynhtmltags.h"
 #include "styles/highlight/languages/tsynsamples.h"
 #include "styles/highlight/languages/tsynscan.h"
-#include "styles/highlight/languages/tsynjscriptsyn.h"
+#include "styles/highlight/languages/tsyntablelanguages.h"
 #include "styles/highlight/languages/tsyntokenwriter.h"
 
 using namespace SynScan;

@@ -180,7 +180,7 @@ QSharedPointer<TSynLanguageDefinition> TSynLanguageDefinition::parse(const QStri
         const QString line = lines[n].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        if (!def->parseLine(line.split(blanks, Qt::SkipEmptyParts), n + 1)) {
+        if (!def->parseLine(line, line.split(blanks, Qt::SkipEmptyParts), n + 1)) {
             def->rules.clear();
             return def;
         }
@@ -218,7 +218,7 @@ int TSynLanguageDefinition::needAttr(const QString &name, int lineNo)
     return i;
 }
 
-bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
+bool TSynLanguageDefinition::parseLine(const QString &line, const QStringList &p, int lineNo)
 {
     const QString &cmd = p[0];
     auto fail = [&](const QString &why) {
@@ -226,6 +226,14 @@ bool TSynLanguageDefinition::parseLine(const QStringList &p, int lineNo)
         return false;
     };
     auto arg = [&](int i) { return i < p.size() ? unescape(p[i]) : QString(); };
+
+    if (cmd == QLatin1String("name") || cmd == QLatin1String("filter")) {
+        const QString text = line.mid(cmd.size()).trimmed();
+        if (text.isEmpty())
+            return fail(cmd + QStringLiteral(" without text"));
+        (cmd == QLatin1String("name") ? languageName : fileFilter) = text;
+        return true;
+    }
 
     if (cmd == QLatin1String("attr")) {
         if (p.size() < 2)

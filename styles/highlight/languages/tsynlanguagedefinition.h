@@ -101,6 +101,7 @@ struct TSynRule
 //
 // One statement per line, blanks between the parts, # starts a comment line; in texts \s is a
 // blank, \t a tab and a backslash makes the next character literal. The statements:
+//   name Friendly language name   filter Description (*.x;*.y)|*.x;*.y   (the rest of the line, as it stands)
 //   attr Name [fg=colour] [bg=colour] [style=bius]   published in the order of the file
 //   case insensitive | case sensitive
 //   words Attr w1 w2 ...          after Attr w1 ...   (the word after w1 gets Attr)
@@ -143,6 +144,9 @@ public:
     QString errorString() const { return m_error; }
     int attrIndex(QStringView name) const;
 
+    QString languageName; // the friendly language name users see ("C/C++")
+    QString fileFilter;   // the file filter: description, "|", masks separated by ";" (empty: none)
+
     QVector<Attr> attrs;
     bool caseless = false;
     QString identStart; // characters beyond letters and _ that may start a word
@@ -176,7 +180,7 @@ public:
         hexAttr = -1, octalAttr = -1, spaceAttr = -1, stringAttr = -1, symbolAttr = -1;
 
 private:
-    bool parseLine(const QStringList &parts, int lineNo);
+    bool parseLine(const QString &line, const QStringList &parts, int lineNo);
     int needAttr(const QString &name, int lineNo);
     QString m_error;
 };

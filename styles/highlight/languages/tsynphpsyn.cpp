@@ -1,7 +1,6 @@
 #include "styles/highlight/languages/tsynphpsyn.h"
 
 #include "styles/highlight/languages/tsynhtmlsyn.h"
-#include "styles/highlight/languages/tsynsamples.h"
 #include "styles/highlight/languages/tsynscan.h"
 
 using namespace SynScan;
@@ -26,26 +25,6 @@ TSynPHPSyn::TSynPHPSyn(QObject *parent)
 }
 
 TSynPHPSyn::~TSynPHPSyn() = default;
-
-QString TSynPHPSyn::FriendlyLanguageName()
-{
-    return QStringLiteral("PHP");
-}
-
-QString TSynPHPSyn::GetFriendlyLanguageName() const
-{
-    return FriendlyLanguageName();
-}
-
-QString TSynPHPSyn::GetDefaultFilter() const
-{
-    return QStringLiteral("PHP Files (*.php;*.php3;*.phtml;*.inc)|*.php;*.php3;*.phtml;*.inc");
-}
-
-QString TSynPHPSyn::SampleSource() const
-{
-    return SynSampleText(QStringLiteral("php"));
-}
 
 TSynLineState TSynPHPSyn::highlightLine(QStringView line, TSynLineState previous, QList<TSynToken> &tokens) const
 {

@@ -17,11 +17,6 @@ public:
     explicit TSynPHPSyn(QObject *parent = nullptr);
     ~TSynPHPSyn() override;
 
-    static QString FriendlyLanguageName();
-    QString GetFriendlyLanguageName() const override;
-    QString GetDefaultFilter() const override;
-    QString SampleSource() const override;
-
     TSynLineState highlightLine(QStringView line, TSynLineState previous,
                                 QList<TSynToken> &tokens) const override;
 

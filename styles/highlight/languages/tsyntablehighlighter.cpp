@@ -1,6 +1,9 @@
 #include "styles/highlight/languages/tsyntablehighlighter.h"
 
+#include "styles/highlight/languages/tsynsamples.h"
 #include "styles/highlight/languages/tsynscan.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -101,7 +104,8 @@ struct TSynTableHighlighter::Scan
 };
 
 TSynTableHighlighter::TSynTableHighlighter(const QString &definitionPath, QObject *parent)
-    : TSynCustomHighlighter(parent), m_def(TSynLanguageDefinition::load(definitionPath))
+    : TSynCustomHighlighter(parent), m_def(TSynLanguageDefinition::load(definitionPath)),
+      m_sampleStem(QFileInfo(definitionPath).completeBaseName())
 {
     for (const TSynLanguageDefinition::Attr &a : m_def->attrs)
         m_attrs.append(addAttribute(a.name, a.background, a.foreground, a.style));
@@ -137,6 +141,11 @@ TSynTableHighlighter::TSynTableHighlighter(const QString &definitionPath, QObjec
                 m_numberStarts += p[0].toLower();
                 m_numberStarts += p[0].toUpper();
             }
+}
+
+QString TSynTableHighlighter::SampleSource() const
+{
+    return SynSampleText(m_sampleStem);
 }
 
 void TSynTableHighlighter::setExtraKeywords(const QStringList &words)

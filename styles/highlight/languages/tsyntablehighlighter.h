@@ -7,9 +7,10 @@
 #include <QSharedPointer>
 #include <QVector>
 
-// A highlighter whose language is given by a definition file (keywords, comments, strings,
-// numbers, directives). Most of the 36 languages are this class with their own file; those
-// that need more (markup, columns) have their own tokenizers and may embed one of these.
+// A highlighter whose language is given by a definition file (its name and file filter,
+// keywords, comments, strings, numbers, directives). Most of the 36 languages are this class with
+// their own file (tsyntablelanguages.h); those that need more (markup, columns) have their own
+// tokenizers and may embed one of these.
 class TSynTableHighlighter : public TSynCustomHighlighter
 {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
     // Loads the definition at path (a resource such as ":/highlight/cpp.def") and publishes its
     // attributes in the order of the file.
     explicit TSynTableHighlighter(const QString &definitionPath, QObject *parent = nullptr);
+
+    // The definition's name and filter; the sample samples/<definition>.txt beside it.
+    QString GetFriendlyLanguageName() const override { return m_def->languageName; }
+    QString GetDefaultFilter() const override { return m_def->fileFilter; }
+    QString SampleSource() const override;
 
     const TSynLanguageDefinition &definition() const { return *m_def; }
     // The attribute of a definition index (nullptr for -1).
@@ -94,6 +100,7 @@ private:
     bool isIdentStart(char16_t c) const;
 
     QSharedPointer<const TSynLanguageDefinition> m_def;
+    QString m_sampleStem;
     QVector<TSynHighlighterAttributes *> m_attrs;
     QVector<QVector<int>> m_rulesByFirst; // ASCII first character -> rule indexes
     QVector<int> m_otherRules;            // rules opening with a character above ASCII
