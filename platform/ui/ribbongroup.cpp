@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -84,6 +85,19 @@ QList<QLayoutItem *> takeAll(QLayout *layout)
     while (layout->count() > 0)
         items.append(layout->takeAt(0));
     return items;
+}
+
+// A layout keeps the sizes it measured until the toolkit lays its widget out again, at the next
+// turn of the event loop; a button's change of size reaches only the outermost layout before that.
+// Measured at once (touch mode measures right after the skin's padding changes), the rows and
+// columns inside would still hold the old sizes.
+void forgetMeasuredSizes(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *inner = layout->itemAt(i)->layout())
+            forgetMeasuredSizes(inner);
+    }
+    layout->invalidate();
 }
 
 // An item taken from the columns goes back at their end, as it was added.
@@ -168,6 +182,7 @@ int TRibbonGroup::widthFor(Mode mode)
         ensurePolished();
         const Mode was = m_mode;
         setMode(mode);
+        forgetMeasuredSizes(m_columns);
         const QMargins margins = m_outer->contentsMargins();
         const int content = mode == Mode::Collapsed
                                 ? m_collapsedButton->sizeHint().width()

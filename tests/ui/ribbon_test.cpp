@@ -82,6 +82,7 @@ private slots:
     void toggleButtonClickVersusCode();
     void measuredWidthsFollowCaptions_data();
     void measuredWidthsFollowCaptions();
+    void measuredWidthsFollowPaddingAtOnce();
     void galleryClicksReachModel();
     void galleryShowsCheckedItem();
     void backstageTabsAndClosing();
@@ -215,6 +216,27 @@ void RibbonTest::measuredWidthsFollowCaptions()
         QVERIFY(coding->widthFor(TRibbonGroup::Mode::Full) > widths[0]);
     for (int m = 0; kept && m < 3; ++m)
         QCOMPARE(coding->widthFor(modes[m]), widths[m]);
+}
+
+// Touch mode measures the groups as soon as the skin's padding changes, before the toolkit lays
+// them out again: the buttons of a row are measured with their new padding, not their old one.
+void RibbonTest::measuredWidthsFollowPaddingAtOnce()
+{
+    Built b;
+    b.window.show();
+    QCoreApplication::processEvents();
+    TRibbonGroup *actions = b.ribbon->tab(0)->group(1);
+    QCOMPARE(actions->caption(), QStringLiteral("Actions"));
+    const int before = actions->widthFor(TRibbonGroup::Mode::Full);
+    for (QToolButton *button : actions->findChildren<QToolButton *>())
+        button->setStyleSheet(QStringLiteral("padding: 10px"));
+    actions->forgetWidths();
+    const int atOnce = actions->widthFor(TRibbonGroup::Mode::Full);
+    QCoreApplication::processEvents();
+    actions->forgetWidths();
+    const int settled = actions->widthFor(TRibbonGroup::Mode::Full);
+    QVERIFY(settled > before);
+    QCOMPARE(atOnce, settled);
 }
 
 void RibbonTest::toggleButtonClickVersusCode()
