@@ -5,3 +5,4 @@ tarnel_add_bench(bench_editor_longline SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/
 tarnel_add_bench(bench_editor_linetools SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/linetools_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_manyfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/manyfiles_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_killsave SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/killsave_bench.cpp LIBS tarnel_editor)
+tarnel_add_bench(bench_editor_hugefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/hugefile_bench.cpp LIBS tarnel_editor)

@@ -1,5 +1,6 @@
 #include "editor/tchildform.h"
 
+#include "editor/documentloader.h"
 #include "editor/documentreader.h"
 #include "editor/documentwriter.h"
 #include "editor/errorbox.h"
@@ -26,7 +27,9 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -228,24 +231,29 @@ void TChildForm::OpenFile(const QString &AFileName)
 {
     m_fileName = AFileName;
     m_unreadFile.clear();
-    const qint64 size = QFileInfo(AFileName).size();
+    const QScopedValueRollback<bool> loading(m_loading, true);
+    // The editors are out of sight until the text is in: drawing them at every turn of the
+    // progress would take longer than the reading.
+    QList<TSynEdit *> hidden;
+    for (TSynEdit *e : {Editor, SplitEditor}) {
+        if (!e->isHidden()) {
+            e->hide();
+            hidden << e;
+        }
+    }
     // While loading, the views report no insertions: each report makes the control's accessibility
     // layer count the characters up to the insertion point, which would make loading quadratic.
     const long mask = long(Editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
     const long splitMask = long(SplitEditor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK));
     Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
     SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
-    // A little room beyond the file's size: ANSI text grows where it holds bytes beyond ASCII, and
-    // running out of room would make the control copy the whole text and its styles at once.
-    Editor->beginLoad(size + size / 64);
     // The file's highlighter goes on while the document is empty: put on a loaded text, it would
     // first clear the style of every byte.
-    RunGuardedOnce(this, [this] { applyHighlighters(); });
-    const DocumentReader::Result r = DocumentReader::read(AFileName, [this](QByteArrayView piece, qint64) {
-        Editor->appendTextPiece(piece);
-        return true;
-    });
-    Editor->endLoad();
+    const DocumentLoader::Outcome loaded =
+        DocumentLoader::load(Editor, AFileName, this, [this] { RunGuardedOnce(this, [this] { applyHighlighters(); }); });
+    const DocumentReader::Result &r = loaded.read;
+    for (TSynEdit *e : hidden)
+        e->show();
     Editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
     SplitEditor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, splitMask);
     m_enc = r.encoding;
@@ -260,10 +268,40 @@ void TChildForm::OpenFile(const QString &AFileName)
     DoAddToRecent(m_fileName);
     UpdateSplitEditor();
     DoChanged();
-    if (!m_unreadFile.isEmpty())
-        reportReadFailure(r);
-    if (r.exists)
-        reportLeftBackups();
+    // In a window on the screen the message comes at the next turn of the event loop: a window
+    // being shown can then be seen behind it, and a second start that handed the file over is not
+    // kept waiting for its answer.
+    const auto report = [this, r, stopped = loaded.stopped] {
+        if (stopped)
+            reportStoppedLoad(r);
+        else if (!m_unreadFile.isEmpty())
+            reportReadFailure(r);
+        if (r.exists)
+            reportLeftBackups();
+    };
+    if (window()->isVisible())
+        QTimer::singleShot(0, this, report);
+    else
+        report();
+}
+
+void TChildForm::OpenFileLater(const QString &AFileName)
+{
+    m_fileName = AFileName;
+    m_unreadFile = AFileName; // nothing is saved over it before it has been read
+    UpdateCaptionAndIcon();
+    QTimer::singleShot(0, this, [this, AFileName] { OpenFile(AFileName); });
+}
+
+void TChildForm::reportStoppedLoad(const DocumentReader::Result &r)
+{
+    DialogSeam::Message m;
+    m.icon = QMessageBox::Information;
+    m.title = ApplicationTitle();
+    m.text = QStringLiteral("Opening \"%1\" was stopped: the document shows only the first %2 of its text, of a "
+                            "file of %3.\n\nThe document cannot be saved over the file; save it under another name.")
+                 .arg(QDir::toNativeSeparators(m_fileName), FormatBytes(Editor->lengthUtf8()), FormatBytes(r.size));
+    DialogSeam::showMessage(this, m);
 }
 
 void TChildForm::reportLeftBackups()
@@ -289,18 +327,18 @@ void TChildForm::reportLeftBackups()
 void TChildForm::reportReadFailure(const DocumentReader::Result &r)
 {
     const QString name = QDir::toNativeSeparators(m_fileName);
-    const QString keep = QStringLiteral("The document cannot be saved over the file; save it under another name.");
+    const QString keep = QStringLiteral("cannot be saved over the file; save it under another name.");
     if (r.opened && !r.rejected) {
         DialogSeam::Message m;
         m.icon = QMessageBox::Warning;
         m.title = ApplicationTitle();
         m.text = QStringLiteral("The file \"%1\" is not valid UTF-16. %2\n\nWhat could not be decoded is left "
-                                "out or shown as \"?\". %3")
+                                "out or shown as \"?\", and the document %3")
                      .arg(name, r.error, keep);
         DialogSeam::showMessage(this, m);
         return;
     }
-    ShowErrorBox(this, QStringLiteral("Cannot read the file \"%1\". %2\n\nThe document is empty. %3")
+    ShowErrorBox(this, QStringLiteral("Cannot read the file \"%1\". %2\n\nThe document is empty, and it %3")
                            .arg(name, r.error, keep));
 }
 
@@ -473,6 +511,11 @@ bool TChildForm::closeDocument()
 
 void TChildForm::closeEvent(QCloseEvent *event)
 {
+    // Not while its file is being read: the reading goes on in this window.
+    if (m_loading) {
+        event->ignore();
+        return;
+    }
     event->setAccepted(CheckSaveChanges());
 }
 

@@ -52,6 +52,9 @@ public:
     // Reads a file into the document. A file that is there but cannot be read in full leaves the
     // document empty (or lossy, for UTF-16) with a message saying why, and is never saved over.
     void OpenFile(const QString &AFileName);
+    // Names the document after the file at once and reads it at the next turn of the event loop,
+    // so that a window that is being shown can be drawn while a large file is read.
+    void OpenFileLater(const QString &AFileName);
     // Writes the document; with ASaveAs or without a name the save dialog asks for one first.
     // True when the file was written.
     bool SaveFile(bool ASaveAs);
@@ -115,6 +118,7 @@ private:
     void EditorEnter(TSynEdit *editor);
     QMessageBox::StandardButton AskSaveChanges();
     void reportReadFailure(const DocumentReader::Result &result);
+    void reportStoppedLoad(const DocumentReader::Result &result);
     // Tells where the copies of the file's old contents are that interrupted saves have left.
     void reportLeftBackups();
     // With unencodable given, writes nothing and sets it when the encoding cannot hold the text.
@@ -129,4 +133,5 @@ private:
     QSet<QString> m_reportedBackups;
     int m_rightWidth = 366;
     bool m_editorChangeBound = false;
+    bool m_loading = false;
 };

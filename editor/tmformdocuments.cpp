@@ -1,6 +1,7 @@
 // Opening documents in the main window and following them.
 #include "editor/tmform.h"
 
+#include "editor/documentloader.h"
 #include "editor/errorbox.h"
 #include "editor/shelllink.h"
 #include "editor/tchildform.h"
@@ -102,7 +103,13 @@ TChildForm *TMForm::OpenFile(const QString &AFileName)
     TChildForm *doc = FindChildByFileName(name);
     if (!doc) {
         doc = CreateNewChild();
-        doc->OpenFile(name);
+        // A large file is read at the next turn of the event loop, with its progress: a window that
+        // is being shown can be drawn first, and a second start that handed the file over is not
+        // kept waiting for the answer.
+        if (isVisible() && QFileInfo(name).size() >= DocumentLoader::settings().progressFrom)
+            doc->OpenFileLater(name);
+        else
+            doc->OpenFile(name);
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(doc->parentWidget())) {
         sub->show();

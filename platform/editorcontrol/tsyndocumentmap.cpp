@@ -1,6 +1,7 @@
 #include "platform/editorcontrol/tsyndocumentmap.h"
 
 #include "platform/editorcontrol/tsynedit.h"
+#include "platform/editorcontrol/tsynedithelpers.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -34,14 +35,14 @@ TSynDocumentMap::TSynDocumentMap(TSynEdit *editor, QWidget *parent)
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
     setFixedWidth(MapWidth);
     if (m_editor)
-        setDocument(m_editor->document());
+        SynEditDetail::showDocument(this, m_editor->SendScintillaPtrResult(SCI_GETDOCPOINTER));
     syncStyles();
 }
 
 void TSynDocumentMap::followDocument()
 {
     if (m_editor)
-        setDocument(m_editor->document());
+        SynEditDetail::showDocument(this, m_editor->SendScintillaPtrResult(SCI_GETDOCPOINTER));
     syncStyles();
     syncView();
 }

@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <limits>
+#include <new>
 #include <utility>
 
 namespace {
@@ -70,6 +72,21 @@ using namespace SynEditDetail;
 
 TSynEdit::TSynEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    // A document whose positions and line starts have 64 bits, so that a text beyond 2 GB keeps its
+    // lines apart. The control's calls carry positions in a long: only where that has 64 bits too.
+    if constexpr (sizeof(long) >= 8 && sizeof(long) >= sizeof(void *)) {
+        const long indent = SendScintilla(SCI_GETINDENT);
+        const long tabIndents = SendScintilla(SCI_GETTABINDENTS);
+        const long backspaceUnindents = SendScintilla(SCI_GETBACKSPACEUNINDENTS);
+        auto *doc = reinterpret_cast<void *>(SendScintilla(SCI_CREATEDOCUMENT, 0UL, long(SC_DOCUMENTOPTION_TEXT_LARGE)));
+        if (doc) {
+            showDocument(this, doc);
+            SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
+            SendScintilla(SCI_SETINDENT, indent);
+            SendScintilla(SCI_SETTABINDENTS, tabIndents);
+            SendScintilla(SCI_SETBACKSPACEUNINDENTS, backspaceUnindents);
+        }
+    }
     allEditors() << this;
     installAccessibleFactory();
     setUtf8(true);
@@ -235,7 +252,19 @@ quint64 &TSynEdit::loadsBegun()
     return count;
 }
 
-void TSynEdit::beginLoad(qint64 expectedUtf8Bytes)
+qint64 TSynEdit::textCapacity() const
+{
+    const bool large = (SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_TEXT_LARGE) != 0;
+    return large && sizeof(long) >= 8 ? qint64(std::numeric_limits<long>::max())
+                                       : qint64(std::numeric_limits<int>::max() - 1);
+}
+
+int TSynEdit::lineCapacity()
+{
+    return std::numeric_limits<int>::max() - 1;
+}
+
+bool TSynEdit::beginLoad(qint64 expectedUtf8Bytes)
 {
     ++loadsBegun();
     ++quietDocuments()[quintptr(SendScintillaPtrResult(SCI_GETDOCPOINTER))];
@@ -247,20 +276,33 @@ void TSynEdit::beginLoad(qint64 expectedUtf8Bytes)
     if (ro)
         SendScintilla(SCI_SETREADONLY, 1L);
     clearLineMarks();
-    if (expectedUtf8Bytes > 0 && expectedUtf8Bytes < qint64(INT_MAX))
-        SendScintilla(SCI_ALLOCATE, long(expectedUtf8Bytes + 1));
+    // All the room at once: growing on the way copies the whole text and its styles each time.
+    if (expectedUtf8Bytes > 0 && expectedUtf8Bytes < textCapacity()) {
+        try {
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedUtf8Bytes + 1));
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void TSynEdit::appendTextPiece(QByteArrayView utf8)
+bool TSynEdit::appendTextPiece(QByteArrayView utf8)
 {
     if (utf8.isEmpty())
-        return;
+        return true;
     const bool ro = isReadOnly();
     if (ro)
         SendScintilla(SCI_SETREADONLY, 0L);
-    SendScintilla(SCI_APPENDTEXT, utf8.size(), utf8.data());
+    bool added = true;
+    try {
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    } catch (const std::bad_alloc &) {
+        added = false;
+    }
     if (ro)
         SendScintilla(SCI_SETREADONLY, 1L);
+    return added;
 }
 
 void TSynEdit::appendText(const QString &text)
@@ -648,7 +690,7 @@ void TSynEdit::shareDocumentWith(TSynEdit *other)
 {
     if (!other || other == this || sharesDocumentWith(other))
         return;
-    setDocument(other->document());
+    showDocument(this, other->SendScintillaPtrResult(SCI_GETDOCPOINTER));
     if (m_map)
         m_map->followDocument();
     updateGutter();

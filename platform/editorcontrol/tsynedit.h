@@ -53,10 +53,16 @@ public:
     // The view is valid only during the call.
     void forEachLine(const std::function<bool(QByteArrayView line)> &f) const;
 
+    // The most text, in UTF-8 bytes, and the most lines that the control can address.
+    qint64 textCapacity() const;
+    static int lineCapacity();
+
     // ---- Loading in pieces: beginLoad, appendTextPiece/appendText..., endLoad.
     // Nothing raises a change event; endLoad leaves an unmodified document without undo history.
-    void beginLoad(qint64 expectedUtf8Bytes = 0);
-    void appendTextPiece(QByteArrayView utf8);
+    // beginLoad makes room for the expected size at once; it and appendTextPiece return false when
+    // the memory for that could not be had (the text is then as it was).
+    bool beginLoad(qint64 expectedUtf8Bytes = 0);
+    bool appendTextPiece(QByteArrayView utf8);
     void appendText(const QString &text);
     void endLoad();
 

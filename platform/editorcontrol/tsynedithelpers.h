@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qsci/qsciscintillabase.h>
+
 #include <QColor>
 
 // Marker and margin numbers and small conversions shared by the editor control's sources.
@@ -21,6 +23,16 @@ constexpr int BookmarkMarginWidth = 16;
 constexpr unsigned BookmarkMask = 0x3FF;
 // A caret on a line longer than this does not blink.
 constexpr long SteadyCaretLineBytes = 64 * 1024;
+
+// Shows the Scintilla document doc in view, keeping the view's line-break mode, which a change of
+// document resets. Documents are shared by pointer: TSynEdit makes its document itself, which
+// QScintilla's own document object does not know of.
+inline void showDocument(QsciScintillaBase *view, void *doc)
+{
+    const long eol = view->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE);
+    view->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, doc);
+    view->SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, eol);
+}
 
 inline long sciColor(const QColor &c)
 {

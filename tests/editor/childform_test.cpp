@@ -1,3 +1,4 @@
+#include "editor/documentloader.h"
 #include "editor/documentwriter.h"
 #include "editor/splitterbar.h"
 #include "editor/tchildform.h"
@@ -11,6 +12,9 @@
 #include "styles/xmlproperties.h"
 
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <QSignalSpy>
@@ -279,6 +283,96 @@ private slots:
         QVERIFY(m_messages.first().text.contains(QDir::toNativeSeparators(copy)));
         QCOMPARE(bytesOf(copy), QByteArray("whole old\r\n"));
         QVERIFY(QFile::remove(copy));
+    }
+
+    // Where the control's calls carry 64-bit positions, its documents (the split view's and the
+    // document map's too) keep the lines of a text beyond 2 GB apart; elsewhere such a text is
+    // refused.
+    void controlAddressesWhatItsCallsCarry()
+    {
+        TChildForm doc;
+        if (sizeof(long) >= 8) {
+            QVERIFY(doc.Editor->textCapacity() > std::numeric_limits<int>::max());
+            for (TSynEdit *e : {doc.Editor, doc.SplitEditor})
+                QVERIFY(e->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS)
+                        & QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE);
+        } else {
+            QCOMPARE(doc.Editor->textCapacity(), qint64(std::numeric_limits<int>::max() - 1));
+        }
+        QVERIFY(doc.SplitEditor->sharesDocumentWith(doc.Editor));
+    }
+
+    // A file whose text the control or the memory cannot hold is refused with the reason, before
+    // it is read or on the way (ANSI text grows as it is decoded); the document is left empty.
+    void tooLargeFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("maxText");
+        QTest::addColumn<int>("freeAfter"); // the memory reported free from that call on, in bytes
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("beyond the control at once") << qint64(1000) << -1 << "can hold at most";
+        QTest::newRow("beyond the control as ANSI grows") << qint64(3000) << -1 << "more than the";
+        QTest::newRow("memory short at once") << qint64(1) << 0 << "needs about";
+        QTest::newRow("memory runs short on the way") << qint64(1) << 2 << "memory ran short";
+    }
+    void tooLargeFileIsRefused()
+    {
+        QFETCH(qint64, maxText);
+        QFETCH(int, freeAfter);
+        QFETCH(QString, reason);
+        // 2,000 bytes of ANSI letters beyond ASCII, 4,000 bytes once decoded.
+        const QString path = put("big.txt", QByteArray("abc\r\n") + QByteArray(2000, '\xE9'));
+        int calls = 0;
+        const auto restore = qScopeGuard([] { DocumentLoader::settings() = DocumentLoader::Settings(); });
+        DocumentLoader::settings().pieceSize = 256;
+        DocumentLoader::settings().capacity = [&](const TSynEdit *editor) {
+            ++calls;
+            const qint64 free = freeAfter >= 0 && calls > freeAfter ? 0 : qint64(1) << 40;
+            return DocumentCapacity{maxText > 1 ? maxText : editor->textCapacity(), free};
+        };
+        TChildForm doc;
+        doc.OpenFile(path);
+        QCOMPARE(doc.Editor->lineCount(), 0);
+        QVERIFY(doc.readFailed());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_messages.first().text));
+        QVERIFY2(m_messages.first().text.contains(reason), qPrintable(m_messages.first().text));
+    }
+
+    // A large file shows a progress with Stop while it is read; Stop keeps the part read, says so,
+    // and the document is not saved over the file.
+    void stopEndsTheLoadingOfALargeFile()
+    {
+        QByteArray lines;
+        for (int i = 0; lines.size() < 200000; ++i)
+            lines += "line " + QByteArray::number(i) + "\r\n";
+        const QString path = put("large.txt", lines);
+        const auto restore = qScopeGuard([] { DocumentLoader::settings() = DocumentLoader::Settings(); });
+        DocumentLoader::settings().progressFrom = 1000;
+        DocumentLoader::settings().pieceSize = 4096;
+        QString stopText;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(w);
+                if (!progress || progress->objectName() != QLatin1String("LoadProgress") || !progress->isVisible())
+                    continue;
+                for (QPushButton *b : progress->findChildren<QPushButton *>()) {
+                    stopText = b->text();
+                    b->click();
+                }
+            }
+        });
+        TChildForm doc;
+        doc.OpenFile(path);
+        QCOMPARE(stopText, QStringLiteral("Stop"));
+        QVERIFY(doc.Editor->lengthUtf8() > 0);
+        QVERIFY(doc.Editor->lengthUtf8() < lines.size() / 2);
+        QVERIFY(doc.readFailed());
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().text.contains("stopped"), qPrintable(m_messages.first().text));
+        type(doc.Editor, "x");
+        m_messages.clear();
+        QVERIFY(!doc.SaveFile(false));
+        QCOMPARE(bytesOf(path), lines);
     }
 
     // Opening and saving under a new extension choose the highlighter of both editors by the name.

@@ -1,4 +1,5 @@
 #include "styles/ansicodepage.h"
+#include "editor/documentcapacity.h"
 #include "editor/documentreader.h"
 #include "editor/documentwriter.h"
 #include "styles/encodingdetection.h"
@@ -210,6 +211,47 @@ private slots:
         QCOMPARE(r.rejected, rejected);
         QCOMPARE(r.faithful, faithful);
         QCOMPARE(got, text);
+    }
+
+    // A file is refused before it is read when its text would pass what the editor control can
+    // address, or when the control's copy of it would leave less than the reserve of the memory free.
+    void capacityRule_data()
+    {
+        QTest::addColumn<qint64>("maxText");
+        QTest::addColumn<qint64>("freeMemory");
+        QTest::addColumn<qint64>("fileBytes");
+        QTest::addColumn<QString>("refused"); // a part of the reason, or empty when it opens
+        const qint64 mb = qint64(1) << 20;
+        const qint64 n = 300 * mb;
+        const qint64 fits = DocumentCapacity::memoryFor(n) + DocumentCapacity::kReserve;
+        QTest::newRow("small file, much memory") << 2048 * mb << 8192 * mb << mb << QString();
+        QTest::newRow("one byte beyond the control") << 1000ll << -1ll << 1001ll << "can hold at most";
+        QTest::newRow("the control's limit itself") << 1000ll << -1ll << 1000ll << QString();
+        QTest::newRow("memory unknown") << n * 10 << -1ll << n << QString();
+        QTest::newRow("memory just enough") << n * 10 << fits << n << QString();
+        QTest::newRow("memory one byte short") << n * 10 << fits - 1 << n << "needs about";
+        QTest::newRow("no memory free") << n * 10 << 0ll << n << "needs about";
+    }
+    void capacityRule()
+    {
+        QFETCH(qint64, maxText);
+        QFETCH(qint64, freeMemory);
+        QFETCH(qint64, fileBytes);
+        QFETCH(QString, refused);
+        const QString reason = DocumentCapacity{maxText, freeMemory}.refusal(fileBytes);
+        if (refused.isEmpty())
+            QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        else
+            QVERIFY2(reason.contains(refused), qPrintable(reason));
+    }
+
+    // What the control keeps of a text stays within two and a half times the text.
+    void memoryForStaysWithinBound()
+    {
+        for (qint64 n : {qint64(1) << 20, qint64(1) << 30, qint64(4) << 30}) {
+            QVERIFY(DocumentCapacity::memoryFor(n) >= 2 * n);
+            QVERIFY(DocumentCapacity::memoryFor(n) <= n * 5 / 2);
+        }
     }
 
     void unreadable()

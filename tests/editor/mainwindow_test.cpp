@@ -1,3 +1,4 @@
+#include "editor/documentloader.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "engines/stored/lastsession.h"
@@ -17,9 +18,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 
@@ -113,6 +116,54 @@ private slots:
     void cleanup()
     {
         m_form.reset();
+    }
+
+    // A large file of the command line is read once the show handler has returned, so that the
+    // window can be drawn with the progress of the reading over it; until then its document bears
+    // its name and is not saved over it.
+    void largeFileOfTheCommandLineIsReadOnceTheWindowShows()
+    {
+        QByteArray text;
+        for (int i = 0; text.size() < 100000; ++i)
+            text += "line " + QByteArray::number(i) + "\r\n";
+        const QString path = file("large.txt", text);
+        DocumentLoader::settings().progressFrom = 1000;
+        const auto restore = qScopeGuard([] { DocumentLoader::settings() = DocumentLoader::Settings(); });
+        TMForm *form = makeForm({path});
+        form->chkBlank->setChecked(false);
+        bool progressShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QProgressDialog *>(w) && w->objectName() == QLatin1String("LoadProgress")
+                    && w->isVisible() && form->isVisible())
+                    progressShown = true;
+            }
+        });
+        watch.start(0);
+        form->show();
+        TChildForm *doc = form->ActiveChild();
+        QVERIFY(doc);
+        QCOMPARE(doc->FileName(), path);
+        QCOMPARE(doc->windowTitle(), QStringLiteral("large.txt"));
+        QCOMPARE(doc->Editor->lineCount(), 0);
+        QVERIFY(doc->readFailed());
+        QTRY_VERIFY(doc->Editor->lineCount() > 1);
+        QVERIFY(progressShown);
+        QVERIFY(!doc->readFailed());
+        QCOMPARE(doc->Editor->lengthUtf8(), text.size() - text.count('\r'));
+        QCOMPARE(m_messages, 0);
+    }
+
+    // What is wrong with a file of the command line is said once the window it opens in shows.
+    void messageOfACommandLineFileWaitsForTheWindow()
+    {
+        const QString path = file("bad.txt", "\xC3\xA9 then \xE9 invalid");
+        TMForm *form = makeForm({path});
+        form->show();
+        QVERIFY(form->ActiveChild() && form->ActiveChild()->readFailed());
+        QCOMPARE(m_messages, 0);
+        QTRY_COMPARE(m_messages, 1);
     }
 
     void startUp_data()
