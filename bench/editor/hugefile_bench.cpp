@@ -1,9 +1,9 @@
 // Opening a very large file as a start with that file on the command line does: the main window is
 // shown and opens it. Measured in a process of its own: the time until the main window is first
-// painted, until the text is loaded, and of one keystroke at the start of the text after it, with
-// the peak memory after loading and after the keystroke; against reading the file once in pieces
-// and against its size. The size is 1 GiB, or HUGEFILE_GIB GiB (4 for the largest figures, which
-// need about 10 GB of free memory).
+// painted, until the text is loaded, and of a keystroke at the start of the text after it and of
+// the next one, with the peak memory after loading and after the first keystroke; against reading
+// the file once in pieces and against its size. The size is 1 GiB, or HUGEFILE_GIB GiB (4 for the
+// largest figures, which need about 10 GB of free memory).
 #include "benchutil.h"
 #include "sideprocess.h"
 #include "editor/tchildform.h"
@@ -83,7 +83,15 @@ int runSide(const QString &side, const QString &path)
     const qint64 keyNs = key.nsecsElapsed();
     if (!doc->Editor->Modified())
         return 4;
-    std::printf("%.3f %.3f %ld %.3f %ld\n", paint.ns / 1e9, loadedNs / 1e9, loadedKiB, keyNs / 1e9, peakRssKiB());
+    const long keyKiB = peakRssKiB();
+    key.restart();
+    QApplication::sendEvent(doc->Editor, &press);
+    QApplication::sendEvent(doc->Editor, &release);
+    QApplication::processEvents();
+    doc->Editor->repaint();
+    const qint64 nextKeyNs = key.nsecsElapsed();
+    std::printf("%.3f %.3f %ld %.3f %ld %.3f\n", paint.ns / 1e9, loadedNs / 1e9, loadedKiB, keyNs / 1e9, keyKiB,
+                nextKeyNs / 1e9);
     return 0;
 }
 
@@ -106,7 +114,7 @@ int main(int argc, char *argv[])
     }
     const auto read = sideFigures("read", path);
     const auto ours = sideFigures("ours", path);
-    if (!read || !ours || ours->size() < 5) {
+    if (!read || !ours || ours->size() < 6) {
         std::fprintf(stderr, "a side failed\n");
         return 1;
     }
@@ -121,5 +129,6 @@ int main(int argc, char *argv[])
     std::printf("first keystroke in %d GiB text: %.3f s\n", gib, ours->value(3));
     std::printf("first keystroke in %d GiB text peak memory: %.0f MB (ratio %.2f x reference \"file size\": %.0f MB)\n",
                 gib, ours->value(4) / 1024.0, ours->value(4) / 1024.0 / mb, mb);
+    std::printf("next keystroke in %d GiB text: %.3f s\n", gib, ours->value(5));
     return 0;
 }
