@@ -10,11 +10,109 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 Q_DECLARE_METATYPE(TTextEncoding::Kind)
+
+namespace {
+
+// Saves files as the editor does, in a helper process of a user whom file permissions bind: the
+// user running the test, or the user nobody where that is root.
+class BoundWriter
+{
+public:
+    // folder: where the files to save lie; it is handed to the writing user.
+    explicit BoundWriter(const QString &folder)
+    {
+        m_program = QStringLiteral(WRITER_HELPER);
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0) {
+            const passwd *nobody = getpwnam("nobody");
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (!nobody || setpriv.isEmpty()) {
+                m_unavailable = QStringLiteral("running as root, without setpriv or a user nobody to save as");
+                return;
+            }
+            m_uid = nobody->pw_uid;
+            m_gid = nobody->pw_gid;
+            own(folder);
+            // A copy beside the files, which nobody can reach wherever the build tree lies.
+            const QString copy = folder + QStringLiteral("/writer");
+            QFile::copy(m_program, copy);
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            m_prefix = {setpriv, QStringLiteral("--reuid=%1").arg(m_uid), QStringLiteral("--regid=%1").arg(m_gid),
+                        QStringLiteral("--clear-groups"), QStringLiteral("--"), copy};
+            m_program.clear();
+        }
+#endif
+        const QString ready = run({QStringLiteral("--ready")});
+        if (ready != QLatin1String("ready")) {
+            m_unavailable = QStringLiteral("cannot start the save helper as the saving user: ") + ready;
+            return;
+        }
+        const QString probe = folder + QStringLiteral("/probe");
+        QFile(probe).open(QIODevice::WriteOnly);
+        own(probe);
+        QFile::setPermissions(probe, QFile::ReadOwner);
+        if (run({probe, QStringLiteral("x")}) == QLatin1String("written"))
+            m_unavailable = QStringLiteral("the saving user has rights that ignore file permissions");
+        QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(probe);
+    }
+
+    // Why the saves cannot be bound by permissions here; empty when they can.
+    QString unavailable() const { return m_unavailable; }
+
+    // Makes the saving user the owner of path.
+    void own(const QString &path) const
+    {
+#ifdef Q_OS_UNIX
+        if (m_uid != uid_t(-1) && ::chown(QFile::encodeName(path).constData(), m_uid, m_gid) != 0)
+            qWarning("cannot hand %s to the saving user", qPrintable(path));
+#else
+        Q_UNUSED(path)
+#endif
+    }
+
+    // True when saved; otherwise the error the editor shows.
+    bool write(const QString &path, const QString &text, QString *error) const
+    {
+        const QString out = run({path, text});
+        *error = out.startsWith(QLatin1String("failed:")) ? out.mid(7) : out;
+        return out == QLatin1String("written");
+    }
+
+private:
+    QString run(const QStringList &args) const
+    {
+        QProcess p;
+        if (m_program.isEmpty())
+            p.start(m_prefix.first(), m_prefix.mid(1) + args);
+        else
+            p.start(m_program, args);
+        if (!p.waitForFinished(120000))
+            return QStringLiteral("the save helper did not finish: ") + p.errorString();
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    }
+
+    QString m_program;
+    QStringList m_prefix;
+    QString m_unavailable;
+#ifdef Q_OS_UNIX
+    uid_t m_uid = uid_t(-1);
+    gid_t m_gid = gid_t(-1);
+#endif
+};
+
+} // namespace
 
 class DocumentFileTest : public QObject
 {
@@ -362,25 +460,36 @@ private slots:
 
     void saveFailuresNameTheFileAndKeepIt()
     {
-        const QString path = put("keep", "ro.txt");
+        QTemporaryDir dir;
+        const BoundWriter writer(dir.path());
+        if (!writer.unavailable().isEmpty()) {
+            // Where the suite is the project's own check, a save refused by permissions is always tried.
+            if (qEnvironmentVariableIsSet("TARNEL_CI"))
+                QFAIL(qPrintable(writer.unavailable()));
+            QSKIP(qPrintable(writer.unavailable()));
+        }
+        const QString path = dir.filePath(QStringLiteral("ro.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+        f.close();
+        writer.own(path);
         QFile::setPermissions(path, QFile::ReadOwner);
-        if (QFileInfo(path).isWritable())
-            QSKIP("running with rights that ignore file permissions");
         QString error;
-        QVERIFY(!DocumentWriter::write(path, TTextEncoding::Ansi, "new", &error));
-        QVERIFY(error.contains(path));
+        QVERIFY(!writer.write(path, QStringLiteral("new"), &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(fileBytes(path), QByteArray("keep"));
 
-        QTemporaryDir roDir;
-        QFile::setPermissions(roDir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const QString inRo = roDir.filePath("x.txt");
-        if (QFileInfo(roDir.path()).isWritable())
-            QSKIP("running with rights that ignore folder permissions");
-        QVERIFY(!DocumentWriter::write(inRo, TTextEncoding::Ansi, "new", &error));
-        QVERIFY(error.contains(inRo));
+        const QString roDir = dir.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir().mkdir(roDir));
+        writer.own(roDir);
+        QFile::setPermissions(roDir, QFile::ReadOwner | QFile::ExeOwner);
+        const QString inRo = roDir + QStringLiteral("/x.txt");
+        QVERIFY(!writer.write(inRo, QStringLiteral("new"), &error));
+        QVERIFY2(error.contains(inRo), qPrintable(error));
         QVERIFY(!QFile::exists(inRo));
-        QFile::setPermissions(roDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(roDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void largeMixedTextSurvivesPieces()
