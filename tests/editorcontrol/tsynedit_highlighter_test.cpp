@@ -66,7 +66,7 @@ QByteArray stylesOf(TSynEdit &e)
     const long length = e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     QByteArray styles(length, '\0');
     for (long pos = 0; pos < length; ++pos)
-        styles[pos] = char(e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+        styles[qsizetype(pos)] = char(e.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
     return styles;
 }
 

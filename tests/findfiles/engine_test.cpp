@@ -304,7 +304,7 @@ void EngineTest::content_data()
     QTest::newRow("ANSI byte") << QByteArray("caf\xe9 au lait") << QString::fromUtf8("CAFÉ") << 0 << true;
     QTest::newRow("ANSI letter far in, case ignored") << QByteArray(100, '.') + "x Caf\xc9 y" << QString::fromUtf8("caf\u00e9") << 0
                                                       << true;
-    QTest::newRow("ends fit, middle not, case ignored") << QByteArray(50, '-') + "c\xe9f\xe9 CAF\xe9S" + QByteArray(40, '-')
+    QTest::newRow("ends fit, middle not, case ignored") << QByteArray(50, '-') + "c\xe9" "f\xe9 CAF\xe9S" + QByteArray(40, '-')
                                                         << QString::fromUtf8("caf\u00e9") << ww << false;
     QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfGr\xc3\xbc\xc3\x9f" "e") << QString::fromUtf8("grüße") << 0 << true;
     const QString u16 = QStringLiteral("x Grüße y");

@@ -137,10 +137,10 @@ void OptionsTest::shortCuts_data()
 {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<int>("shortCut");
-    QTest::newRow("Ctrl+F") << int(Qt::CTRL | Qt::Key_F) << 16454;
-    QTest::newRow("Shift+F3") << int(Qt::SHIFT | Qt::Key_F3) << 0x2072;
-    QTest::newRow("Alt+Left") << int(Qt::ALT | Qt::Key_Left) << 0x8025;
-    QTest::newRow("Ctrl+Shift+Z") << int(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << 0x605A;
+    QTest::newRow("Ctrl+F") << (Qt::CTRL | Qt::Key_F).toCombined() << 16454;
+    QTest::newRow("Shift+F3") << (Qt::SHIFT | Qt::Key_F3).toCombined() << 0x2072;
+    QTest::newRow("Alt+Left") << (Qt::ALT | Qt::Key_Left).toCombined() << 0x8025;
+    QTest::newRow("Ctrl+Shift+Z") << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined() << 0x605A;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0x2E;
     QTest::newRow("no key") << 0 << 0;
 }
@@ -231,7 +231,7 @@ void OptionsTest::assignCopiesEditorSettings()
     a.setRightEdge(72);
     a.setMaxUndo(77);
     a.setWantTabs(false);
-    a.standardCommands()->find(QsciCommand::LineDown)->setAlternateKey(Qt::CTRL | Qt::Key_J);
+    a.standardCommands()->find(QsciCommand::LineDown)->setAlternateKey((Qt::CTRL | Qt::Key_J).toCombined());
     TSynEditorOptionsContainer c;
     c.Assign(&a);
     c.AssignTo(&b);
@@ -240,7 +240,7 @@ void OptionsTest::assignCopiesEditorSettings()
     QCOMPARE(b.RightEdge(), 72);
     QCOMPARE(b.MaxUndo(), 77);
     QVERIFY(!b.WantTabs());
-    QCOMPARE(b.standardCommands()->find(QsciCommand::LineDown)->alternateKey(), int(Qt::CTRL | Qt::Key_J));
+    QCOMPARE(b.standardCommands()->find(QsciCommand::LineDown)->alternateKey(), (Qt::CTRL | Qt::Key_J).toCombined());
 }
 
 void OptionsTest::okAppliesToEveryEditorAndWritesFile()

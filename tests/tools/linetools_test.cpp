@@ -96,11 +96,11 @@ private slots:
         row("actSort", "empty last line sorts first", "b|a|", "|a|b");
         row("actSort", "hyphen passed over", "cop|co-op|coop", "coop|co-op|cop");
         row("actSort", "punctuation, digits, letters", "a|1|#", "#|1|a");
-        row("actSort", "accented letters beside their base letters", "zebra|\xc3\xa9clair|apple|\xc3\x84rger|b",
-            "apple|\xc3\x84rger|b|\xc3\xa9clair|zebra");
+        row("actSort", "accented letters beside their base letters", "zebra|\xc3\xa9" "clair|apple|\xc3\x84rger|b",
+            "apple|\xc3\x84rger|b|\xc3\xa9" "clair|zebra");
         row("actSort", "an accent decides, case does not", "\xc3\xa9te|ete|Ete", "ete|Ete|\xc3\xa9te");
-        row("actSortZtoA", "accented letters descending", "\xc3\xa9clair|b|\xc3\x84rger|apple|zebra",
-            "zebra|\xc3\xa9clair|b|\xc3\x84rger|apple");
+        row("actSortZtoA", "accented letters descending", "\xc3\xa9" "clair|b|\xc3\x84rger|apple|zebra",
+            "zebra|\xc3\xa9" "clair|b|\xc3\x84rger|apple");
         row("actSortZtoA", "already descending", "c|b|a", "c|b|a");
     }
     void tools()
