@@ -1,7 +1,9 @@
 // The main window's ribbon, backstage view, status bar, actions and stored settings.
 #include "editor/tmform.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/commands/tcommandsurface.h"
+#include "editor/commands/tstatusbarinfo.h"
 #include "editor/errorbox.h"
 #include "editor/tchildform.h"
 #include "platform/editorcontrol/tsynedit.h"
@@ -16,9 +18,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QAction *TMForm::action(const QString &name) const
@@ -44,6 +46,16 @@ QObject *TMForm::frameObject(const QString &name, const QMetaObject &type) const
         level = std::move(next);
     }
     return nullptr;
+}
+
+QComboBox *TMForm::syntaxBox() const
+{
+    return m_syntaxBox;
+}
+
+void TMForm::setSyntaxBox(QComboBox *box)
+{
+    m_syntaxBox = box;
 }
 
 TRibbonGroup *TMForm::ribbonGroup(const QString &caption) const
@@ -75,23 +87,23 @@ QAction *TMForm::addToggle(const QString &name, const QString &caption)
 void TMForm::buildRibbon()
 {
     m_ribbon = new TRibbon(this);
-    m_ribbon->setObjectName(QStringLiteral("Ribbon"));
+    m_ribbon->setObjectName(Names::Ribbon);
     setMenuWidget(m_ribbon);
 
-    TRibbonTab *edit = m_ribbon->addTab(QStringLiteral("EDIT"), QStringLiteral("tabEdit"));
-    for (const QString &g : {QStringLiteral("Persistence"), QStringLiteral("Clipboard"), QStringLiteral("Actions"),
-                             QStringLiteral("Coding")})
+    TRibbonTab *edit = m_ribbon->addTab(QStringLiteral("EDIT"), Names::tabEdit);
+    for (QLatin1String g : {Names::Group::Persistence, Names::Group::Clipboard, Names::Group::Actions,
+                            Names::Group::Coding})
         m_groups.insert(g, edit->addGroup(g));
-    TRibbonTab *advanced = m_ribbon->addTab(QStringLiteral("ADVANCED"), QStringLiteral("tabAdvanced"));
-    for (const QString &g : {QStringLiteral("Export"), QStringLiteral("Utility"), QStringLiteral("Toolbox")})
+    TRibbonTab *advanced = m_ribbon->addTab(QStringLiteral("ADVANCED"), Names::tabAdvanced);
+    for (QLatin1String g : {Names::Group::Export, Names::Group::Utility, Names::Group::Toolbox})
         m_groups.insert(g, advanced->addGroup(g));
     m_ribbon->setCurrentTab(0);
 
-    QAction *actNew = createAction(QStringLiteral("actNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    QAction *actOpen = createAction(QStringLiteral("actOpen"), QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *actSave = createAction(QStringLiteral("actSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *actSaveAs = createAction(QStringLiteral("actSaveAs"), QStringLiteral("Save As..."));
-    QAction *actSaveAll = createAction(QStringLiteral("actSaveAll"), QStringLiteral("Save All"));
+    QAction *actNew = createAction(Names::actNew, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction *actOpen = createAction(Names::actOpen, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *actSave = createAction(Names::actSave, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *actSaveAs = createAction(Names::actSaveAs, QStringLiteral("Save As..."));
+    QAction *actSaveAll = createAction(Names::actSaveAll, QStringLiteral("Save All"));
     connect(actNew, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CreateNewChild(); }); });
     connect(actOpen, &QAction::triggered, this, [this] { RunGuarded(this, [this] { OpenFile(); }); });
     connect(actSave, &QAction::triggered, this, [this] {
@@ -104,15 +116,15 @@ void TMForm::buildRibbon()
     });
     connect(actSaveAll, &QAction::triggered, this, &TMForm::saveAll);
 
-    TRibbonGroup *persistence = m_groups.value(QStringLiteral("Persistence"));
+    TRibbonGroup *persistence = m_groups.value(Names::Group::Persistence);
     for (QAction *a : {actNew, actOpen, actSave, actSaveAs})
         persistence->addLargeButton(a);
 
-    QAction *sChars = addToggle(QStringLiteral("btnSChars"), QStringLiteral("Special Chars"));
-    QAction *wWrap = addToggle(QStringLiteral("btnWWrap"), QStringLiteral("Word Wrap"));
-    QAction *map = addToggle(QStringLiteral("btnMap"), QStringLiteral("Document Map"));
-    QAction *split = addToggle(QStringLiteral("btnSplit"), QStringLiteral("Split Editor"));
-    QAction *tablet = addToggle(QStringLiteral("btnTabletMode"), QStringLiteral("Touch Mode"));
+    QAction *sChars = m_sChars = addToggle(Names::btnSChars, QStringLiteral("Special Chars"));
+    QAction *wWrap = m_wWrap = addToggle(Names::btnWWrap, QStringLiteral("Word Wrap"));
+    QAction *map = m_map = addToggle(Names::btnMap, QStringLiteral("Document Map"));
+    QAction *split = m_split = addToggle(Names::btnSplit, QStringLiteral("Split Editor"));
+    QAction *tablet = m_tablet = addToggle(Names::btnTabletMode, QStringLiteral("Touch Mode"));
 
     // Clicks act on the active document; setting the state from code does not (toggled is not bound).
     connect(sChars, &QAction::triggered, this, [this](bool down) {
@@ -144,37 +156,37 @@ void TMForm::buildRibbon()
         m_ribbon->setTouchMode(down);
     });
 
-    TRibbonGroup *utility = m_groups.value(QStringLiteral("Utility"));
-    utility->addLargeButton(map, QStringLiteral("btnMap"));
-    utility->addLargeButton(split, QStringLiteral("btnSplit"));
-    TRibbonGroup *coding = m_groups.value(QStringLiteral("Coding"));
-    coding->addLargeButton(sChars, QStringLiteral("btnSChars"));
-    coding->addLargeButton(wWrap, QStringLiteral("btnWWrap"));
+    TRibbonGroup *utility = m_groups.value(Names::Group::Utility);
+    utility->addLargeButton(map, Names::btnMap);
+    utility->addLargeButton(split, Names::btnSplit);
+    TRibbonGroup *coding = m_groups.value(Names::Group::Coding);
+    coding->addLargeButton(sChars, Names::btnSChars);
+    coding->addLargeButton(wWrap, Names::btnWWrap);
 
     TRibbonQuickAccess *qat = m_ribbon->quickAccessToolbar();
     qat->addAction(actNew);
     qat->addAction(actOpen);
     qat->addAction(actSave);
     qat->addAction(actSaveAll);
-    qat->addAction(tablet, QStringLiteral("btnTabletMode"));
+    qat->addAction(tablet, Names::btnTabletMode);
 }
 
 void TMForm::buildBackstage()
 {
     m_backstage = new TBackstageView(this);
-    m_backstage->setObjectName(QStringLiteral("BackstageView"));
-    m_backstage->addTab(QStringLiteral("Open"), QStringLiteral("bvtsOpen"));
-    m_backstage->addTab(QStringLiteral("Save As"), QStringLiteral("bvtsSaveAs"));
-    m_backstage->addTab(QStringLiteral("Print"), QStringLiteral("bvtsPrint"));
-    QWidget *options = m_backstage->addTab(QStringLiteral("Options"), QStringLiteral("dxRibbonBackstageViewTabSheet1"));
-    QWidget *version = m_backstage->addTab(QStringLiteral("Version"), QStringLiteral("dxRibbonBackstageViewTabSheet2"));
+    m_backstage->setObjectName(Names::BackstageView);
+    m_backstage->addTab(QStringLiteral("Open"), Names::bvtsOpen);
+    m_backstage->addTab(QStringLiteral("Save As"), Names::bvtsSaveAs);
+    m_backstage->addTab(QStringLiteral("Print"), Names::bvtsPrint);
+    QWidget *options = m_backstage->addTab(QStringLiteral("Options"), Names::dxRibbonBackstageViewTabSheet1);
+    QWidget *version = m_backstage->addTab(QStringLiteral("Version"), Names::dxRibbonBackstageViewTabSheet2);
 
     auto *ol = new QVBoxLayout(options);
     chkReopen = new QCheckBox(QStringLiteral("Reopen last session open files when Tarnel! is run"), options);
-    chkReopen->setObjectName(QStringLiteral("chkReopen"));
+    chkReopen->setObjectName(Names::chkReopen);
     chkReopen->setChecked(true);
     chkBlank = new QCheckBox(QStringLiteral("Create a new empty document when Tarnel! is run without parameters"), options);
-    chkBlank->setObjectName(QStringLiteral("chkBlank"));
+    chkBlank->setObjectName(Names::chkBlank);
     chkBlank->setChecked(true);
     ol->addWidget(chkReopen);
     ol->addWidget(chkBlank);
@@ -184,14 +196,14 @@ void TMForm::buildBackstage()
     auto *vl = new QVBoxLayout(version);
     vl->setContentsMargins(42, 12, 42, 12);
     auto *product = new QLabel(ApplicationTitle(), version);
-    product->setObjectName(QStringLiteral("lbProduct"));
+    product->setObjectName(Names::lbProduct);
     QFont big = product->font();
     big.setPointSize(big.pointSize() * 2);
     product->setFont(big);
     lbVer = new QLabel(QStringLiteral("Version 0.0.0.0"), version);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
+    lbVer->setObjectName(Names::lbVer);
     auto *copyright = new QLabel(QStringLiteral("Copyright \u00A9 Kavrel. All rights reserved."), version);
-    copyright->setObjectName(QStringLiteral("lbCopyright"));
+    copyright->setObjectName(Names::lbCopyright);
     vl->addWidget(product);
     vl->addWidget(lbVer);
     vl->addWidget(copyright);
@@ -204,32 +216,31 @@ void TMForm::buildBackstage()
 void TMForm::buildStatusBar()
 {
     m_status = new TRibbonStatusBar(this);
-    m_status->setObjectName(QStringLiteral("dxRibbonStatusBar1"));
+    m_status->setObjectName(Names::dxRibbonStatusBar1);
     setStatusBar(m_status);
-    m_status->addToolPanel(QStringLiteral("StatusBarInfo"));
-    QLabel *line = m_status->addStaticItem(QStringLiteral("StatusBarInfo"), QStringLiteral("slbLine"), QStringLiteral("Line: 0"));
-    line->setToolTip(QStringLiteral("Line: 0"));
-    QLabel *pos = m_status->addStaticItem(QStringLiteral("StatusBarInfo"), QStringLiteral("slbPos"), QStringLiteral("Position: 0"));
-    pos->setToolTip(QStringLiteral("Position: 0"));
-    QLabel *modif = m_status->addStaticItem(QStringLiteral("StatusBarInfo"), QStringLiteral("slbModif"), QStringLiteral("Modified"));
-    modif->setToolTip(QStringLiteral("Document was modified but not saved yet"));
-    modif->hide();
+    m_statusInfo = new TStatusBarInfo(m_status);
 }
 
 void TMForm::buildStorage()
 {
-    m_storage = new TFormStorage(this, QStringLiteral("MForm"));
+    m_storage = new TFormStorage(this, Names::MForm);
     m_storage->setPlacement(TFormStorage::Placement::SizeAndPosition);
-    m_storage->addStoredProperty(QStringLiteral("btnTabletMode.Down"), action(QStringLiteral("btnTabletMode")), "checked");
-    m_storage->addStoredProperty(QStringLiteral("rbColors.Checked"), [this] { return QVariant(m_printColors); },
+    // A stored value is named after its component and the component's property.
+    const auto key = [](QLatin1String component, const char *property) {
+        return QString(component) + QLatin1Char('.') + QLatin1String(property);
+    };
+    m_storage->addStoredProperty(key(Names::btnTabletMode, "Down"), m_tablet, "checked");
+    m_storage->addStoredProperty(key(Names::rbColors, "Checked"), [this] { return QVariant(m_printColors); },
                                  [this](const QVariant &v) { m_printColors = v.toBool(); });
-    m_storage->addStoredProperty(QStringLiteral("rbBW.Checked"), [this] { return QVariant(m_printBW); },
+    m_storage->addStoredProperty(key(Names::rbBW, "Checked"), [this] { return QVariant(m_printBW); },
                                  [this](const QVariant &v) { m_printBW = v.toBool(); });
-    for (const char *name : {"btnMap", "btnSChars", "btnWWrap", "btnSplit"})
-        m_storage->addStoredProperty(QLatin1String(name) + QLatin1String(".Down"), action(QLatin1String(name)), "checked");
-    m_storage->addStoredProperty(QStringLiteral("chkReopen.Checked"), chkReopen, "checked");
-    m_storage->addStoredProperty(QStringLiteral("chkBlank.Checked"), chkBlank, "checked");
-    m_storage->addStoredProperty(QStringLiteral("barZoom.Position"), [this] { return QVariant(m_zoomPosition); },
+    const std::pair<QLatin1String, QAction *> toggles[] = {
+        {Names::btnMap, m_map}, {Names::btnSChars, m_sChars}, {Names::btnWWrap, m_wWrap}, {Names::btnSplit, m_split}};
+    for (const auto &[name, toggle] : toggles)
+        m_storage->addStoredProperty(key(name, "Down"), toggle, "checked");
+    m_storage->addStoredProperty(key(Names::chkReopen, "Checked"), chkReopen, "checked");
+    m_storage->addStoredProperty(key(Names::chkBlank, "Checked"), chkBlank, "checked");
+    m_storage->addStoredProperty(key(Names::barZoom, "Position"), [this] { return QVariant(m_zoomPosition); },
                                  [this](const QVariant &v) {
                                      bool ok = false;
                                      const int z = v.toInt(&ok);
@@ -241,32 +252,8 @@ void TMForm::buildStorage()
 
 void TMForm::UpdateChildControls(TChildForm *document)
 {
-    if (TCommandSurface *commands = TCommandSurface::of(this)) {
+    if (TCommandSurface *commands = TCommandSurface::of(this))
         commands->UpdateChildControls(document);
-        return;
-    }
-    auto label = [this](const char *name) { return m_status->findChild<QLabel *>(QLatin1String(name)); };
-    QLabel *line = label("slbLine");
-    QLabel *pos = label("slbPos");
-    QLabel *modif = label("slbModif");
-    line->setVisible(document);
-    pos->setVisible(document);
-    modif->setVisible(document && document->Editor->Modified());
-    if (document) {
-        TSynEdit *e = document->CurrEditor();
-        line->setText(QStringLiteral("Line: %1").arg(e->CaretY(), 3));
-        pos->setText(QStringLiteral("Position: %1").arg(e->CaretX(), 3));
-        action(QStringLiteral("btnSChars"))->setChecked(e->Options().testFlag(eoShowSpecialChars));
-        action(QStringLiteral("btnWWrap"))->setChecked(e->WordWrap());
-        action(QStringLiteral("btnMap"))->setChecked(e->MinimapVisible());
-        action(QStringLiteral("btnSplit"))->setChecked(document->isSplitShown());
-    }
-    const bool open = document;
-    action(QStringLiteral("actSave"))->setEnabled(open && document->Editor->Modified());
-    action(QStringLiteral("actSaveAs"))->setEnabled(open);
-    action(QStringLiteral("actSaveAll"))->setEnabled(open);
-    action(QStringLiteral("btnSChars"))->setEnabled(open);
-    action(QStringLiteral("btnWWrap"))->setEnabled(open);
 }
 
 void TMForm::saveAll()

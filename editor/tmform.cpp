@@ -1,5 +1,6 @@
 #include "editor/tmform.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/commands/tcommandsurface.h"
 #include "editor/errorbox.h"
 #include "editor/tchildform.h"
@@ -57,13 +58,13 @@ TMForm::TMForm(QWidget *parent)
     // A start: what the error box showed in an earlier one may be shown again.
     ForgetShownErrors();
     SettingsFile::setWriteFailureHandler([](const QString &message) { ShowErrorBoxOnce(nullptr, message); });
-    setObjectName(QStringLiteral("MForm"));
+    setObjectName(Names::MForm);
     setWindowTitle(ApplicationTitle());
     setAcceptDrops(true);
     m_commandLine = QCoreApplication::arguments().mid(1);
 
     m_mdi = new QMdiArea(this);
-    m_mdi->setObjectName(QStringLiteral("MDIMgr"));
+    m_mdi->setObjectName(Names::MDIMgr);
     m_mdi->setViewMode(QMdiArea::TabbedView);
     m_mdi->setTabsClosable(true);
     m_mdi->setTabsMovable(false);
@@ -174,7 +175,7 @@ void TMForm::FormShow()
     });
     // 2. Touch mode.
     step([this] {
-        const bool touch = action(QStringLiteral("btnTabletMode"))->isChecked();
+        const bool touch = m_tablet->isChecked();
         SetSkinTouchMode(touch);
         m_ribbon->setTouchMode(touch);
     });

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,6 +22,7 @@ class TFormStorage;
 class TRibbon;
 class TRibbonGroup;
 class TRibbonStatusBar;
+class TStatusBarInfo;
 class TSynEdit;
 
 // The editor's main window: the ribbon, the backstage view, the tabbed area of document windows
@@ -85,8 +87,13 @@ public:
     TRibbonGroup *ribbonGroup(const QString &caption) const;
     TBackstageView *backstage() const { return m_backstage; }
     TRibbonStatusBar *ribbonStatusBar() const { return m_status; }
+    // The status bar's info panel: caret, lock, modified mark and which editor is current.
+    TStatusBarInfo *statusBarInfo() const { return m_statusInfo; }
+    // The syntax box of the ribbon, once the part of the program that makes it has given it.
+    QComboBox *syntaxBox() const;
+    void setSyntaxBox(QComboBox *box);
     TFormStorage *formStorage() const { return m_storage; }
-    // An action or toggle by its component name ("actSave", "btnWWrap"), or nullptr.
+    // An action or toggle by its component name (Names::actSave), or nullptr.
     QAction *action(const QString &name) const;
     // A named object of the window's own parts (ribbon, backstage, status bar), not looked for
     // among the documents, whose widgets grow with every document open.
@@ -144,6 +151,14 @@ private:
     TRibbon *m_ribbon = nullptr;
     TBackstageView *m_backstage = nullptr;
     TRibbonStatusBar *m_status = nullptr;
+    TStatusBarInfo *m_statusInfo = nullptr;
+    QPointer<QComboBox> m_syntaxBox;
+    // The toggles this window makes; new documents take their states.
+    QAction *m_sChars = nullptr;
+    QAction *m_wWrap = nullptr;
+    QAction *m_map = nullptr;
+    QAction *m_split = nullptr;
+    QAction *m_tablet = nullptr;
     TFormStorage *m_storage = nullptr;
     QHash<QString, QAction *> m_actions;
     QHash<QString, TRibbonGroup *> m_groups;

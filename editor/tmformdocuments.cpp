@@ -1,6 +1,7 @@
 // Opening documents in the main window and following them.
 #include "editor/tmform.h"
 
+#include "editor/commands/tstatusbarinfo.h"
 #include "editor/documentloader.h"
 #include "editor/errorbox.h"
 #include "editor/shelllink.h"
@@ -17,7 +18,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -190,14 +190,14 @@ TChildForm *TMForm::CreateNewChild()
     const TChildForm *active = ActiveChild() ? ActiveChild() : doc;
     for (TSynEdit *e : {doc->Editor, doc->SplitEditor}) {
         e->setBookmarkImages(active->ImgBMarks);
-        e->setWordWrap(action(QStringLiteral("btnWWrap"))->isChecked());
-        e->setMinimapVisible(action(QStringLiteral("btnMap"))->isChecked());
+        e->setWordWrap(m_wWrap->isChecked());
+        e->setMinimapVisible(m_map->isChecked());
     }
-    if (action(QStringLiteral("btnSChars"))->isChecked()) {
+    if (m_sChars->isChecked()) {
         doc->Editor->setOptions(doc->Editor->Options() | eoShowSpecialChars);
         doc->SplitEditor->setOptions(doc->Editor->Options());
     }
-    doc->Split(action(QStringLiteral("btnSplit"))->isChecked());
+    doc->Split(m_split->isChecked());
     return doc;
 }
 
@@ -256,10 +256,8 @@ void TMForm::childGone(QObject *sub)
         if (s != sub && childOf(s))
             return;
     }
-    if (auto *l = m_status->findChild<QLabel *>(QStringLiteral("slbLine")))
-        l->setText(QStringLiteral("Line: %1").arg(0, 3));
-    if (auto *l = m_status->findChild<QLabel *>(QStringLiteral("slbPos")))
-        l->setText(QStringLiteral("Position: %1").arg(0, 3));
+    if (m_statusInfo)
+        m_statusInfo->setCaret(0, 0);
 }
 
 void TMForm::subWindowActivated(QMdiSubWindow *sub)

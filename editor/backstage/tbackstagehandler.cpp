@@ -2,6 +2,7 @@
 
 #include "editor/backstage/tbackstagelocations.h"
 #include "editor/backstage/trecentgallery.h"
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/options/zoomedsize.h"
 #include "editor/tchildform.h"
@@ -50,8 +51,8 @@ TBackstageHandler::TBackstageHandler(TMForm *form, TBackstageView *backstage, TR
     , m_backstage(backstage)
 {
     setObjectName(QStringLiteral("backstageHandler"));
-    m_openTab = tabIndex("bvtsOpen");
-    m_saveAsTab = tabIndex("bvtsSaveAs");
+    m_openTab = backstage->indexOf(Names::bvtsOpen);
+    m_saveAsTab = backstage->indexOf(Names::bvtsSaveAs);
     QWidget *home = backstage->page(m_openTab >= 0 ? m_openTab : 0);
     m_locations = new TBackstageLocations(controller, home);
     pageLayout(home)->addWidget(m_locations);
@@ -67,14 +68,6 @@ TBackstageHandler::TBackstageHandler(TMForm *form, TBackstageView *backstage, TR
             &TBackstageHandler::bvgcRecentDocumentsItemClick);
     connect(m_locations, &TBackstageLocations::recentPathClicked, this, &TBackstageHandler::bvgcRecentPathsItemClick);
     connect(m_locations, &TBackstageLocations::browseClicked, this, &TBackstageHandler::btnBrowsePathClick);
-}
-
-int TBackstageHandler::tabIndex(const char *objectName) const
-{
-    for (int i = 0; i < m_backstage->count(); ++i)
-        if (m_backstage->page(i)->objectName() == QLatin1String(objectName))
-            return i;
-    return -1;
 }
 
 bool TBackstageHandler::saveAsTabActive() const

@@ -30,7 +30,6 @@ public:
     void btnBrowsePathClick();
 
 private:
-    int tabIndex(const char *objectName) const;
     bool saveAsTabActive() const;
 
     TMForm *m_form;

@@ -1,5 +1,7 @@
 #include "editor/commands/actionlist.h"
 
+#include "editor/commands/componentnames.h"
+
 namespace ActionList {
 
 namespace {
@@ -8,10 +10,16 @@ constexpr int kShift = 0x2000;
 constexpr int kCtrl = 0x4000;
 constexpr int kAlt = 0x8000;
 
-TActionInfo act(const char *name, const char *caption, int image, int shortcut, const char *category,
+TActionInfo act(QLatin1String name, const char *caption, int image, int shortcut, const char *category,
                 const char *hint = "")
 {
-    return {QLatin1String(name), QLatin1String(caption), image, shortcut, QLatin1String(category), QLatin1String(hint)};
+    return {name, QLatin1String(caption), image, shortcut, QLatin1String(category), QLatin1String(hint)};
+}
+
+// Items that share one row of small buttons.
+QString oneRow(QLatin1String left, QLatin1String right)
+{
+    return QString(left) + QLatin1Char('|') + right;
 }
 
 } // namespace
@@ -19,36 +27,36 @@ TActionInfo act(const char *name, const char *caption, int image, int shortcut, 
 const QList<TActionInfo> &actions()
 {
     static const QList<TActionInfo> list = {
-        act("actNew", "New", 0, 16471, "Persistence"),
-        act("actOpen", "Open", 1, 16463, "Persistence"),
-        act("actSave", "Save", 2, 16467, "Persistence"),
-        act("actSaveAs", "Save As...", 3, 0, "Persistence"),
-        act("actPaste", "Paste", 4, 0, "Clipboard"),
-        act("actCut", "Cut", 5, 0, "Clipboard"),
-        act("actCopy", "Copy", 6, 0, "Clipboard"),
-        act("actSelectAll", "Select All", 7, 16449, "Clipboard"),
-        act("actFind", "Find", 8, 16454, "FindReplace"),
-        act("actReplace", "Replace", 9, 16466, "FindReplace"),
-        act("actUndo", "Undo", 10, 4186, "FindReplace"),
-        act("actRedo", "Redo", 11, 0, "FindReplace"),
-        act("actSaveAll", "Save All", 12, 0, "Persistence"),
-        act("actEditOpt", "Editor Options", 13, 0, "Coding"),
-        act("actIndent", "Indent code block", 14, 0, "Coding"),
-        act("actUnindent", "Unindent code block", 15, 0, "Coding"),
-        act("actExpRTF", "As RTF", 19, 0, "Export"),
-        act("actExpHTML", "As HTML", 20, 0, "Export"),
-        act("actDelBlank", "Remove Blank Lines", 21, 0, "Utilities"),
-        act("actSort", "Sort Lines", 23, 0, "Utilities"),
-        act("actTrim", "Trim Lines", 22, 0, "Utilities"),
-        act("actFindFiles", "Find in Files", 24, 0, "Toolbox"),
-        act("actHash", "Hash Code", 25, 0, "Toolbox"),
-        act("actPrnFirst", "First Page", 26, 0, "Print"),
-        act("actPrnPrev", "Previous Page", 27, 0, "Print"),
-        act("actPrnNext", "Next Page", 28, 0, "Print"),
-        act("actPrnLast", "Last Page", 29, 0, "Print"),
-        act("actSortZtoA", "Sort Lines Backwards", 31, 0, "Utilities"),
-        act("actPageWidth", "Fit to page width", 35, 0, "Print", "Fit to page width"),
-        act("actWholePage", "Preview whole page", 36, 0, "Print", "Preview whole page"),
+        act(Names::actNew, "New", 0, 16471, "Persistence"),
+        act(Names::actOpen, "Open", 1, 16463, "Persistence"),
+        act(Names::actSave, "Save", 2, 16467, "Persistence"),
+        act(Names::actSaveAs, "Save As...", 3, 0, "Persistence"),
+        act(Names::actPaste, "Paste", 4, 0, "Clipboard"),
+        act(Names::actCut, "Cut", 5, 0, "Clipboard"),
+        act(Names::actCopy, "Copy", 6, 0, "Clipboard"),
+        act(Names::actSelectAll, "Select All", 7, 16449, "Clipboard"),
+        act(Names::actFind, "Find", 8, 16454, "FindReplace"),
+        act(Names::actReplace, "Replace", 9, 16466, "FindReplace"),
+        act(Names::actUndo, "Undo", 10, 4186, "FindReplace"),
+        act(Names::actRedo, "Redo", 11, 0, "FindReplace"),
+        act(Names::actSaveAll, "Save All", 12, 0, "Persistence"),
+        act(Names::actEditOpt, "Editor Options", 13, 0, "Coding"),
+        act(Names::actIndent, "Indent code block", 14, 0, "Coding"),
+        act(Names::actUnindent, "Unindent code block", 15, 0, "Coding"),
+        act(Names::actExpRTF, "As RTF", 19, 0, "Export"),
+        act(Names::actExpHTML, "As HTML", 20, 0, "Export"),
+        act(Names::actDelBlank, "Remove Blank Lines", 21, 0, "Utilities"),
+        act(Names::actSort, "Sort Lines", 23, 0, "Utilities"),
+        act(Names::actTrim, "Trim Lines", 22, 0, "Utilities"),
+        act(Names::actFindFiles, "Find in Files", 24, 0, "Toolbox"),
+        act(Names::actHash, "Hash Code", 25, 0, "Toolbox"),
+        act(Names::actPrnFirst, "First Page", 26, 0, "Print"),
+        act(Names::actPrnPrev, "Previous Page", 27, 0, "Print"),
+        act(Names::actPrnNext, "Next Page", 28, 0, "Print"),
+        act(Names::actPrnLast, "Last Page", 29, 0, "Print"),
+        act(Names::actSortZtoA, "Sort Lines Backwards", 31, 0, "Utilities"),
+        act(Names::actPageWidth, "Fit to page width", 35, 0, "Print", "Fit to page width"),
+        act(Names::actWholePage, "Preview whole page", 36, 0, "Print", "Preview whole page"),
     };
     return list;
 }
@@ -65,13 +73,13 @@ const TActionInfo *find(const QString &name)
 const QList<TToggleInfo> &toggles()
 {
     static const QList<TToggleInfo> list = {
-        {QStringLiteral("btnLock"), QStringLiteral("Read/Write"), -1, false},
-        {QStringLiteral("btnColMode"), QStringLiteral("Column Selection"), 16, false},
-        {QStringLiteral("btnSChars"), QStringLiteral("Special Chars"), 17, true},
-        {QStringLiteral("btnWWrap"), QStringLiteral("Word Wrap"), 18, true},
-        {QStringLiteral("btnMap"), QStringLiteral("Document Map"), 30, true},
-        {QStringLiteral("btnSplit"), QStringLiteral("Split Editor"), 32, true},
-        {QStringLiteral("btnTabletMode"), QStringLiteral("Touch Mode"), -1, true},
+        {Names::btnLock, QStringLiteral("Read/Write"), -1, false},
+        {Names::btnColMode, QStringLiteral("Column Selection"), 16, false},
+        {Names::btnSChars, QStringLiteral("Special Chars"), 17, true},
+        {Names::btnWWrap, QStringLiteral("Word Wrap"), 18, true},
+        {Names::btnMap, QStringLiteral("Document Map"), 30, true},
+        {Names::btnSplit, QStringLiteral("Split Editor"), 32, true},
+        {Names::btnTabletMode, QStringLiteral("Touch Mode"), -1, true},
     };
     return list;
 }
@@ -88,21 +96,21 @@ const TToggleInfo *findToggle(const QString &name)
 const QList<TRibbonGroupInfo> &ribbon()
 {
     static const QList<TRibbonGroupInfo> list = {
-        {QStringLiteral("EDIT"), QStringLiteral("Persistence"),
-         {QStringLiteral("actNew"), QStringLiteral("actOpen"), QStringLiteral("actSave"), QStringLiteral("actSaveAs")}},
-        {QStringLiteral("EDIT"), QStringLiteral("Clipboard"),
-         {QStringLiteral("actPaste"), QStringLiteral("actCut"), QStringLiteral("actCopy"), QStringLiteral("actSelectAll")}},
-        {QStringLiteral("EDIT"), QStringLiteral("Actions"),
-         {QStringLiteral("actUndo|actRedo"), QStringLiteral("actFind"), QStringLiteral("actReplace")}},
-        {QStringLiteral("EDIT"), QStringLiteral("Coding"),
-         {QStringLiteral("cbSyntax"), QStringLiteral("actIndent"), QStringLiteral("actUnindent"),
-          QStringLiteral("btnColMode"), QStringLiteral("btnSChars"), QStringLiteral("btnWWrap"), QStringLiteral("gStyles"),
-          QStringLiteral("actEditOpt")}},
-        {QStringLiteral("ADVANCED"), QStringLiteral("Export"), {QStringLiteral("actExpRTF"), QStringLiteral("actExpHTML")}},
-        {QStringLiteral("ADVANCED"), QStringLiteral("Utility"),
-         {QStringLiteral("btnMap"), QStringLiteral("btnSplit"), QStringLiteral("actDelBlank"), QStringLiteral("actTrim"),
-          QStringLiteral("actSort|actSortZtoA")}},
-        {QStringLiteral("ADVANCED"), QStringLiteral("Toolbox"), {QStringLiteral("actFindFiles"), QStringLiteral("actHash")}},
+        {QStringLiteral("EDIT"), Names::Group::Persistence,
+         {Names::actNew, Names::actOpen, Names::actSave, Names::actSaveAs}},
+        {QStringLiteral("EDIT"), Names::Group::Clipboard,
+         {Names::actPaste, Names::actCut, Names::actCopy, Names::actSelectAll}},
+        {QStringLiteral("EDIT"), Names::Group::Actions,
+         {oneRow(Names::actUndo, Names::actRedo), Names::actFind, Names::actReplace}},
+        {QStringLiteral("EDIT"), Names::Group::Coding,
+         {Names::cbSyntax, Names::actIndent, Names::actUnindent,
+          Names::btnColMode, Names::btnSChars, Names::btnWWrap, Names::gStyles,
+          Names::actEditOpt}},
+        {QStringLiteral("ADVANCED"), Names::Group::Export, {Names::actExpRTF, Names::actExpHTML}},
+        {QStringLiteral("ADVANCED"), Names::Group::Utility,
+         {Names::btnMap, Names::btnSplit, Names::actDelBlank, Names::actTrim,
+          oneRow(Names::actSort, Names::actSortZtoA)}},
+        {QStringLiteral("ADVANCED"), Names::Group::Toolbox, {Names::actFindFiles, Names::actHash}},
     };
     return list;
 }
@@ -119,21 +127,21 @@ QStringList tabs()
 
 QStringList quickAccess()
 {
-    return {QStringLiteral("actNew"), QStringLiteral("actOpen"), QStringLiteral("actSave"), QStringLiteral("actSaveAll"),
-            QStringLiteral("btnTabletMode")};
+    return {Names::actNew, Names::actOpen, Names::actSave, Names::actSaveAll,
+            Names::btnTabletMode};
 }
 
 QList<QStringList> radialGroups()
 {
-    return {{QStringLiteral("actSelectAll"), QStringLiteral("actCut"), QStringLiteral("actCopy"), QStringLiteral("actPaste")},
-            {QStringLiteral("actIndent"), QStringLiteral("actUnindent")}};
+    return {{Names::actSelectAll, Names::actCut, Names::actCopy, Names::actPaste},
+            {Names::actIndent, Names::actUnindent}};
 }
 
 QString buttonCaption(const QString &name)
 {
-    if (name == QLatin1String("actIndent"))
+    if (name == Names::actIndent)
         return QStringLiteral("Indent block");
-    if (name == QLatin1String("actUnindent"))
+    if (name == Names::actUnindent)
         return QStringLiteral("Unindent block");
     if (const TActionInfo *a = find(name))
         return a->caption;

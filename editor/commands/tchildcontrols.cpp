@@ -1,14 +1,6 @@
 #include "editor/commands/tchildcontrols.h"
 
-QString TChildControls::lineCaption(int line)
-{
-    return QStringLiteral("Line: %1").arg(line, 3);
-}
-
-QString TChildControls::positionCaption(int column)
-{
-    return QStringLiteral("Position: %1").arg(column, 3);
-}
+#include "editor/commands/componentnames.h"
 
 QString TChildControls::lockCaption(bool down)
 {
@@ -21,30 +13,22 @@ QString TChildControls::lockHint(bool readOnly)
                     : QStringLiteral("Editing protection: Writable. Click to switch to read-only mode.");
 }
 
-QList<TControlAssignment> TChildControls::assignments(const TDocumentStatus *d)
+void TChildControls::apply(const TDocumentStatus *d, TChildControlsTarget &t)
 {
-    QList<TControlAssignment> out;
-    auto set = [&out](const char *component, const char *property, const QVariant &value) {
-        out.append({QLatin1String(component), QLatin1String(property), value});
-    };
     const bool given = d;
-    set("btnLock", "Visible", given);
-    set("slbLine", "Visible", given);
-    set("slbPos", "Visible", given);
-    set("slbModif", "Visible", given && d->mainModified);
+    t.setLockVisible(given);
+    t.setCaretVisible(given);
+    t.setModifiedVisible(given && d->mainModified);
     if (given) {
-        set("slbLine", "Caption", lineCaption(d->caretY));
-        set("slbPos", "Caption", positionCaption(d->caretX));
-        set("btnLock", "Down", d->readOnly);
-        set("cbSyntax", "Text", d->mainHasHighlighter ? d->highlighterName : QString());
-        set("btnColMode", "Down", d->columnMode);
-        set("btnSChars", "Down", d->specialChars);
-        set("btnWWrap", "Down", d->wordWrap);
-        set("btnMap", "Down", d->minimap);
-        set("btnSplit", "Down", d->splitShown);
-        set("stWhichEditor", "Visible", d->splitShown);
-        set("stWhichEditor", "ImageIndex", d->currentIsMain ? MainEditorImage : SplitEditorImage);
+        t.setCaret(d->caretY, d->caretX);
+        t.setDown(Names::btnLock, d->readOnly);
+        t.setSyntaxName(d->syntaxName());
+        t.setDown(Names::btnColMode, d->columnMode);
+        t.setDown(Names::btnSChars, d->specialChars);
+        t.setDown(Names::btnWWrap, d->wordWrap);
+        t.setDown(Names::btnMap, d->minimap);
+        t.setDown(Names::btnSplit, d->splitShown);
+        t.setWhichEditor(d->splitShown, d->currentIsMain);
     }
-    set("btnLock", "Hint", lockHint(given && d->readOnly));
-    return out;
+    t.setLockHint(lockHint(given && d->readOnly));
 }

@@ -1,13 +1,14 @@
 #include "editor/commands/tcommandenabling.h"
 
+#include "editor/commands/componentnames.h"
+
 #include <QSet>
 
 bool TCommandEnabling::isAlwaysEnabled(const QString &name)
 {
     static const QSet<QString> always = {
-        QStringLiteral("actNew"),  QStringLiteral("actOpen"),  QStringLiteral("actFindFiles"),
-        QStringLiteral("actHash"), QStringLiteral("btnLock"),  QStringLiteral("btnMap"),
-        QStringLiteral("btnSplit"), QStringLiteral("btnTabletMode"),
+        Names::actNew,  Names::actOpen, Names::actFindFiles,  Names::actHash,
+        Names::btnLock, Names::btnMap,  Names::btnSplit,      Names::btnTabletMode,
     };
     return always.contains(name);
 }
@@ -19,22 +20,21 @@ std::optional<bool> TCommandEnabling::enabled(const QString &name, const TComman
     const bool open = s.documentOpen;
     // The column, special-characters and word-wrap buttons and the syntax box follow actEditOpt.
     static const QSet<QString> whenOpen = {
-        QStringLiteral("actSaveAs"), QStringLiteral("actSelectAll"), QStringLiteral("actFind"),
-        QStringLiteral("actReplace"), QStringLiteral("actSaveAll"), QStringLiteral("actEditOpt"),
-        QStringLiteral("actIndent"), QStringLiteral("actUnindent"), QStringLiteral("btnColMode"),
-        QStringLiteral("btnSChars"), QStringLiteral("btnWWrap"), QStringLiteral("cbSyntax"),
+        Names::actSaveAs,  Names::actSelectAll, Names::actFind,    Names::actReplace,
+        Names::actSaveAll, Names::actEditOpt,   Names::actIndent,  Names::actUnindent,
+        Names::btnColMode, Names::btnSChars,    Names::btnWWrap,   Names::cbSyntax,
     };
     if (whenOpen.contains(name))
         return open;
-    if (name == QLatin1String("actSave"))
+    if (name == Names::actSave)
         return open && s.mainModified;
-    if (name == QLatin1String("actPaste"))
+    if (name == Names::actPaste)
         return open && s.canPaste;
-    if (name == QLatin1String("actCut") || name == QLatin1String("actCopy"))
+    if (name == Names::actCut || name == Names::actCopy)
         return open && s.selAvail;
-    if (name == QLatin1String("actUndo"))
+    if (name == Names::actUndo)
         return open && s.canUndo;
-    if (name == QLatin1String("actRedo"))
+    if (name == Names::actRedo)
         return open && s.canRedo;
     return std::nullopt;
 }

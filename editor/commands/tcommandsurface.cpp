@@ -1,6 +1,7 @@
 #include "editor/commands/tcommandsurface.h"
 
 #include "editor/commands/actionlist.h"
+#include "editor/commands/componentnames.h"
 #include "editor/commands/ticonset.h"
 #include "editor/commands/tribbonarranger.h"
 #include "editor/tchildform.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -102,29 +102,33 @@ void TCommandSurface::completeActions()
 {
     struct Handler
     {
-        const char *name;
+        QLatin1String name;
         void (TCommandSurface::*run)();
     };
     static const Handler handlers[] = {
-        {"actPaste", &TCommandSurface::actPasteExecute},     {"actCut", &TCommandSurface::actCutExecute},
-        {"actCopy", &TCommandSurface::actCopyExecute},       {"actSelectAll", &TCommandSurface::actSelectAllExecute},
-        {"actUndo", &TCommandSurface::actUndoExecute},       {"actRedo", &TCommandSurface::actRedoExecute},
-        {"actIndent", &TCommandSurface::actIndentExecute},   {"actUnindent", &TCommandSurface::actUnindentExecute},
+        {Names::actPaste, &TCommandSurface::actPasteExecute},
+        {Names::actCut, &TCommandSurface::actCutExecute},
+        {Names::actCopy, &TCommandSurface::actCopyExecute},
+        {Names::actSelectAll, &TCommandSurface::actSelectAllExecute},
+        {Names::actUndo, &TCommandSurface::actUndoExecute},
+        {Names::actRedo, &TCommandSurface::actRedoExecute},
+        {Names::actIndent, &TCommandSurface::actIndentExecute},
+        {Names::actUnindent, &TCommandSurface::actUnindentExecute},
     };
     for (const Handler &h : handlers) {
-        const bool existed = command(QLatin1String(h.name));
-        QAction *a = makeAction(QLatin1String(h.name));
+        const bool existed = command(h.name);
+        QAction *a = makeAction(h.name);
         if (!existed)
             connect(a, &QAction::triggered, this, h.run);
     }
 
-    if (!command(QStringLiteral("btnColMode"))) {
-        QAction *col = makeAction(QStringLiteral("btnColMode"));
+    if (!command(Names::btnColMode)) {
+        QAction *col = makeAction(Names::btnColMode);
         col->setCheckable(true);
         connect(col, &QAction::triggered, this, &TCommandSurface::btnColModeClick);
     }
-    if (!command(QStringLiteral("btnLock"))) {
-        QAction *lock = makeAction(QStringLiteral("btnLock"));
+    if (!command(Names::btnLock)) {
+        QAction *lock = makeAction(Names::btnLock);
         lock->setCheckable(true);
         lock->setText(TChildControls::lockCaption(false));
         lock->setToolTip(TChildControls::lockHint(false));
@@ -146,10 +150,10 @@ void TCommandSurface::completeActions()
     }
     for (const TToggleInfo &info : ActionList::toggles()) {
         QAction *a = command(info.name);
-        if (!a || info.name == QLatin1String("btnLock"))
+        if (!a || info.name == Names::btnLock)
             continue;
         if (a->icon().isNull())
-            a->setIcon(TIconSet::icon(info.name == QLatin1String("btnTabletMode") ? TIconSet::TouchGlyph : info.image));
+            a->setIcon(TIconSet::icon(info.name == Names::btnTabletMode ? TIconSet::TouchGlyph : info.image));
         if (a->toolTip().isEmpty() || a->toolTip() == a->text())
             a->setToolTip(info.caption);
     }
@@ -157,21 +161,18 @@ void TCommandSurface::completeActions()
 
 void TCommandSurface::buildRibbonItems()
 {
-    TRibbonGroup *clipboard = m_form->ribbonGroup(QStringLiteral("Clipboard"));
-    TRibbonGroup *actions = m_form->ribbonGroup(QStringLiteral("Actions"));
-    TRibbonGroup *coding = m_form->ribbonGroup(QStringLiteral("Coding"));
-    if (clipboard) {
-        for (const char *name : {"actPaste", "actCut", "actCopy", "actSelectAll"})
-            clipboard->addLargeButton(command(QLatin1String(name)));
+    if (TRibbonGroup *clipboard = m_form->ribbonGroup(Names::Group::Clipboard)) {
+        for (QLatin1String name : {Names::actPaste, Names::actCut, Names::actCopy, Names::actSelectAll})
+            clipboard->addLargeButton(command(name));
     }
-    if (actions) {
-        actions->addSmallRow({command(QStringLiteral("actUndo")), command(QStringLiteral("actRedo"))},
-                             {QStringLiteral("dxBarButtonUndo"), QStringLiteral("dxBarButtonRedo")});
+    if (TRibbonGroup *actions = m_form->ribbonGroup(Names::Group::Actions)) {
+        actions->addSmallRow({command(Names::actUndo), command(Names::actRedo)},
+                             {Names::dxBarButtonUndo, Names::dxBarButtonRedo});
     }
-    if (coding) {
-        coding->addLargeButton(command(QStringLiteral("actIndent")), QStringLiteral("dxBarLargeButtonIndent"));
-        coding->addLargeButton(command(QStringLiteral("actUnindent")), QStringLiteral("dxBarLargeButtonUnindent"));
-        coding->addLargeButton(command(QStringLiteral("btnColMode")), QStringLiteral("btnColMode"));
+    if (TRibbonGroup *coding = m_form->ribbonGroup(Names::Group::Coding)) {
+        coding->addLargeButton(command(Names::actIndent), Names::dxBarLargeButtonIndent);
+        coding->addLargeButton(command(Names::actUnindent), Names::dxBarLargeButtonUnindent);
+        coding->addLargeButton(command(Names::btnColMode), Names::btnColMode);
     }
 }
 
@@ -202,11 +203,6 @@ bool TCommandSurface::eventFilter(QObject *watched, QEvent *event)
             }
             updateActions();
         }
-        return false;
-    }
-    if (m_modifGlyph && watched->objectName() == QLatin1String("slbModif")
-        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
-        m_modifGlyph->setVisible(event->type() == QEvent::ShowToParent);
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride && qobject_cast<TSynEdit *>(watched)) {
@@ -305,15 +301,15 @@ void TCommandSurface::updateActions()
                 a->setEnabled(*on);
         }
     }
-    if (auto *syntax = m_form->frameChild<QComboBox>(QStringLiteral("cbSyntax")))
-        syntax->setEnabled(TCommandEnabling::enabled(QStringLiteral("cbSyntax"), s).value_or(true));
+    if (QComboBox *syntax = m_form->syntaxBox())
+        syntax->setEnabled(TCommandEnabling::enabled(Names::cbSyntax, s).value_or(true));
 }
 
-void TCommandSurface::runOnCurrentEditor(const char *name, void (*op)(TSynEdit *))
+void TCommandSurface::runOnCurrentEditor(QLatin1String name, void (*op)(TSynEdit *))
 {
     // The Update handler runs before the command, so a stale enabled state never lets it through.
     updateActions();
-    if (!TCommandEnabling::enabled(QLatin1String(name), commandState()).value_or(false))
+    if (!TCommandEnabling::enabled(name, commandState()).value_or(false))
         return;
     if (TSynEdit *e = m_form->CurrEditor())
         op(e);
@@ -321,42 +317,42 @@ void TCommandSurface::runOnCurrentEditor(const char *name, void (*op)(TSynEdit *
 
 void TCommandSurface::actPasteExecute()
 {
-    runOnCurrentEditor("actPaste", [](TSynEdit *e) { e->PasteFromClipboard(); });
+    runOnCurrentEditor(Names::actPaste, [](TSynEdit *e) { e->PasteFromClipboard(); });
 }
 
 void TCommandSurface::actCutExecute()
 {
-    runOnCurrentEditor("actCut", [](TSynEdit *e) { e->CutToClipboard(); });
+    runOnCurrentEditor(Names::actCut, [](TSynEdit *e) { e->CutToClipboard(); });
 }
 
 void TCommandSurface::actCopyExecute()
 {
-    runOnCurrentEditor("actCopy", [](TSynEdit *e) { e->CopyToClipboard(); });
+    runOnCurrentEditor(Names::actCopy, [](TSynEdit *e) { e->CopyToClipboard(); });
 }
 
 void TCommandSurface::actSelectAllExecute()
 {
-    runOnCurrentEditor("actSelectAll", [](TSynEdit *e) { e->SelectAll(); });
+    runOnCurrentEditor(Names::actSelectAll, [](TSynEdit *e) { e->SelectAll(); });
 }
 
 void TCommandSurface::actUndoExecute()
 {
-    runOnCurrentEditor("actUndo", [](TSynEdit *e) { e->Undo(); });
+    runOnCurrentEditor(Names::actUndo, [](TSynEdit *e) { e->Undo(); });
 }
 
 void TCommandSurface::actRedoExecute()
 {
-    runOnCurrentEditor("actRedo", [](TSynEdit *e) { e->Redo(); });
+    runOnCurrentEditor(Names::actRedo, [](TSynEdit *e) { e->Redo(); });
 }
 
 void TCommandSurface::actIndentExecute()
 {
-    runOnCurrentEditor("actIndent", [](TSynEdit *e) { e->DoBlockIndent(); });
+    runOnCurrentEditor(Names::actIndent, [](TSynEdit *e) { e->DoBlockIndent(); });
 }
 
 void TCommandSurface::actUnindentExecute()
 {
-    runOnCurrentEditor("actUnindent", [](TSynEdit *e) { e->DoBlockUnindent(); });
+    runOnCurrentEditor(Names::actUnindent, [](TSynEdit *e) { e->DoBlockUnindent(); });
 }
 
 void TCommandSurface::btnLockClick(bool down)
@@ -365,7 +361,7 @@ void TCommandSurface::btnLockClick(bool down)
         c->Editor->setReadOnly(down);
         c->SplitEditor->setReadOnly(down);
     }
-    if (QAction *lock = command(QStringLiteral("btnLock"))) {
+    if (QAction *lock = command(Names::btnLock)) {
         lock->setText(TChildControls::lockCaption(down));
         lock->setToolTip(TChildControls::lockHint(down));
     }

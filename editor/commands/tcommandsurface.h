@@ -40,6 +40,8 @@ public:
     // Runs the Update handlers: every command whose enabling is decided here follows the state.
     void updateActions();
     void UpdateChildControls(TChildForm *document);
+    // Shows a language in the syntax box (none for an empty name) without running its handler.
+    void showSyntaxName(const QString &name);
 
     // Execute handlers (they do nothing without a document or when the command is disabled).
     void actPasteExecute();
@@ -58,8 +60,8 @@ public:
     // Opens the radial menu centred on a global position.
     void showRadialMenu(const QPoint &globalPos);
     TKeyboardState *keyboardState() const { return m_keys; }
-    QToolButton *lockButton() const { return m_lockButton; }
-    QLabel *whichEditor() const { return m_whichEditor; }
+    QToolButton *lockButton() const;
+    QLabel *whichEditor() const;
 
     // Puts the ribbon's items and the status bar's panels in their order (other parts of the
     // program may have added theirs in between); done again when the window is first shown.
@@ -78,15 +80,12 @@ private:
     void arrangeStatusBar();
     void updateKeyboardPanel();
     bool windowOwnsKey(const QKeyEvent *key) const;
-    void runOnCurrentEditor(const char *name, void (*op)(TSynEdit *));
+    void runOnCurrentEditor(QLatin1String name, void (*op)(TSynEdit *));
 
     QPointer<TMForm> m_form;
     QList<QAction *> m_own;
     TRadialMenu *m_radial = nullptr;
     TKeyboardState *m_keys = nullptr;
-    QToolButton *m_lockButton = nullptr;
-    QLabel *m_whichEditor = nullptr;
-    QLabel *m_modifGlyph = nullptr;
     bool m_arrangedAtShow = false;
     // Set once the window has been hidden (closed or going): nothing is followed until it shows.
     bool m_dormant = false;

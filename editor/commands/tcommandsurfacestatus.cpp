@@ -1,40 +1,67 @@
 // The status bar's items, the keyboard-state panel and UpdateChildControls.
 #include "editor/commands/tcommandsurface.h"
 
-#include "editor/commands/ticonset.h"
+#include "editor/commands/componentnames.h"
 #include "editor/commands/tkeyboardstate.h"
+#include "editor/commands/tstatusbarinfo.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/ribbonstatusbar.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 namespace {
 
-const QString kInfoPanel = QStringLiteral("StatusBarInfo");
-const QString kTextPanel = QStringLiteral("StatusText");
-const QString kZoomPanel = QStringLiteral("Zoom Bar");
-const QString kKeysPanel = QStringLiteral("KeyboardState");
-
-QFrame *groupLine(QWidget *parent)
+// UpdateChildControls' settings on the main window's own parts.
+class WindowControls : public TChildControlsTarget
 {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
+public:
+    WindowControls(TCommandSurface &commands, TStatusBarInfo *info) : m_commands(commands), m_info(info) {}
 
-int indexIn(QBoxLayout *layout, QWidget *w)
-{
-    return w ? layout->indexOf(w) : -1;
-}
+    void setLockVisible(bool visible) override
+    {
+        if (m_info)
+            m_info->setLockVisible(visible);
+    }
+    void setCaretVisible(bool visible) override
+    {
+        if (m_info)
+            m_info->setCaretVisible(visible);
+    }
+    void setModifiedVisible(bool visible) override
+    {
+        if (m_info)
+            m_info->setModifiedVisible(visible);
+    }
+    void setCaret(int line, int column) override
+    {
+        if (m_info)
+            m_info->setCaret(line, column);
+    }
+    void setDown(QLatin1String toggle, bool down) override
+    {
+        if (QAction *a = m_commands.command(toggle))
+            a->setChecked(down); // toggled only: the click handlers stay quiet
+    }
+    void setSyntaxName(const QString &name) override { m_commands.showSyntaxName(name); }
+    void setWhichEditor(bool shown, bool mainCurrent) override
+    {
+        if (m_info)
+            m_info->setWhichEditor(shown, mainCurrent);
+    }
+    void setLockHint(const QString &hint) override
+    {
+        if (QAction *lock = m_commands.command(Names::btnLock))
+            lock->setToolTip(hint);
+    }
+
+private:
+    TCommandSurface &m_commands;
+    TStatusBarInfo *m_info;
+};
 
 } // namespace
 
@@ -43,53 +70,28 @@ void TCommandSurface::buildStatusItems()
     TRibbonStatusBar *bar = m_form->ribbonStatusBar();
     if (!bar)
         return;
-    if (!bar->panel(kInfoPanel))
-        bar->addToolPanel(kInfoPanel);
-    QWidget *info = bar->panel(kInfoPanel);
-    auto *row = qobject_cast<QBoxLayout *>(info->layout());
-    auto *line = info->findChild<QLabel *>(QStringLiteral("slbLine"));
-    auto *modif = info->findChild<QLabel *>(QStringLiteral("slbModif"));
-
-    m_whichEditor = new QLabel(info);
-    m_whichEditor->setObjectName(QStringLiteral("stWhichEditor"));
-    m_whichEditor->setPixmap(TIconSet::pixmap(TChildControls::MainEditorImage, 16));
-    m_whichEditor->setProperty("imageIndex", TChildControls::MainEditorImage);
-    m_whichEditor->hide();
-    const int at = row ? indexIn(row, line) : -1;
-    if (row)
-        row->insertWidget(at < 0 ? row->count() : at, m_whichEditor);
-
-    // btnLock starts a group, and so does slbModif.
-    m_lockButton = new QToolButton(info);
-    m_lockButton->setObjectName(QStringLiteral("btnLock"));
-    m_lockButton->setDefaultAction(command(QStringLiteral("btnLock")));
-    m_lockButton->setAutoRaise(true);
-    m_lockButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (row) {
-        int before = indexIn(row, modif);
-        if (before < 0)
-            before = row->count();
-        row->insertWidget(before, groupLine(info));
-        row->insertWidget(before + 1, m_lockButton);
-        row->insertWidget(before + 2, groupLine(info));
-    }
-    // slbModif shows its glyph with its caption; the glyph comes and goes with it.
-    if (row && modif) {
-        m_modifGlyph = new QLabel(info);
-        m_modifGlyph->setObjectName(QStringLiteral("slbModifGlyph"));
-        m_modifGlyph->setPixmap(TIconSet::pixmap(2, 16));
-        m_modifGlyph->setVisible(!modif->isHidden());
-        row->insertWidget(row->indexOf(modif), m_modifGlyph);
-        modif->installEventFilter(this);
-    }
-    if (!bar->panel(kTextPanel))
-        bar->addTextPanel(kTextPanel);
-    if (!bar->panel(kKeysPanel))
-        bar->addKeyboardStatePanel(kKeysPanel);
+    if (TStatusBarInfo *info = m_form->statusBarInfo())
+        info->setLockAction(command(Names::btnLock));
+    if (!bar->panel(Names::StatusText))
+        bar->addTextPanel(Names::StatusText);
+    if (!bar->panel(Names::KeyboardState))
+        bar->addKeyboardStatePanel(Names::KeyboardState);
     m_keys = new TKeyboardState(this);
     m_keys->watchApplication();
     connect(m_keys, &TKeyboardState::insertToggleChanged, this, &TCommandSurface::updateKeyboardPanel);
     updateKeyboardPanel();
+}
+
+QToolButton *TCommandSurface::lockButton() const
+{
+    TStatusBarInfo *info = m_form ? m_form->statusBarInfo() : nullptr;
+    return info ? info->lockButton() : nullptr;
+}
+
+QLabel *TCommandSurface::whichEditor() const
+{
+    TStatusBarInfo *info = m_form ? m_form->statusBarInfo() : nullptr;
+    return info ? info->whichEditor() : nullptr;
 }
 
 void TCommandSurface::updateKeyboardPanel()
@@ -104,7 +106,7 @@ void TCommandSurface::arrangeStatusBar()
     if (!bar)
         return;
     // Panels from left to right; those of other parts of the program (the logo) follow.
-    QStringList order = {kInfoPanel, kTextPanel, kZoomPanel, kKeysPanel};
+    QStringList order = {Names::StatusBarInfo, Names::StatusText, Names::ZoomBar, Names::KeyboardState};
     for (const QString &name : bar->panelNames()) {
         if (!order.contains(name))
             order << name;
@@ -117,7 +119,7 @@ void TCommandSurface::arrangeStatusBar()
     for (const auto &p : panels)
         bar->removeWidget(p.first);
     for (const auto &p : panels) {
-        bar->addPermanentWidget(p.first, p.first->objectName() == kTextPanel ? 1 : 0);
+        bar->addPermanentWidget(p.first, p.first->objectName() == Names::StatusText ? 1 : 0);
         p.first->setVisible(!p.second);
     }
 }
@@ -144,46 +146,21 @@ TDocumentStatus TCommandSurface::statusOf(TChildForm *document)
     return d;
 }
 
+void TCommandSurface::showSyntaxName(const QString &name)
+{
+    QComboBox *box = m_form ? m_form->syntaxBox() : nullptr;
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(name.isEmpty() ? -1 : box->findText(name, Qt::MatchFixedString));
+}
+
 void TCommandSurface::UpdateChildControls(TChildForm *document)
 {
     if (!m_form || m_dormant)
         return;
-    TRibbonStatusBar *bar = m_form->ribbonStatusBar();
     const TDocumentStatus status = statusOf(document);
-    const QList<TControlAssignment> steps = TChildControls::assignments(document ? &status : nullptr);
-    for (const TControlAssignment &s : steps) {
-        const QString &c = s.component;
-        const QString &p = s.property;
-        if (p == QLatin1String("Down")) {
-            if (QAction *a = command(c))
-                a->setChecked(s.value.toBool()); // toggled only: the click handlers stay quiet
-        } else if (p == QLatin1String("Hint")) {
-            if (QAction *a = command(c))
-                a->setToolTip(s.value.toString());
-        } else if (c == QLatin1String("btnLock")) {
-            if (m_lockButton)
-                m_lockButton->setVisible(s.value.toBool());
-        } else if (c == QLatin1String("cbSyntax")) {
-            if (auto *box = m_form->frameChild<QComboBox>(c)) {
-                const QSignalBlocker block(box);
-                const QString text = s.value.toString();
-                box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString));
-            }
-        } else if (c == QLatin1String("stWhichEditor")) {
-            if (!m_whichEditor)
-                continue;
-            if (p == QLatin1String("Visible")) {
-                m_whichEditor->setVisible(s.value.toBool());
-            } else {
-                m_whichEditor->setProperty("imageIndex", s.value);
-                m_whichEditor->setPixmap(TIconSet::pixmap(s.value.toInt(), 16));
-            }
-        } else if (QLabel *label = bar ? bar->findChild<QLabel *>(c) : nullptr) {
-            if (p == QLatin1String("Visible"))
-                label->setVisible(s.value.toBool());
-            else
-                label->setText(s.value.toString());
-        }
-    }
+    WindowControls window(*this, m_form->statusBarInfo());
+    TChildControls::apply(document ? &status : nullptr, window);
     updateActions();
 }

@@ -1,5 +1,6 @@
 #include "editor/export/texportcommands.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/linetools/tlinetools.h"
 #include "editor/linetools/toolcommands.h"
@@ -21,8 +22,8 @@
 TExportCommands::TExportCommands(TMForm *form) : QObject(form), m_form(form)
 {
     setObjectName(QStringLiteral("ExportCommands"));
-    m_rtf = ToolAction(form, QStringLiteral("actExpRTF"), QStringLiteral("As RTF"), QStringLiteral("Export"));
-    m_html = ToolAction(form, QStringLiteral("actExpHTML"), QStringLiteral("As HTML"), QStringLiteral("Export"));
+    m_rtf = ToolAction(form, Names::actExpRTF, QStringLiteral("As RTF"), Names::Group::Export);
+    m_html = ToolAction(form, Names::actExpHTML, QStringLiteral("As HTML"), Names::Group::Export);
     connect(m_rtf, &QAction::triggered, this, [this] { RunGuarded(m_form, [this] { actExpRTFExecute(); }); });
     connect(m_html, &QAction::triggered, this, [this] { RunGuarded(m_form, [this] { actExpHTMLExecute(); }); });
     connect(form->mdiArea(), &QMdiArea::subWindowActivated, this, &TExportCommands::updateActions);

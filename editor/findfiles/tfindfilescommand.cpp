@@ -1,5 +1,6 @@
 #include "editor/findfiles/tfindfilescommand.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/findfiles/tfindform.h"
 #include "editor/tchildform.h"
 #include "editor/tmform.h"
@@ -23,7 +24,7 @@ void TFindFilesCommand::attach(TMForm *form)
             MForm->OpenFile(fileName);
     });
 
-    const QString name = QStringLiteral("actFindFiles");
+    const QString name = Names::actFindFiles;
     QAction *action = form->action(name);
     if (!action)
         action = form->findChild<QAction *>(name);
@@ -31,7 +32,7 @@ void TFindFilesCommand::attach(TMForm *form)
         // The command list has not made it (yet): make it here, once, where the ribbon shows it.
         action = new QAction(QStringLiteral("Find in Files"), form);
         action->setObjectName(name);
-        if (TRibbonGroup *group = form->ribbonGroup(QStringLiteral("Toolbox")))
+        if (TRibbonGroup *group = form->ribbonGroup(Names::Group::Toolbox))
             group->addLargeButton(action);
     }
     QObject::connect(action, &QAction::triggered, form, [form] {

@@ -1,5 +1,7 @@
 #include "editor/gallery/teditingsurface.h"
 
+#include "editor/commands/componentnames.h"
+#include "editor/commands/tcommandsurface.h"
 #include "editor/commands/ticonset.h"
 #include "editor/errorbox.h"
 #include "editor/gallery/lastusedstyle.h"
@@ -18,7 +20,6 @@
 #include "platform/ui/windowutil.h"
 #include "styles/etarnelerror.h"
 #include "styles/highlight/tgendm.h"
-#include "styles/highlight/tsynhighlighter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -127,9 +128,9 @@ QList<TSynEdit *> TEditingSurface::allEditors() const
 void TEditingSurface::buildActions()
 {
     TMForm *f = m_form;
-    auto make = [f](const char *name, const QString &caption, const QKeySequence &key) {
+    auto make = [f](QLatin1String name, const QString &caption, const QKeySequence &key) {
         auto *a = new QAction(caption, f);
-        a->setObjectName(QLatin1String(name));
+        a->setObjectName(name);
         a->setToolTip(caption);
         if (!key.isEmpty()) {
             a->setShortcut(key);
@@ -138,9 +139,9 @@ void TEditingSurface::buildActions()
         }
         return a;
     };
-    m_find = make("actFind", QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    m_replace = make("actReplace", QStringLiteral("Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_editOpt = make("actEditOpt", QStringLiteral("Editor Options"), {});
+    m_find = make(Names::actFind, QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_replace = make(Names::actReplace, QStringLiteral("Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_editOpt = make(Names::actEditOpt, QStringLiteral("Editor Options"), {});
     connect(m_find, &QAction::triggered, this, [this] {
         if (TChildForm *c = m_form ? m_form->ActiveChild() : nullptr)
             RunGuarded(m_form, [c] { searchOf(c)->ExecFind(); });
@@ -150,17 +151,17 @@ void TEditingSurface::buildActions()
             RunGuarded(m_form, [c] { searchOf(c)->ExecReplace(); });
     });
     connect(m_editOpt, &QAction::triggered, this, &TEditingSurface::actEditOptExecute);
-    if (TRibbonGroup *actions = f->ribbonGroup(QStringLiteral("Actions"))) {
-        actions->addLargeButton(m_find, QStringLiteral("dxBarLargeButtonFind"));
-        actions->addLargeButton(m_replace, QStringLiteral("dxBarLargeButtonReplace"));
+    if (TRibbonGroup *actions = f->ribbonGroup(Names::Group::Actions)) {
+        actions->addLargeButton(m_find, Names::dxBarLargeButtonFind);
+        actions->addLargeButton(m_replace, Names::dxBarLargeButtonReplace);
     }
 }
 
 void TEditingSurface::buildStylesAndSyntax()
 {
-    TRibbonGroup *coding = m_form->ribbonGroup(QStringLiteral("Coding"));
+    TRibbonGroup *coding = m_form->ribbonGroup(Names::Group::Coding);
     m_gallery = new TRibbonGalleryModel(this);
-    m_gallery->setObjectName(QStringLiteral("gStyles"));
+    m_gallery->setObjectName(Names::gStyles);
     m_gallery->addGroup(QStringLiteral("Editor Visual Styles"));
     RunGuarded(m_form, [this] { TStylesGallery::FillStylesGallery(m_gallery); });
     connect(m_gallery, &TRibbonGalleryModel::itemClicked, this, [this](int group, int index) {
@@ -169,7 +170,8 @@ void TEditingSurface::buildStylesAndSyntax()
     });
     if (!coding)
         return;
-    m_syntax = coding->addComboBox(QStringLiteral("Syn:"), QStringLiteral("cbSyntax"));
+    m_syntax = coding->addComboBox(QStringLiteral("Syn:"), Names::cbSyntax);
+    m_form->setSyntaxBox(m_syntax);
     m_syntax->setToolTip(QStringLiteral("Syn:"));
     m_syntax->setEditable(false);
     m_syntax->setMinimumContentsLength(12);
@@ -179,7 +181,7 @@ void TEditingSurface::buildStylesAndSyntax()
     auto *styles = new QAction(TIconSet::icon(StylesImage), QStringLiteral("Styles"), this);
     styles->setToolTip(QStringLiteral("Styles"));
     auto *menu = new QMenu(m_form);
-    menu->setObjectName(QStringLiteral("gStylesMenu"));
+    menu->setObjectName(Names::gStylesMenu);
     // With no style files installed the caption alone shows; the menu would otherwise not open.
     menu->setSeparatorsCollapsible(false);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -198,10 +200,10 @@ void TEditingSurface::buildStylesAndSyntax()
         }
     });
     styles->setMenu(menu);
-    QToolButton *button = coding->addLargeButton(styles, QStringLiteral("gStylesWidget"));
+    QToolButton *button = coding->addLargeButton(styles, Names::gStylesWidget);
     button->setPopupMode(QToolButton::InstantPopup);
     KeepPopupWithWindow(menu, button);
-    coding->addLargeButton(m_editOpt, QStringLiteral("dxBarLargeButton14"));
+    coding->addLargeButton(m_editOpt, Names::dxBarLargeButton14);
 }
 
 void TEditingSurface::buildZoomBar()
@@ -209,21 +211,21 @@ void TEditingSurface::buildZoomBar()
     TRibbonStatusBar *status = m_form->ribbonStatusBar();
     if (!status)
         return;
-    status->addToolPanel(QStringLiteral("Zoom Bar"));
+    status->addToolPanel(Names::ZoomBar);
     m_percent = new QLabel(QStringLiteral("100%"));
-    m_percent->setObjectName(QStringLiteral("bsPerc"));
+    m_percent->setObjectName(Names::bsPerc);
     m_percent->setToolTip(QStringLiteral("100%"));
     // Room for "250%" in the status bar's own (possibly larger) font and its padding, no more:
     // the keyboard panel needs the width at the window's first size.
     m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("250%")) * 5 / 4 + 12);
     m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_zoom = new QSlider(Qt::Horizontal);
-    m_zoom->setObjectName(QStringLiteral("barZoom"));
+    m_zoom->setObjectName(Names::barZoom);
     m_zoom->setRange(50, 250);
     m_zoom->setValue(m_form->zoomPosition());
     m_zoom->setFixedWidth(110);
-    status->addItemWidget(QStringLiteral("Zoom Bar"), m_percent);
-    status->addItemWidget(QStringLiteral("Zoom Bar"), m_zoom);
+    status->addItemWidget(Names::ZoomBar, m_percent);
+    status->addItemWidget(Names::ZoomBar, m_zoom);
     connect(m_zoom, &QSlider::valueChanged, this, &TEditingSurface::barZoomPropertiesChange);
     // The position follows the mouse as a hint while the thumb is dragged.
     connect(m_zoom, &QSlider::sliderMoved, this, [this](int position) {
@@ -320,24 +322,10 @@ void TEditingSurface::actEditOptExecute()
 
 void TEditingSurface::refresh()
 {
-    if (!m_form)
+    TCommandSurface *commands = m_form ? TCommandSurface::of(m_form) : nullptr;
+    if (!commands)
         return;
-    TChildForm *c = m_form->ActiveChild();
-    const bool open = c;
-    for (QAction *a : {m_find, m_replace, m_editOpt})
-        a->setEnabled(open);
-    if (m_syntax) {
-        m_syntax->setEnabled(open);
-        if (c) {
-            const QSignalBlocker block(m_syntax);
-            TSynCustomHighlighter *h = c->Editor->Highlighter() ? c->CurrEditor()->Highlighter() : nullptr;
-            const QString name = h ? h->GetFriendlyLanguageName() : QString();
-            const int index = m_syntax->findText(name, Qt::MatchFixedString);
-            m_syntax->setCurrentIndex(index);
-        }
-    }
-    for (const char *name : {"btnColMode", "btnSChars", "btnWWrap"}) {
-        if (QAction *a = m_form->action(QLatin1String(name)))
-            a->setEnabled(open);
-    }
+    commands->updateActions();
+    if (TChildForm *c = m_form->ActiveChild())
+        commands->showSyntaxName(TCommandSurface::statusOf(c).syntaxName());
 }

@@ -42,7 +42,7 @@ public:
     // cbSyntaxPropertiesValidate with the box's text.
     void cbSyntaxPropertiesValidate(const QString &displayValue);
     void actEditOptExecute();
-    // Enabled states that follow whether a document is open, and the syntax box's text.
+    // The commands' enabled states and the syntax box's text, after the active document.
     void refresh();
 
     TRibbonGalleryModel *gallery() const { return m_gallery; }

@@ -1,5 +1,6 @@
 #include "editor/linetools/tlinetoolcommands.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/linetools/tlinetools.h"
 #include "editor/linetools/toolcommands.h"
@@ -18,27 +19,27 @@ TLineToolCommands::TLineToolCommands(TMForm *form) : QObject(form), m_form(form)
     setObjectName(QStringLiteral("LineToolCommands"));
     struct Command
     {
-        const char *name;
+        QLatin1String name;
         const char *caption;
         ToolButton button;
         void (TLineToolCommands::*run)();
     };
     static const Command commands[] = {
-        {"actDelBlank", "Remove Blank Lines", ToolButton::Large, &TLineToolCommands::actDelBlankExecute},
-        {"actTrim", "Trim Lines", ToolButton::Large, &TLineToolCommands::actTrimExecute},
-        {"actSort", "Sort Lines", ToolButton::None, &TLineToolCommands::actSortExecute},
-        {"actSortZtoA", "Sort Lines Backwards", ToolButton::None, &TLineToolCommands::actSortZtoAExecute},
+        {Names::actDelBlank, "Remove Blank Lines", ToolButton::Large, &TLineToolCommands::actDelBlankExecute},
+        {Names::actTrim, "Trim Lines", ToolButton::Large, &TLineToolCommands::actTrimExecute},
+        {Names::actSort, "Sort Lines", ToolButton::None, &TLineToolCommands::actSortExecute},
+        {Names::actSortZtoA, "Sort Lines Backwards", ToolButton::None, &TLineToolCommands::actSortZtoAExecute},
     };
     for (const Command &c : commands) {
-        QAction *a = ToolAction(form, QLatin1String(c.name), QLatin1String(c.caption), QStringLiteral("Utility"), c.button);
+        QAction *a = ToolAction(form, c.name, QLatin1String(c.caption), Names::Group::Utility, c.button);
         connect(a, &QAction::triggered, this, [this, run = c.run] { RunGuarded(m_form, [this, run] { (this->*run)(); }); });
         m_actions << a;
     }
     // The two sorts share one row of small buttons.
     QAction *sort = m_actions.at(2), *sortZtoA = m_actions.at(3);
-    if (TRibbonGroup *g = form->ribbonGroup(QStringLiteral("Utility"));
+    if (TRibbonGroup *g = form->ribbonGroup(Names::Group::Utility);
         g && !HasToolButton(form, sort) && !HasToolButton(form, sortZtoA))
-        g->addSmallRow({sort, sortZtoA}, {QStringLiteral("actSort"), QStringLiteral("actSortZtoA")});
+        g->addSmallRow({sort, sortZtoA}, {Names::actSort, Names::actSortZtoA});
     connect(form->mdiArea(), &QMdiArea::subWindowActivated, this, &TLineToolCommands::updateActions);
     connect(form, &TMForm::activeChildChanged, this, &TLineToolCommands::updateActions);
     updateActions();

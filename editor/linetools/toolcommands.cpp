@@ -1,5 +1,6 @@
 #include "editor/linetools/toolcommands.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/export/texportcommands.h"
 #include "editor/hash/thashform.h"
@@ -46,7 +47,7 @@ void AttachToolCommands(TMForm *form)
         return;
     new TExportCommands(form);
     new TLineToolCommands(form);
-    QAction *hash = ToolAction(form, QStringLiteral("actHash"), QStringLiteral("Hash Code"), QStringLiteral("Toolbox"));
+    QAction *hash = ToolAction(form, Names::actHash, QStringLiteral("Hash Code"), Names::Group::Toolbox);
     QObject::connect(hash, &QAction::triggered, form, [form] { RunGuarded(form, [] { THashForm::Execute(); }); });
 }
 

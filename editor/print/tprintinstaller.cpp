@@ -1,5 +1,6 @@
 #include "editor/print/tprintinstaller.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/pagesetup/tpagesetupdlg.h"
 #include "editor/print/tprintpage.h"
@@ -28,10 +29,7 @@ void TPrintInstaller::attach(TMForm *form)
     TBackstageView *backstage = form->backstage();
     if (!backstage)
         return;
-    int tab = -1;
-    for (int i = 0; i < backstage->count(); ++i)
-        if (backstage->page(i)->objectName() == QLatin1String("bvtsPrint"))
-            tab = i;
+    const int tab = backstage->indexOf(Names::bvtsPrint);
     if (tab < 0)
         return;
     QWidget *host = backstage->page(tab);
@@ -44,14 +42,15 @@ void TPrintInstaller::attach(TMForm *form)
 
     struct Command
     {
-        const char *name;
+        QLatin1String name;
         const char *caption;
     };
     static const Command commands[] = {
-        {"actPrnFirst", "First Page"}, {"actPrnPrev", "Previous Page"}, {"actPrnNext", "Next Page"},
-        {"actPrnLast", "Last Page"}, {"actWholePage", "Preview whole page"}, {"actPageWidth", "Fit to page width"}};
+        {Names::actPrnFirst, "First Page"},           {Names::actPrnPrev, "Previous Page"},
+        {Names::actPrnNext, "Next Page"},             {Names::actPrnLast, "Last Page"},
+        {Names::actWholePage, "Preview whole page"}, {Names::actPageWidth, "Fit to page width"}};
     for (const Command &c : commands) {
-        const QString name = QLatin1String(c.name);
+        const QString name = c.name;
         QAction *action = form->action(name);
         if (!action)
             action = form->findChild<QAction *>(name);
@@ -66,8 +65,8 @@ void TPrintInstaller::attach(TMForm *form)
     // The colour choice is kept with the main window; these bindings come after the window's own
     // and so are the ones saved.
     if (TFormStorage *storage = form->formStorage()) {
-        storage->addStoredProperty(QStringLiteral("rbColors.Checked"), page->rbColors, "checked");
-        storage->addStoredProperty(QStringLiteral("rbBW.Checked"), page->rbBW, "checked");
+        storage->addStoredProperty(QString(Names::rbColors) + QLatin1String(".Checked"), page->rbColors, "checked");
+        storage->addStoredProperty(QString(Names::rbBW) + QLatin1String(".Checked"), page->rbBW, "checked");
     }
 
     auto prepare = [form, backstage, page, tab] {

@@ -1,5 +1,6 @@
 #include "editor/print/tprintpage.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/errorbox.h"
 #include "editor/pagesetup/tpagesetupdlg.h"
 #include "editor/print/tsyneditprint.h"
@@ -134,8 +135,8 @@ TPrintPage::TPrintPage(QWidget *parent)
     left->addWidget(sePrnFrom, 6, 1);
     left->addWidget(to, 6, 2);
     left->addWidget(sePrnTo, 6, 3);
-    rbColors = radio("rbColors", "Full syntax coloring");
-    rbBW = radio("rbBW", "Black and white");
+    rbColors = radio(Names::rbColors.data(), "Full syntax coloring");
+    rbBW = radio(Names::rbBW.data(), "Black and white");
     auto *colors = new QButtonGroup(this);
     colors->addButton(rbColors);
     colors->addButton(rbBW);
@@ -155,8 +156,8 @@ TPrintPage::TPrintPage(QWidget *parent)
     m_preview = new TSynEditPrintPreview(panel);
     m_preview->setSynEditPrint(m_print);
     pl->addWidget(m_preview, 1);
-    auto *bar = new QToolBar(QStringLiteral("Print Preview"), panel);
-    bar->setObjectName(QStringLiteral("BarMgrBar9"));
+    auto *bar = m_bar = new QToolBar(QStringLiteral("Print Preview"), panel);
+    bar->setObjectName(Names::BarMgrBar9);
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // The preview gives way to the options before the bar hides its last buttons; the buttons
     // have their final size only once the bar is laid out in its skin.
@@ -309,22 +310,22 @@ void TPrintPage::bindAction(const QString &name, QAction *action)
         return;
     m_actions.append({name, action});
     TSynEditPrintPreview *p = m_preview;
-    if (name == QLatin1String("actPrnFirst"))
+    if (name == Names::actPrnFirst)
         connect(action, &QAction::triggered, p, &TSynEditPrintPreview::FirstPage);
-    else if (name == QLatin1String("actPrnPrev"))
+    else if (name == Names::actPrnPrev)
         connect(action, &QAction::triggered, p, &TSynEditPrintPreview::PreviousPage);
-    else if (name == QLatin1String("actPrnNext"))
+    else if (name == Names::actPrnNext)
         connect(action, &QAction::triggered, p, &TSynEditPrintPreview::NextPage);
-    else if (name == QLatin1String("actPrnLast"))
+    else if (name == Names::actPrnLast)
         connect(action, &QAction::triggered, p, &TSynEditPrintPreview::LastPage);
-    else if (name == QLatin1String("actWholePage"))
+    else if (name == Names::actWholePage)
         connect(action, &QAction::triggered, p, [p] { p->setScaleMode(TSynEditPrintPreview::pscWholePage); });
-    else if (name == QLatin1String("actPageWidth"))
+    else if (name == Names::actPageWidth)
         connect(action, &QAction::triggered, p, [p] { p->setScaleMode(TSynEditPrintPreview::pscPageWidth); });
-    if (auto *bar = findChild<QToolBar *>(QStringLiteral("BarMgrBar9"))) {
-        if (name == QLatin1String("actWholePage"))
-            bar->addSeparator();
-        bar->addAction(action);
+    if (m_bar) {
+        if (name == Names::actWholePage)
+            m_bar->addSeparator();
+        m_bar->addAction(action);
     }
     updateActions();
 }
@@ -343,9 +344,9 @@ void TPrintPage::updateActions()
     const int page = m_preview->PageNumber();
     const int count = m_preview->PageCount();
     for (const auto &[name, action] : std::as_const(m_actions)) {
-        if (name == QLatin1String("actPrnFirst") || name == QLatin1String("actPrnPrev"))
+        if (name == Names::actPrnFirst || name == Names::actPrnPrev)
             action->setEnabled(page > 1);
-        else if (name == QLatin1String("actPrnNext") || name == QLatin1String("actPrnLast"))
+        else if (name == Names::actPrnNext || name == Names::actPrnLast)
             action->setEnabled(page < count);
         else
             action->setEnabled(count > 0);

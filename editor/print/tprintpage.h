@@ -14,6 +14,7 @@ class QLabel;
 class QPrinter;
 class QRadioButton;
 class QSpinBox;
+class QToolBar;
 class QToolButton;
 class QPushButton;
 class TPageSetupDlg;
@@ -77,6 +78,7 @@ private:
 
     TSynEditPrint *m_print = nullptr;
     TSynEditPrintPreview *m_preview = nullptr;
+    QToolBar *m_bar = nullptr; // the preview's commands
     QList<std::pair<QString, QAction *>> m_actions;
     QString m_currentPrinter;
     bool m_printerChosen = false;

@@ -1,5 +1,6 @@
 #include "editor/update/tmakerlinks.h"
 
+#include "editor/commands/componentnames.h"
 #include "platform/ui/ribbonstatusbar.h"
 #include "platform/ui/shellopen.h"
 
@@ -43,15 +44,16 @@ TMakerLinks::TMakerLinks(TRibbonStatusBar *bar) : QObject(bar)
     setObjectName(QStringLiteral("MakerLinks"));
     struct Link
     {
-        const char *name, *hint, *page, *letter;
+        QLatin1String name;
+        const char *hint, *page, *letter;
         QColor colour;
     };
     const Link links[] = {
-        {"dxBarLargeButton24", "Like Kavrel on Facebook", FacebookPage, "f", QColor(59, 89, 152)},
-        {"dxBarLargeButton25", "Follow Kavrel on Twitter", TwitterPage, "t", QColor(29, 161, 242)},
-        {"dxBarLargeButton26", "Add Kavrel on Google+", GooglePlusPage, "g+", QColor(219, 68, 55)},
+        {Names::dxBarLargeButton24, "Like Kavrel on Facebook", FacebookPage, "f", QColor(59, 89, 152)},
+        {Names::dxBarLargeButton25, "Follow Kavrel on Twitter", TwitterPage, "t", QColor(29, 161, 242)},
+        {Names::dxBarLargeButton26, "Add Kavrel on Google+", GooglePlusPage, "g+", QColor(219, 68, 55)},
     };
-    QWidget *info = bar->panel(QStringLiteral("StatusBarInfo"));
+    QWidget *info = bar->panel(Names::StatusBarInfo);
     auto *row = info ? qobject_cast<QBoxLayout *>(info->layout()) : nullptr;
     int at = 0;
     for (const Link &l : links) {
@@ -60,7 +62,7 @@ TMakerLinks::TMakerLinks(TRibbonStatusBar *bar) : QObject(bar)
         const QString page = QLatin1String(l.page);
         connect(action, &QAction::triggered, this, [page] { ShellOpen::openUrl(page); });
         auto *button = new QToolButton;
-        button->setObjectName(QLatin1String(l.name));
+        button->setObjectName(l.name);
         button->setDefaultAction(action);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,8 +1,10 @@
 #include "editor/update/tupdatecheckinstaller.h"
 
+#include "editor/commands/componentnames.h"
 #include "editor/tmform.h"
 #include "editor/update/tmakerlinks.h"
 #include "editor/update/tupdatecheck.h"
+#include "platform/ui/backstageview.h"
 #include "platform/ui/ribbonstatusbar.h"
 
 #include <QGuiApplication>
@@ -24,6 +26,7 @@ void TUpdateCheckInstaller::attach(TMForm *form)
     const bool headless = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
     if (headless && qEnvironmentVariableIsEmpty("TARNEL_UPDATE_URL"))
         return;
-    QWidget *versionTab = form->findChild<QWidget *>(QStringLiteral("dxRibbonBackstageViewTabSheet2"));
+    TBackstageView *backstage = form->backstage();
+    QWidget *versionTab = backstage ? backstage->page(backstage->indexOf(Names::dxRibbonBackstageViewTabSheet2)) : nullptr;
     new TUpdateCheck(form, form->formStorage(), versionTab);
 }

@@ -99,6 +99,15 @@ QWidget *TBackstageView::page(int index) const
     return m_pages->widget(index);
 }
 
+int TBackstageView::indexOf(const QString &objectName) const
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (m_pages->widget(i)->objectName() == objectName)
+            return i;
+    }
+    return -1;
+}
+
 void TBackstageView::setTabMinimumWidth(int index, int width)
 {
     QWidget *sheet = page(index);

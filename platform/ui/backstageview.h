@@ -22,6 +22,8 @@ public:
     QWidget *addTab(const QString &caption, const QString &objectName = QString());
     int count() const;
     QWidget *page(int index) const;
+    // The index of the tab whose page is named objectName, or -1.
+    int indexOf(const QString &objectName) const;
     // The tab, with the room the view keeps on either side of its page, is at least width wide.
     void setTabMinimumWidth(int index, int width);
     QString tabCaption(int index) const;

@@ -3,9 +3,66 @@
 #include "editor/commands/tcommandenabling.h"
 #include "editor/commands/ticonset.h"
 #include "editor/commands/tkeyboardstate.h"
+#include "editor/commands/tstatusbarinfo.h"
 
 #include <QImage>
 #include <QTest>
+
+namespace {
+
+// One setting of UpdateChildControls as the component, property and value that it sets.
+struct TControlAssignment
+{
+    QString component;
+    QString property;
+    QVariant value;
+
+    bool operator==(const TControlAssignment &other) const = default;
+};
+
+// Writes down UpdateChildControls' settings in their order.
+class Recorder : public TChildControlsTarget
+{
+public:
+    QList<TControlAssignment> steps;
+
+    void setLockVisible(bool visible) override { add("btnLock", "Visible", visible); }
+    void setCaretVisible(bool visible) override
+    {
+        add("slbLine", "Visible", visible);
+        add("slbPos", "Visible", visible);
+    }
+    void setModifiedVisible(bool visible) override { add("slbModif", "Visible", visible); }
+    void setCaret(int line, int column) override
+    {
+        add("slbLine", "Caption", TStatusBarInfo::lineCaption(line));
+        add("slbPos", "Caption", TStatusBarInfo::positionCaption(column));
+    }
+    void setDown(QLatin1String toggle, bool down) override { steps.append({toggle, QStringLiteral("Down"), down}); }
+    void setSyntaxName(const QString &name) override { add("cbSyntax", "Text", name); }
+    void setWhichEditor(bool shown, bool mainCurrent) override
+    {
+        add("stWhichEditor", "Visible", shown);
+        add("stWhichEditor", "ImageIndex",
+            mainCurrent ? TStatusBarInfo::MainEditorImage : TStatusBarInfo::SplitEditorImage);
+    }
+    void setLockHint(const QString &hint) override { add("btnLock", "Hint", hint); }
+
+private:
+    void add(const char *component, const char *property, const QVariant &value)
+    {
+        steps.append({QLatin1String(component), QLatin1String(property), value});
+    }
+};
+
+QList<TControlAssignment> assignments(const TDocumentStatus *document)
+{
+    Recorder r;
+    TChildControls::apply(document, r);
+    return r.steps;
+}
+
+} // namespace
 
 class CommandsModelTest : public QObject
 {
@@ -209,13 +266,13 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, line);
         QFETCH(QString, position);
-        QCOMPARE(TChildControls::lineCaption(value), line);
-        QCOMPARE(TChildControls::positionCaption(value), position);
+        QCOMPARE(TStatusBarInfo::lineCaption(value), line);
+        QCOMPARE(TStatusBarInfo::positionCaption(value), position);
     }
 
     void childControlsWithoutDocument()
     {
-        const QList<TControlAssignment> steps = TChildControls::assignments(nullptr);
+        const QList<TControlAssignment> steps = assignments(nullptr);
         const QList<TControlAssignment> expected = {
             {"btnLock", "Visible", false},
             {"slbLine", "Visible", false},
@@ -256,13 +313,13 @@ private slots:
             {"stWhichEditor", "ImageIndex", 34},
             {"btnLock", "Hint", QStringLiteral("Editing protection: Read only. Click to enable editing.")},
         };
-        QCOMPARE(TChildControls::assignments(&d), expected);
+        QCOMPARE(assignments(&d), expected);
     }
     void childControlsPlainDocument()
     {
         TDocumentStatus d;
         d.highlighterName = QStringLiteral("ignored without a highlighter on the main editor");
-        const QList<TControlAssignment> steps = TChildControls::assignments(&d);
+        const QList<TControlAssignment> steps = assignments(&d);
         auto value = [&steps](const char *c, const char *p) {
             for (const TControlAssignment &s : steps) {
                 if (s.component == QLatin1String(c) && s.property == QLatin1String(p))

@@ -201,6 +201,8 @@ private slots:
         QVERIFY(!m_commands->whichEditor()->isVisibleTo(m_form.get()));
         QVERIFY(m_commands->lockButton()->isVisibleTo(m_form.get()));
         QCOMPARE(m_commands->lockButton()->text(), QStringLiteral("Read/Write"));
+        QCOMPARE(label("slbLine")->text(), QStringLiteral("Line: 0"));
+        QCOMPARE(label("slbPos")->text(), QStringLiteral("Position: 0"));
         QCOMPARE(bar->panelNames().mid(0, 2), QStringList({"StatusBarInfo", "StatusText"}));
     }
 
