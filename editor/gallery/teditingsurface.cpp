@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolButton>
 #include <QToolTip>
@@ -151,6 +152,20 @@ void TEditingSurface::buildActions()
             RunGuarded(m_form, [c] { searchOf(c)->ExecReplace(); });
     });
     connect(m_editOpt, &QAction::triggered, this, &TEditingSurface::actEditOptExecute);
+    // F3 and Shift+F3 are keys of the whole window, as the commands' shortcuts are: they repeat
+    // the search wherever the focus is in the window, not only in an editor.
+    for (const bool backwards : {false, true}) {
+        auto *key = new QShortcut(QKeySequence(backwards ? Qt::SHIFT | Qt::Key_F3 : Qt::Key_F3), f);
+        connect(key, &QShortcut::activated, this, [this, backwards] {
+            TChildForm *c = m_form ? m_form->ActiveChild() : nullptr;
+            if (!c)
+                return;
+            if (backwards)
+                searchOf(c)->ExecFindPrev();
+            else
+                searchOf(c)->ExecFindNext();
+        });
+    }
     if (TRibbonGroup *actions = f->ribbonGroup(Names::Group::Actions)) {
         actions->addLargeButton(m_find, Names::dxBarLargeButtonFind);
         actions->addLargeButton(m_replace, Names::dxBarLargeButtonReplace);

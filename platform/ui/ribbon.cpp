@@ -75,6 +75,9 @@ TRibbonTab *TRibbon::addTab(const QString &caption, const QString &objectName)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    // A click on a button leaves the keyboard where it was (with the document), as the buttons
+    // themselves do: the area would otherwise take the focus of clicks on its children.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->installEventFilter(this);
     auto *tab = new TRibbonTab(caption);
     if (!objectName.isEmpty())

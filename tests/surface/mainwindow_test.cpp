@@ -7,6 +7,7 @@
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"
 #include "platform/ui/formstorage.h"
+#include "platform/ui/ribbon.h"
 #include "platform/ui/ribbongallerymodel.h"
 #include "styles/datafolders.h"
 #include "styles/filesaver.h"
@@ -17,6 +18,7 @@
 #include "styles/xmlproperties.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,8 +56,12 @@ private slots:
     void stylesDropDownOpensWithoutStyles();
     void editorConfOfNewDocuments();
     void damagedFilesAreReportedOncePerStart();
+    void findKeysWhereverTheFocusIsInTheWindow_data();
+    void findKeysWhereverTheFocusIsInTheWindow();
+    void ribbonButtonLeavesTheFocusInTheDocument();
 
 private:
+    TChildForm *shownWithDocument(const QString &text);
     void writeStyle(const QString &name, int skin, int fontSize);
     TMForm *makeForm();
     std::unique_ptr<TGenDM> m_dm;
@@ -358,6 +364,79 @@ void MainWindowTest::damagedFilesAreReportedOncePerStart()
     QCOMPARE(form->mdiArea()->subWindowList().size(), 5);
     QCOMPARE(m_errors.size(), 2);
     QFile::remove(overrides.fileName());
+}
+
+TChildForm *MainWindowTest::shownWithDocument(const QString &text)
+{
+    TMForm *form = makeForm();
+    form->setCommandLine({});
+    form->chkBlank->setChecked(false);
+    form->chkReopen->setChecked(false);
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form))
+        return nullptr;
+    TChildForm *doc = form->CreateNewChild();
+    doc->Editor->setText(text);
+    doc->Editor->setFocus();
+    doc->Editor->setCaretXY(1, 1);
+    return doc;
+}
+
+// F3 and Shift+F3 repeat the search in the active document while the main window is active,
+// whichever of its controls has the focus, and once per press.
+void MainWindowTest::findKeysWhereverTheFocusIsInTheWindow_data()
+{
+    QTest::addColumn<QString>("focus"); // objectName of the focused control; empty: the editor
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("from");
+    QTest::newRow("F3 in the editor: the first match") << QString() << int(Qt::NoModifier) << 0;
+    QTest::newRow("F3 on the ribbon") << QStringLiteral("Ribbon") << int(Qt::NoModifier) << 0;
+    QTest::newRow("Shift+F3 on the ribbon: the last match") << QStringLiteral("Ribbon") << int(Qt::ShiftModifier) << 6;
+    QTest::newRow("F3 on the zoom bar") << QStringLiteral("barZoom") << int(Qt::NoModifier) << 0;
+}
+
+void MainWindowTest::findKeysWhereverTheFocusIsInTheWindow()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(int, from);
+    TSearchSettings &settings = TSearchSettings::instance();
+    settings = TSearchSettings();
+    settings.LastSearchText = QStringLiteral("ab");
+    TChildForm *doc = shownWithDocument(QStringLiteral("ab ab ab"));
+    QVERIFY(doc);
+    QWidget *target = doc->Editor;
+    if (!focus.isEmpty())
+        target = m_form->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(target, Qt::Key_F3, Qt::KeyboardModifiers(modifiers));
+    int lineFrom = -1, indexFrom = -1, lineTo = -1, indexTo = -1;
+    doc->Editor->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    QCOMPARE(lineFrom, 0);
+    QCOMPARE(indexFrom, from);
+    QCOMPARE(indexTo, from + 2);
+    settings = TSearchSettings();
+}
+
+// A click on a ribbon button runs its command and leaves the keyboard with the document.
+void MainWindowTest::ribbonButtonLeavesTheFocusInTheDocument()
+{
+    TChildForm *doc = shownWithDocument(QStringLiteral("some text"));
+    QVERIFY(doc);
+    QCOMPARE(QApplication::focusWidget(), doc->Editor);
+    QToolButton *selectAll = nullptr;
+    for (QToolButton *b : m_form->ribbon()->findChildren<QToolButton *>()) {
+        if (b->defaultAction() && b->defaultAction()->objectName() == QLatin1String("actSelectAll"))
+            selectAll = b;
+    }
+    QVERIFY(selectAll && selectAll->isVisible());
+    QTest::mouseClick(selectAll, Qt::LeftButton);
+    QCOMPARE(doc->Editor->SelText(), QStringLiteral("some text"));
+    QCOMPARE(QApplication::focusWidget(), doc->Editor);
 }
 
 QTEST_MAIN(MainWindowTest)
