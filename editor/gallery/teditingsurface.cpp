@@ -37,6 +37,12 @@
 namespace {
 // The image of the gallery and of its items.
 constexpr int StylesImage = 37;
+
+// The zoom bar's text and the hint of its thumb.
+QString zoomCaption(int position)
+{
+    return QStringLiteral("%1%").arg(position);
+}
 } // namespace
 
 void TEditingSurface::install()
@@ -244,7 +250,7 @@ void TEditingSurface::buildZoomBar()
     connect(m_zoom, &QSlider::valueChanged, this, &TEditingSurface::barZoomPropertiesChange);
     // The position follows the mouse as a hint while the thumb is dragged.
     connect(m_zoom, &QSlider::sliderMoved, this, [this](int position) {
-        QToolTip::showText(QCursor::pos(), QStringLiteral("%1%").arg(position), m_zoom);
+        QToolTip::showText(QCursor::pos(), zoomCaption(position), m_zoom);
     });
 }
 
@@ -258,7 +264,7 @@ void TEditingSurface::barZoomPropertiesChange(int position)
         return;
     }
     if (m_percent)
-        m_percent->setText(QStringLiteral("%1%").arg(position));
+        m_percent->setText(zoomCaption(position));
     m_applier.FSkinDefFontSize = m_form->FSkinDefFontSize;
     m_applier.FSkinDefGutSize = m_form->FSkinDefGutSize;
     m_applier.zoom(allEditors(), position);
@@ -298,7 +304,7 @@ void TEditingSurface::startUpStyle()
         const QSignalBlocker block(m_zoom);
         m_zoom->setValue(m_form->zoomPosition());
         if (m_percent)
-            m_percent->setText(QStringLiteral("%1%").arg(m_zoom->value()));
+            m_percent->setText(zoomCaption(m_zoom->value()));
     }
     const QString name = LastUsedStyle::read();
     for (int index : TStylesGallery::ItemsNamed(m_gallery, name))

@@ -38,11 +38,10 @@ void TRecentInstaller::attach(TMForm *form)
 
 TRecentDocumentsController *TRecentInstaller::controller(const TMForm *form)
 {
-    return form->findChild<TRecentDocumentsController *>(QStringLiteral("FRecentDocumentsController"),
-                                                         Qt::FindDirectChildrenOnly);
+    return form->findChild<TRecentDocumentsController *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 TBackstageHandler *TRecentInstaller::handler(const TMForm *form)
 {
-    return form->findChild<TBackstageHandler *>(QStringLiteral("backstageHandler"));
+    return form->findChild<TBackstageHandler *>();
 }
