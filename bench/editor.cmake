@@ -4,5 +4,5 @@ tarnel_add_bench(bench_editor_save SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/save
 tarnel_add_bench(bench_editor_longline SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/longline_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_linetools SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/linetools_bench.cpp LIBS tarnel_editor)
 tarnel_add_bench(bench_editor_manyfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/manyfiles_bench.cpp LIBS tarnel_editor)
-tarnel_add_bench(bench_editor_killsave SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/killsave_bench.cpp LIBS tarnel_editor)
+tarnel_add_bench(bench_editor_killsave SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/killsave_bench.cpp LIBS tarnel_engine_documents)
 tarnel_add_bench(bench_editor_hugefile SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor/hugefile_bench.cpp LIBS tarnel_editor)

@@ -1,7 +1,7 @@
 #include "editor/documentloader.h"
 
 #include "editor/errorbox.h"
-#include "editor/freememory.h"
+#include "engines/documents/freememory.h"
 #include "platform/editorcontrol/tsynedit.h"
 
 #include <QApplication>

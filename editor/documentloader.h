@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/documentcapacity.h"
-#include "editor/documentreader.h"
+#include "engines/documents/documentcapacity.h"
+#include "engines/documents/documentreader.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "editor/tchildform.h"
 
 #include "editor/documentloader.h"
-#include "editor/documentreader.h"
-#include "editor/documentwriter.h"
 #include "editor/errorbox.h"
 #include "editor/gallery/lastusedstyle.h"
 #include "editor/splitterbar.h"
+#include "engines/documents/documentreader.h"
+#include "engines/documents/documentwriter.h"
 #include "platform/editorcontrol/styleapply.h"
 #include "platform/editorcontrol/tsynedit.h"
 #include "platform/ui/dialogseam.h"

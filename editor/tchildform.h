@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/documentreader.h"
+#include "engines/documents/documentreader.h"
 #include "styles/textencoding.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // from the time a whole save takes. The table counts the file found whole and old, whole and new,
 // or torn, and for a torn file whether a whole copy of its old contents was left beside it.
 #include "benchutil.h"
-#include "editor/documentwriter.h"
+#include "engines/documents/documentwriter.h"
 #include "styles/filesaver.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "editor/documentwriter.h"
 #include "editor/gallery/lastusedstyle.h"
 #include "editor/options/editorconffile.h"
 #include "editor/options/tsyneditoroptionscontainer.h"
+#include "engines/documents/documentwriter.h"
 #include "engines/richtext/trichtextfile.h"
 #include "engines/stored/lastsession.h"
 #include "engines/stored/tinifile.h"

@@ -2,7 +2,7 @@
 //   helper <file> <text>: prints "written", or "failed:" and the error shown to the user.
 //   helper --ready: prints "ready" (the test sees that it can start the helper as another user).
 // A test that runs as root, whom file permissions do not bind, starts it as an unprivileged user.
-#include "editor/documentwriter.h"
+#include "engines/documents/documentwriter.h"
 
 #include <QCoreApplication>
 

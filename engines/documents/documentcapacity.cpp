@@ -1,4 +1,4 @@
-#include "editor/documentcapacity.h"
+#include "engines/documents/documentcapacity.h"
 
 #include <QLocale>
 

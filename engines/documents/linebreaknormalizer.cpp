@@ -1,4 +1,4 @@
-#include "editor/linebreaknormalizer.h"
+#include "engines/documents/linebreaknormalizer.h"
 
 #include <cstring>
 

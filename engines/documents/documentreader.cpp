@@ -1,8 +1,8 @@
-#include "editor/documentreader.h"
+#include "engines/documents/documentreader.h"
 
+#include "engines/documents/linebreaknormalizer.h"
 #include "styles/ansicodepage.h"
 #include "styles/encodingdetection.h"
-#include "editor/linebreaknormalizer.h"
 #include "styles/filelayer.h"
 #include "styles/utf8validator.h"
 

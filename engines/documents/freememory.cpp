@@ -1,4 +1,4 @@
-#include "editor/freememory.h"
+#include "engines/documents/freememory.h"
 
 #include <QByteArray>
 #include <QFile>

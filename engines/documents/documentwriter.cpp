@@ -1,6 +1,6 @@
-#include "editor/documentwriter.h"
+#include "engines/documents/documentwriter.h"
 
-#include "editor/piecewriter.h"
+#include "engines/documents/piecewriter.h"
 
 #include "styles/ansicodepage.h"
 #include "styles/filesaver.h"

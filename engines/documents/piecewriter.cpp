@@ -1,4 +1,4 @@
-#include "editor/piecewriter.h"
+#include "engines/documents/piecewriter.h"
 
 namespace {
 
